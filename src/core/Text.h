@@ -1,0 +1,27 @@
+#pragma once
+// Small text helpers shared by every reader, writer and look-up.
+
+#include <string>
+#include <string_view>
+
+namespace qorv {
+
+// Cuts `text` to at most `width` bytes without splitting a UTF-8 sequence.
+std::string ClipText(std::string_view text, std::size_t width);
+
+// In place form of ClipText.
+void Clip(std::string& text, std::size_t width);
+
+// Letters A-Z folded to a-z, every other byte compared by value.
+bool EqualNoCase(std::string_view a, std::string_view b);
+// Three-way comparison with the same folding: <0, 0, >0.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// Reads a number the way a number box does: leading blanks and a sign allowed,
+// reading stops at the first non-digit, no digits give 0; out-of-range values saturate.
+int AtoI(std::string_view text);
+
+// printf-like replacement of the first "%s" by `value` (the system's message forms).
+std::string FormatS(std::string_view form, std::string_view value);
+
+} // namespace qorv

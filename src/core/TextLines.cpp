@@ -1,0 +1,171 @@
+#include "core/TextLines.h"
+
+#include "core/Text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace qorv {
+
+namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+} // namespace
+
+CLineReader::CLineReader(std::string data) : m_data(std::move(data)) {}
+
+std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
+    std::string data;
+    if (!ReadWholeFile(path, data))
+        return std::nullopt;
+    return CLineReader(std::move(data));
+}
+
+std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+    if (m_failed)
+        return {};
+    if (AtEnd()) {
+        m_failed = true;
+        return {};
+    }
+    const std::size_t start = m_pos;
+    std::size_t end = m_data.find(delimiter, start);
+    if (end == std::string::npos) {
+        end = m_data.size();
+        m_pos = end;
+    } else {
+        m_pos = end + 1;
+    }
+    std::string_view field(m_data.data() + start, end - start);
+    if (delimiter == '\n' && !field.empty() && field.back() == '\r')
+        field.remove_suffix(1);
+    return ClipText(field, width);
+}
+
+std::string CLineReader::ReadField(std::size_t width) { return ReadUntil('|', width); }
+
+std::string CLineReader::ReadLine(std::size_t width) { return ReadUntil('\n', width); }
+
+bool CLineReader::ReadInt(int& value) {
+    if (m_failed)
+        return false;
+    SkipWhitespace();
+    std::size_t i = m_pos;
+    bool negative = false;
+    if (i < m_data.size() && (m_data[i] == '+' || m_data[i] == '-')) {
+        negative = m_data[i] == '-';
+        ++i;
+    }
+    const std::size_t digits = i;
+    long long v = 0;
+    bool overflow = false;
+    while (i < m_data.size() && m_data[i] >= '0' && m_data[i] <= '9') {
+        if (!overflow) {
+            v = v * 10 + (m_data[i] - '0');
+            if (v > static_cast<long long>(INT_MAX) + 1)
+                overflow = true;
+        }
+        ++i;
+    }
+    if (i == digits || overflow || (negative ? -v < INT_MIN : v > INT_MAX)) {
+        m_failed = true;
+        return false;
+    }
+    m_pos = i;
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+
+void CLineReader::SkipWhitespace() {
+    if (m_failed)
+        return;
+    while (m_pos < m_data.size() && IsSpace(m_data[m_pos]))
+        ++m_pos;
+}
+
+void CLineReader::DiscardLine() {
+    if (m_failed)
+        return;
+    const std::size_t end = m_data.find('\n', m_pos);
+    m_pos = end == std::string::npos ? m_data.size() : end + 1;
+}
+
+void CLineWriter::Field(std::string_view text, std::size_t width) {
+    m_out += ClipText(text, width);
+    m_out += '|';
+}
+
+void CLineWriter::Line(std::string_view text, std::size_t width) {
+    m_out += ClipText(text, width);
+    m_out += "\r\n";
+}
+
+void CLineWriter::Numbers(std::initializer_list<int> values) {
+    bool first = true;
+    for (int v : values) {
+        if (!first)
+            m_out += ' ';
+        m_out += std::to_string(v);
+        first = false;
+    }
+    m_out += "\r\n";
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return false;
+    out = std::move(buffer).str();
+    return true;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view data) {
+    const std::string temp = path + ".tmp-qorv";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const char* p = data.data();
+    std::size_t left = data.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        std::remove(temp.c_str());
+    return ok;
+}
+
+bool AppendToFile(const std::string& path, std::string_view data) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace qorv

@@ -1,0 +1,72 @@
+#pragma once
+// The one reader and writer of the line-oriented text files (.qfd, .qms, .qim, .q3g,
+// .qcm, com.dat). Lines are written with CR LF and read with or without the CR.
+//
+// The reader behaves like a stream: once a number cannot be read, or the data has ended,
+// every later text read gives "" and every later number read leaves its target as it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qorv {
+
+class CLineReader {
+public:
+    explicit CLineReader(std::string data);
+    // Reads a whole file; nullopt when it cannot be opened.
+    static std::optional<CLineReader> FromFile(const std::string& path);
+
+    // Text up to the next "|" (which is consumed; may run across line ends), at most
+    // `width` bytes kept.
+    std::string ReadField(std::size_t width);
+    // Text up to the line end (consumed; a CR before it is dropped), at most `width` kept.
+    std::string ReadLine(std::size_t width);
+    // A whitespace-separated decimal integer. False (and the reader failed) when none.
+    bool ReadInt(int& value);
+    // Passes over blanks and line ends.
+    void SkipWhitespace();
+    // Drops the rest of the current line, line end included.
+    void DiscardLine();
+
+    bool Failed() const { return m_failed; }
+    bool AtEnd() const { return m_pos >= m_data.size(); }
+    // Failed, or nothing left to read.
+    bool Exhausted() const { return m_failed || AtEnd(); }
+
+private:
+    std::string ReadUntil(char delimiter, std::size_t width);
+
+    std::string m_data;
+    std::size_t m_pos = 0;
+    bool m_failed = false;
+};
+
+class CLineWriter {
+public:
+    // Text clipped to `width`, then "|".
+    void Field(std::string_view text, std::size_t width);
+    // Text clipped to `width`, then the line end.
+    void Line(std::string_view text, std::size_t width);
+    // Integers separated by one blank, then the line end.
+    void Numbers(std::initializer_list<int> values);
+    void EndLine() { m_out += "\r\n"; }
+    void Raw(std::string_view text) { m_out += text; }
+
+    const std::string& Data() const { return m_out; }
+
+private:
+    std::string m_out;
+};
+
+// Reads a whole file into `out`; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+// Writes `data` to a temporary file beside `path`, then renames it over `path`, so the
+// old file survives any failure. False when anything fails.
+bool WriteFileSafely(const std::string& path, std::string_view data);
+
+// Appends `data` to `path` (created when missing). False when it fails.
+bool AppendToFile(const std::string& path, std::string_view data);
+
+} // namespace qorv

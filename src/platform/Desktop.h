@@ -1,0 +1,71 @@
+#pragma once
+// The seam that stands where the desktop platform stood: message boxes, file choosers,
+// opening a document, and the clock. The library talks only to these interfaces; the
+// desktop program, the command-line program and the tests each install their own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+enum class EButtons { Ok, YesNo, YesNoCancel };
+enum class EIcon { Exclamation, Question, Information };
+enum class EAnswer { Ok, Yes, No, Cancel };
+
+// The title of most messages the user must see.
+inline constexpr const char* kMessageTitle = "Qorv Message";
+// The application's name, the title of start-up and typed-code messages.
+inline constexpr const char* kAppTitle = "Qorv Pro";
+
+struct SFileChoice {
+    std::string filter;      // "desc|pattern|" pairs and a last "|"
+    std::string initialName; // file name or path offered first
+    std::string defaultExt;  // without the dot
+    std::string directory;   // where the chooser starts
+};
+
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+    // A modal OK box.
+    virtual void Message(const std::string& title, const std::string& text,
+                         EIcon icon = EIcon::Exclamation) = 0;
+    // A modal question; the answer given.
+    virtual EAnswer Ask(const std::string& title, const std::string& text,
+                        EButtons buttons = EButtons::YesNo) = 0;
+    virtual std::optional<std::string> ChooseOpenFile(const SFileChoice& choice) = 0;
+    virtual std::optional<std::string> ChooseSaveFile(const SFileChoice& choice) = 0;
+    // Opens a file with the desktop's default application.
+    virtual void OpenDocument(const std::string& path) = 0;
+};
+
+struct SDate {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+};
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+    // Calendar time in whole seconds (seeding).
+    virtual std::uint32_t Seconds() = 0;
+    // Today's local date (title history).
+    virtual SDate Today() = 0;
+    // A plain pause that keeps the program responsive.
+    virtual void Wait(int milliseconds) = 0;
+};
+
+// The installed seam. Until something is installed, a console desktop (prints messages
+// on standard error, answers No, chooses no file) and the real clock serve.
+IDesktop& Desktop();
+IClock& Clock();
+// Installs an implementation (not owned; nullptr restores the default).
+void SetDesktop(IDesktop* desktop);
+void SetClock(IClock* clock);
+
+// Shows an exclamation OK box titled "Qorv Message".
+void ShowMessage(const std::string& text);
+
+} // namespace qorv

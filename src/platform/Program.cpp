@@ -1,0 +1,81 @@
+#include "platform/Program.h"
+
+#include "core/TextLines.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace qorv {
+
+namespace {
+std::string g_programDir = "./";
+bool g_debugMode = false;
+
+std::string WithSlash(std::string dir) {
+    if (dir.empty())
+        return "./";
+    if (dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+} // namespace
+
+const std::string& ProgramDir() { return g_programDir; }
+void SetProgramDir(std::string dir) { g_programDir = WithSlash(std::move(dir)); }
+
+std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath) {
+    std::string data;
+    if (!ReadWholeFile(settingsPath, data))
+        return std::nullopt;
+    std::istringstream in(data);
+    std::string line;
+    std::string section;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = Trim(line.substr(0, eq));
+        std::string value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if ((section == "build1" && key == "qorvdir") || (section.empty() && key == "build1/qorvdir"))
+            return value.empty() ? std::nullopt : std::optional<std::string>(value);
+    }
+    return std::nullopt;
+}
+
+std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
+    if (commandLine && !commandLine->empty())
+        return WithSlash(*commandLine);
+    if (const char* env = std::getenv("QORV_DIR"); env && *env)
+        return WithSlash(env);
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = std::string(home) + "/.config";
+    if (!config.empty())
+        if (auto dir = ReadSettingsProgramDir(config + "/Hollrane/qorv.conf"))
+            return WithSlash(*dir);
+    return "./";
+}
+
+bool DebugMode() { return g_debugMode; }
+void SetDebugMode(bool on) { g_debugMode = on; }
+
+} // namespace qorv

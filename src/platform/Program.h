@@ -1,0 +1,26 @@
+#pragma once
+// Program-wide settings: the program directory and debug mode.
+
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+// The program directory, always ending in "/". Every default file location is this
+// directory followed by a relative path such as "moves/moves.qms".
+const std::string& ProgramDir();
+void SetProgramDir(std::string dir);
+
+// Where the program directory comes from: the command-line option when given, else the
+// environment variable QORV_DIR, else the value build1/qorvdir of the per-user settings
+// file ~/.config/Hollrane/qorv.conf, else the current directory. A trailing "/" is added.
+std::string ResolveProgramDir(const std::optional<std::string>& commandLine = std::nullopt);
+
+// Reads build1/qorvdir from an INI-style settings file; nullopt when absent.
+std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath);
+
+// Debug mode: off at start, turned on by a typed code or --debug.
+bool DebugMode();
+void SetDebugMode(bool on);
+
+} // namespace qorv
