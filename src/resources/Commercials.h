@@ -1,0 +1,22 @@
+#pragma once
+// The commercials file "com.dat" in the program directory: 20 lines of sponsors' texts.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+inline constexpr int kCommercialSlots = 20;
+inline constexpr std::size_t kCommercialWidth = 198;
+using Commercials = std::array<std::string, kCommercialSlots>;
+
+// DIR + "com.dat".
+std::string CommercialsPath(const std::string& programDir);
+// nullopt when the file cannot be opened (the caller shows the message below).
+std::optional<Commercials> ReadCommercials(const std::string& programDir);
+bool WriteCommercials(const std::string& programDir, const Commercials& commercials);
+
+inline constexpr const char* kCommercialsMissing = "com.dat file could not be found";
+
+} // namespace qorv

@@ -1,0 +1,118 @@
+#pragma once
+// Gimmicks: the locations of a match with the transitions between them, the weapons
+// found there, the tuning parameters, the .q3g file, and the route search MoveTo.
+
+#include <array>
+#include <string>
+
+namespace qorv {
+
+struct CCardEntry;
+class CReport;
+
+inline constexpr int kMaxLocations = 10;
+inline constexpr int kMaxWeapons = 10;
+
+// Indexes into CGimmick::m_params, in file order.
+enum EGimmickParam {
+    kCallMove = 0,
+    kTryPin = 1,
+    kRecStand = 2,
+    kAdvantage = 3,
+    kTrySub = 4,
+    kChangePos = 5,
+    kStayOut = 6,
+    kWeapon = 7,
+    kRandomComment = 8,
+    kDoTag = 9,
+    kCountOut = 10,
+    kStrength = 11,
+};
+inline constexpr int kParamCount = 12;
+inline constexpr std::array<int, kParamCount> kDefaultParams = {3, 3, 4, 2, 4, 3, 5, 3, 3, 3, 10, 6};
+inline constexpr const char* kParamLabels[kParamCount] = {
+    "CALLMOVE = ", "TRYPIN = ",  "RECSTAND = ", "ADVANTAGE = ", "TRYSUB = ",   "CHANGEPOS = ",
+    "STAYOUT = ",  "WEAPON = ", "RANDOM = ",   "DOTAG = ",     "COUNTOUT = ", "STRENGTH = "};
+
+struct CTransition {
+    static constexpr std::size_t kTargetWidth = 48;
+    static constexpr std::size_t kTextWidth = 98;
+    std::string m_target;
+    std::array<std::string, 3> m_texts;
+
+    // A transition exists when one of its texts is non-empty.
+    bool Exists() const;
+};
+
+struct CLocation {
+    static constexpr std::size_t kNameWidth = 48;
+    static constexpr std::size_t kFloorWidth = 48;
+    std::string m_name;
+    std::array<CTransition, kMaxLocations> m_transitions;
+    std::string m_floor;
+    int m_pinfalls = 0;
+    int m_submissions = 0;
+    int m_attackerWins = 0;
+    int m_canFight = 1;
+    int m_countOut = 0;
+    int m_weaponsHere = 0;
+    int m_index = 0;
+    int m_blood = 0; // run time
+    int m_canTag = 0;
+    int m_dq = 0;
+    int m_distance = -1; // run time
+};
+
+struct CWeapon {
+    static constexpr std::size_t kNameWidth = 48;
+    std::string m_name;
+    int m_flags = 0;
+    int m_swing = 0;
+    int m_choke = 0;
+    int m_whip = 0;
+    int m_throwAt = 0;
+    int m_cut = 0;
+    int m_bleeding = 0;
+    int m_location = 0; // 0 = all locations, k = location slot k - 1
+    int m_slammedOn = 0;
+    int m_shoots = 0;
+    int m_thrownInto = 0;
+    int m_willBreak = 0; // 1 will break, 2 broken in this match
+    int m_index = 0;
+
+    // The use bitmask written to the file.
+    int ComputeFlags() const;
+};
+
+class CGimmick {
+public:
+    static constexpr std::size_t kNameWidth = 98;
+
+    CGimmick();
+
+    std::string m_name;
+    std::array<CLocation, kMaxLocations> m_locations;
+    std::array<CWeapon, kMaxWeapons> m_weapons;
+    std::array<int, kMaxLocations> m_route{};
+    int m_current = 0;
+    int m_previous = 0;
+    std::array<int, kParamCount> m_params = kDefaultParams;
+
+    int Param(EGimmickParam p) const { return m_params[p]; }
+    CLocation& Current() { return m_locations[m_current]; }
+    const CLocation& Current() const { return m_locations[m_current]; }
+
+    // Reads a .q3g file; false (only the two location indexes reset) when it cannot be opened.
+    bool Load(const std::string& path);
+    // CompleteRoutes, then writes the file through a temporary file; false when it fails.
+    bool Save(const std::string& path);
+    void CompleteRoutes();
+    void MarkDistances(int location, int depth);
+    // Moves the match towards `target` (a random neighbour when negative), narrating into
+    // `report` with the entry's attacker and defender; testOnly only asks whether a route
+    // exists. `report` and `entry` may be null when testOnly is set.
+    bool MoveTo(CReport* report, CCardEntry* entry, int target, bool testOnly);
+    void ResetLocation(int location);
+};
+
+} // namespace qorv
