@@ -1,9 +1,11 @@
 #pragma once
 // The state every writer of one card run shares.
 
+#include "resources/Commentary.h"
 #include "resources/Gimmick.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace qorv {
@@ -27,6 +29,8 @@ struct CMatchContext {
     bool m_includeCommentary = true;
     bool m_blockOpen = false;
     int m_countOutCount = -1;
+    // Banks read during this run, by file name: each bank file is read at most once a run.
+    std::map<std::string, CCommentaryBank, std::less<>> m_bankCache;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;
