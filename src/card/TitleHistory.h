@@ -1,0 +1,61 @@
+#pragma once
+// The federation's title history: one line per title change in the file beside the
+// federation file (its path + ".txt"), the list the "Title History" window edits, and the
+// HTML page made from that list (path + ".htm").
+
+#include "platform/Desktop.h"
+
+#include <string>
+#include <vector>
+
+namespace qorv {
+
+class CFederation;
+
+// "<holder> wins <title> title on <month>/<day>/<year>" without the newline.
+std::string TitleHistoryLine(const std::string& holder, const std::string& title, SDate date);
+
+// The history file (m_path + ".txt") and the page (m_path + ".htm").
+std::string TitleHistoryPath(const CFederation& federation);
+std::string TitleHistoryPagePath(const CFederation& federation);
+
+// Called by the match flows when a title has a new holder (a wrestler's display name or a
+// team's name): appends one line dated Clock().Today(). The old lines are never at risk:
+// the file is rewritten whole through a temporary file. False when it cannot be written;
+// the match goes on either way.
+bool AppendTitleHistory(const std::string& holder, const std::string& title,
+                        const CFederation& federation);
+
+// The lines of the history file in file order; empty when the file is missing.
+std::vector<std::string> ReadTitleHistory(const CFederation& federation);
+// Replaces the file's content with `lines`, each followed by a newline. False on failure.
+bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines);
+
+// The HTML page of `lines`, and writing it to TitleHistoryPagePath. False when the page
+// cannot be created.
+std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines);
+bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines);
+
+// What the "Title History" window does, without the window: the list is read when it
+// opens, lines are deleted or reset in memory, "&HTML" writes the page and offers to open
+// it, closing writes the list back.
+class CTitleHistoryList {
+public:
+    explicit CTitleHistoryList(const CFederation& federation);
+
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    // Removes line `index`; nothing for an index outside the list.
+    void Delete(int index);
+    void Reset() { m_lines.clear(); }
+    // Writes the page; on success asks "Your File has been saved.\nWould you like to view
+    // it?" and opens it on Yes; on failure says "Could not save <page>". False on failure.
+    bool WriteHtml();
+    // Writes the list back to the history file; on failure says "Could not save <file>".
+    bool Close();
+
+private:
+    const CFederation& m_federation;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace qorv
