@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qorv {
 
@@ -16,6 +17,11 @@ std::string CommercialsPath(const std::string& programDir);
 // nullopt when the file cannot be opened (the caller shows the message below).
 std::optional<Commercials> ReadCommercials(const std::string& programDir);
 bool WriteCommercials(const std::string& programDir, const Commercials& commercials);
+
+// A commercial line with #EVENT#, #FED# and #OWNER# replaced; any other name vanishes with
+// its two "#", and a "#" not closed within ten characters is dropped alone.
+std::string ExpandCommercialLine(std::string_view line, const std::string& eventName,
+                                 const std::string& fedName, const std::string& owner);
 
 inline constexpr const char* kCommercialsMissing = "com.dat file could not be found";
 

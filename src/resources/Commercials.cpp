@@ -1,0 +1,45 @@
+#include "resources/Commercials.h"
+
+#include "core/TextLines.h"
+#include "resources/Commentary.h"
+
+namespace qorv {
+
+std::string CommercialsPath(const std::string& programDir) {
+    return programDir + "com.dat";
+}
+
+std::optional<Commercials> ReadCommercials(const std::string& programDir) {
+    auto reader = CLineReader::FromFile(CommercialsPath(programDir));
+    if (!reader)
+        return std::nullopt;
+    Commercials commercials;
+    for (std::string& line : commercials)
+        line = reader->ReadLine(kCommercialWidth);
+    return commercials;
+}
+
+bool WriteCommercials(const std::string& programDir, const Commercials& commercials) {
+    CLineWriter out;
+    for (const std::string& line : commercials)
+        out.Line(line, kCommercialWidth);
+    return WriteFileSafely(CommercialsPath(programDir), out.Data());
+}
+
+std::string ExpandCommercialLine(std::string_view line, const std::string& eventName,
+                                 const std::string& fedName, const std::string& owner) {
+    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "EVENT")
+            return eventName;
+        if (name == "FED")
+            return fedName;
+        if (name == "OWNER")
+            return owner;
+        return std::nullopt;
+    };
+    std::string out;
+    ExpandPlaceholders(line, lookup, nullptr, out);
+    return out;
+}
+
+} // namespace qorv

@@ -1,0 +1,336 @@
+#include "resources/Gimmick.h"
+
+#include "card/Card.h"
+#include "card/ReportFormat.h"
+#include "core/Random.h"
+#include "core/Records.h"
+#include "core/Text.h"
+#include "core/TextLines.h"
+#include "resources/Commentary.h"
+
+namespace qorv {
+
+namespace {
+
+constexpr int kWeaponBitSlammedOn = 0x002;
+constexpr int kWeaponBitShoots = 0x004;
+constexpr int kWeaponBitThrownInto = 0x008;
+constexpr int kWeaponBitWillBreak = 0x010;
+constexpr int kWeaponBitBleeding = 0x020;
+constexpr int kWeaponBitChoke = 0x040;
+constexpr int kWeaponBitWhip = 0x080;
+constexpr int kWeaponBitThrowAt = 0x100;
+constexpr int kWeaponBitCut = 0x200;
+constexpr int kWeaponBitSwing = 0x400;
+
+// Draws of a transition text before the walk gives up.
+constexpr int kTextDraws = 50;
+// MarkDistances stops at this depth.
+constexpr int kMaxDepth = 9;
+
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kMaxLocations;
+}
+
+// Reads an integer and passes over the whitespace behind it, as the file format asks.
+void ReadNumber(CLineReader& in, int& value) {
+    in.ReadInt(value);
+    in.SkipWhitespace();
+}
+
+void ReadLocation(CLineReader& in, CLocation& location) {
+    location.m_name = in.ReadField(CLocation::kNameWidth);
+    for (CTransition& t : location.m_transitions) {
+        t.m_target = in.ReadField(CTransition::kTargetWidth);
+        for (std::string& text : t.m_texts)
+            text = in.ReadField(CTransition::kTextWidth);
+    }
+    location.m_floor = in.ReadField(CLocation::kFloorWidth);
+    for (int* field : {&location.m_pinfalls, &location.m_submissions, &location.m_attackerWins,
+                       &location.m_canFight, &location.m_countOut, &location.m_weaponsHere,
+                       &location.m_canTag, &location.m_dq})
+        ReadNumber(in, *field);
+}
+
+// Both weapon forms: the current one (a use bitmask and the location + 2) and the old one
+// (six 0/1 flags: swing, choke, whip, throw at, cut, bleeding).
+void ReadWeapon(CLineReader& in, CWeapon& weapon) {
+    weapon.m_name = in.ReadField(CWeapon::kNameWidth);
+    std::array<int, 6> f{};
+    for (int& value : f)
+        ReadNumber(in, value);
+    const auto has = [&](int bit) { return (f[0] & bit) != 0; };
+    weapon.m_flags = f[0];
+    weapon.m_swing = (f[0] == 1 || has(kWeaponBitSwing)) ? 1 : 0;
+    weapon.m_choke = (f[1] == 1 || has(kWeaponBitChoke)) ? 1 : 0;
+    weapon.m_whip = (f[2] == 1 || has(kWeaponBitWhip)) ? 1 : f[2];
+    weapon.m_throwAt = (f[3] == 1 || has(kWeaponBitThrowAt)) ? 1 : f[3];
+    weapon.m_cut = (f[4] == 1 || has(kWeaponBitCut)) ? 1 : f[4];
+    weapon.m_bleeding = (f[5] == 1 || has(kWeaponBitBleeding)) ? 1 : f[5];
+    weapon.m_slammedOn = has(kWeaponBitSlammedOn) ? 1 : 0;
+    weapon.m_shoots = has(kWeaponBitShoots) ? 1 : 0;
+    weapon.m_thrownInto = has(kWeaponBitThrownInto) ? 1 : 0;
+    weapon.m_willBreak = has(kWeaponBitWillBreak) ? 1 : 0;
+    weapon.m_location = f[1] >= 2 ? f[1] - 2 : 0;
+}
+
+void WriteLocation(CLineWriter& out, const CLocation& location) {
+    out.Field(location.m_name, CLocation::kNameWidth);
+    for (const CTransition& t : location.m_transitions) {
+        out.Field(t.m_target, CTransition::kTargetWidth);
+        for (const std::string& text : t.m_texts)
+            out.Field(text, CTransition::kTextWidth);
+    }
+    out.Field(location.m_floor, CLocation::kFloorWidth);
+    out.Numbers({location.m_pinfalls, location.m_submissions, location.m_attackerWins,
+                 location.m_canFight, location.m_countOut, location.m_weaponsHere,
+                 location.m_canTag, location.m_dq});
+}
+
+void WriteWeapon(CLineWriter& out, const CWeapon& weapon) {
+    out.Field(weapon.m_name, CWeapon::kNameWidth);
+    out.Numbers({weapon.ComputeFlags(), weapon.m_location + 2, 0, 0, 0, 0});
+}
+
+void RedrawName(CWrestler* wrestler) {
+    if (wrestler)
+        wrestler->PickAlternative(-1);
+}
+
+} // namespace
+
+bool CTransition::Exists() const {
+    for (const std::string& text : m_texts)
+        if (!text.empty())
+            return true;
+    return false;
+}
+
+int CWeapon::ComputeFlags() const {
+    int flags = 0;
+    if (m_slammedOn)
+        flags |= kWeaponBitSlammedOn;
+    if (m_shoots)
+        flags |= kWeaponBitShoots;
+    if (m_thrownInto)
+        flags |= kWeaponBitThrownInto;
+    if (m_willBreak)
+        flags |= kWeaponBitWillBreak;
+    if (m_bleeding)
+        flags |= kWeaponBitBleeding;
+    if (m_choke)
+        flags |= kWeaponBitChoke;
+    if (m_whip)
+        flags |= kWeaponBitWhip;
+    if (m_throwAt)
+        flags |= kWeaponBitThrowAt;
+    if (m_cut)
+        flags |= kWeaponBitCut;
+    if (m_swing)
+        flags |= kWeaponBitSwing;
+    return flags;
+}
+
+CGimmick::CGimmick() {
+    for (int i = 0; i < kMaxLocations; ++i)
+        m_locations[i].m_index = i;
+    for (int i = 0; i < kMaxWeapons; ++i)
+        m_weapons[i].m_index = i;
+    m_route.fill(-1);
+}
+
+bool CGimmick::Load(const std::string& path) {
+    m_current = 0;
+    m_previous = 0;
+    auto reader = CLineReader::FromFile(path);
+    if (!reader)
+        return false;
+    *this = CGimmick();
+    CLineReader& in = *reader;
+    m_name = in.ReadLine(kNameWidth);
+    for (int& param : m_params)
+        ReadNumber(in, param);
+    for (CLocation& location : m_locations)
+        ReadLocation(in, location);
+    for (CWeapon& weapon : m_weapons)
+        ReadWeapon(in, weapon);
+    // Every match starts at the first location: it must be a place to fight, not a win.
+    m_locations[0].m_attackerWins = 0;
+    m_locations[0].m_canFight = 1;
+    return true;
+}
+
+bool CGimmick::Save(const std::string& path) {
+    CompleteRoutes();
+    CLineWriter out;
+    out.Line(m_name, kNameWidth);
+    out.Numbers({m_params[0], m_params[1], m_params[2], m_params[3], m_params[4], m_params[5],
+                 m_params[6], m_params[7], m_params[8], m_params[9], m_params[10], m_params[11]});
+    for (const CLocation& location : m_locations)
+        WriteLocation(out, location);
+    for (const CWeapon& weapon : m_weapons)
+        WriteWeapon(out, weapon);
+    return WriteFileSafely(path, out.Data());
+}
+
+void CGimmick::CompleteRoutes() {
+    CLocation& first = m_locations[0];
+    for (int i = 0; i < kMaxLocations; ++i) {
+        const CLocation& location = m_locations[i];
+        if (location.m_name.empty())
+            continue;
+        m_current = 0;
+        if (MoveTo(nullptr, nullptr, i, true))
+            continue;
+        CTransition& t = first.m_transitions[i];
+        t.m_target = ClipText(location.m_name, CTransition::kTargetWidth);
+        t.m_texts[0] =
+            ClipText("#ATT# and #REC# move from " + first.m_name + " to " + location.m_name,
+                     CTransition::kTextWidth);
+    }
+    m_current = 0;
+
+    for (const CLocation& location : m_locations)
+        if (location.m_pinfalls || location.m_submissions || location.m_attackerWins ||
+            location.m_countOut)
+            return;
+    // Nothing could end a match: let pins count where it starts.
+    first.m_pinfalls = 1;
+}
+
+// Marks spread backwards, from the target along the transitions that lead into a
+// location, so that a route can end at a location with no way out.
+void CGimmick::MarkDistances(int location, int depth) {
+    if (depth >= kMaxDepth || !ValidSlot(location))
+        return;
+    if (m_locations[location].m_distance < 0)
+        m_locations[location].m_distance = depth;
+    for (int k = 0; k < kMaxLocations; ++k)
+        if (m_locations[k].m_distance < 0 && m_locations[k].m_transitions[location].Exists())
+            MarkDistances(k, depth + 1);
+}
+
+bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testOnly) {
+    m_previous = m_current;
+
+    int usable = 0;
+    for (const CLocation& location : m_locations)
+        if (!location.m_name.empty() && location.m_attackerWins == 0)
+            ++usable;
+
+    if (m_current == target)
+        return true;
+    if (usable < 2 && target < 0) {
+        Current().m_canFight = 1;
+        return true;
+    }
+
+    int texts = 0;
+    for (const CTransition& t : Current().m_transitions)
+        for (const std::string& text : t.m_texts)
+            if (!text.empty())
+                ++texts;
+    if (texts == 0)
+        return false;
+
+    m_route.fill(-1);
+    m_route[0] = m_current;
+    if (target < 0) {
+        // Only draw when some text leads somewhere allowed, or the draw would never end.
+        bool reachable = false;
+        for (int j = 0; j < kMaxLocations && !reachable; ++j)
+            reachable = m_locations[j].m_attackerWins == 0 && Current().m_transitions[j].Exists();
+        if (!reachable)
+            return false;
+        int j = 0;
+        int k = 0;
+        do {
+            j = Random(kMaxLocations);
+            k = Random(3);
+        } while (Current().m_transitions[j].m_texts[k].empty() ||
+                 m_locations[j].m_attackerWins != 0);
+        m_route[1] = j;
+    } else {
+        if (!ValidSlot(target))
+            return false;
+        for (CLocation& location : m_locations)
+            location.m_distance = -1;
+        MarkDistances(target, 0);
+        bool arrived = false;
+        for (int s = 1; s < kMaxLocations && !arrived; ++s) {
+            const CLocation& from = m_locations[m_route[s - 1]];
+            for (int j = 0; j < kMaxLocations; ++j) {
+                const int distance = m_locations[j].m_distance;
+                if (!from.m_transitions[j].Exists() || distance < 0 || distance >= from.m_distance)
+                    continue;
+                m_route[s] = j;
+                if (distance == 0) {
+                    arrived = true;
+                    break;
+                }
+            }
+            if (m_route[s] < 0)
+                return false;
+        }
+        if (!arrived && !testOnly)
+            m_route.fill(-1); // nothing to walk
+    }
+    if (testOnly)
+        return true;
+
+    CWrestler* attacker = entry ? entry->m_attacker : nullptr;
+    CWrestler* defender = entry ? entry->m_defender : nullptr;
+    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+        CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
+        if (!wrestler)
+            return std::nullopt;
+        return wrestler->m_displayName + " ";
+    };
+    const auto redraw = [&] {
+        RedrawName(attacker);
+        RedrawName(defender);
+    };
+
+    for (int s = 0; s + 1 < kMaxLocations && m_route[s] >= 0 && m_route[s + 1] >= 0; ++s) {
+        const CTransition& t = m_locations[m_route[s]].m_transitions[m_route[s + 1]];
+        int k = -1;
+        for (int draw = 0; draw < kTextDraws && k < 0; ++draw) {
+            const int drawn = Random(3);
+            if (!t.m_texts[drawn].empty())
+                k = drawn;
+        }
+        if (k < 0)
+            return false;
+        if (report) {
+            std::string text;
+            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
+            *report << text << " " << report->MoveBreak();
+        }
+        m_current = m_route[s + 1];
+    }
+    return true;
+}
+
+void CGimmick::ResetLocation(int location) {
+    if (!ValidSlot(location))
+        return;
+    CLocation& l = m_locations[location];
+    l.m_name.clear();
+    l.m_floor.clear();
+    l.m_pinfalls = 0;
+    l.m_submissions = 0;
+    l.m_attackerWins = 0;
+    l.m_canFight = 1;
+    l.m_countOut = 0;
+    l.m_weaponsHere = 0;
+    l.m_canTag = 0;
+    l.m_dq = 0;
+    l.m_blood = 0;
+    for (CTransition& t : l.m_transitions) {
+        t.m_target.clear();
+        for (std::string& text : t.m_texts)
+            text.clear();
+    }
+}
+
+} // namespace qorv
