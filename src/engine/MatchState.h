@@ -20,4 +20,11 @@ void DebugTrace(CReport& report, std::string_view text);
 // "Show only endings": the fight writes nothing but its effects.
 bool Quiet(const CFederation& federation);
 
+// value -= amount, held within the range of int (statistics read from files may be huge).
+void LowerBy(int& value, int amount);
+// a * b, held within the range of int.
+int SaturatedProduct(int a, int b);
+// Standing 0: down.
+bool IsDown(const CWrestler& wrestler);
+
 } // namespace qorv

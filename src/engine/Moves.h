@@ -22,6 +22,7 @@ void StartChant(CReport& report, CMatchContext& context, CWrestler& wrestler);
 
 enum class EAttemptCaller { Fight, GetAdvantage, Brawl };
 // The steps shared by the three callers; true when the move was done (not a failed lift).
+// In the fight loop and a brawl the attacker then draws a new display name.
 bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federation,
                  CReport& report, CWrestler& attacker, CWrestler& defender, const CMove& move,
                  EAttemptCaller caller);

@@ -1,0 +1,310 @@
+#include "engine/FightLoop.h"
+
+#include "card/Card.h"
+#include "card/MatchContext.h"
+#include "card/ReportFormat.h"
+#include "core/Federation.h"
+#include "core/Random.h"
+#include "engine/MatchState.h"
+#include "engine/Moves.h"
+#include "engine/Refereeing.h"
+#include "engine/Tags.h"
+#include "engine/Weapons.h"
+#include "resources/Commentary.h"
+#include "resources/Gimmick.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <optional>
+
+namespace qorv {
+
+namespace {
+
+// A walk to another kind of location gives up after this many moves.
+constexpr int kMaxWalk = 1000;
+
+bool IsHeel(const CWrestler& wrestler) {
+    return wrestler.m_alignment == 2;
+}
+
+// Random moves while `keepGoing` holds; stops when a move fails or goes nowhere.
+// `beforeEach` runs before every move.
+void Walk(CMatchContext& context, CCardEntry& entry, CReport& report,
+          const std::function<bool()>& keepGoing, const std::function<void(int)>& beforeEach) {
+    CGimmick& gimmick = context.m_gimmick;
+    for (int moves = 0; moves < kMaxWalk && keepGoing(); ++moves) {
+        beforeEach(moves);
+        const int before = gimmick.m_current;
+        if (!gimmick.MoveTo(&report, &entry, -1, false) || gimmick.m_current == before) {
+            return;
+        }
+    }
+}
+
+// The wrestlers leave a count-out location, block by block.
+void LeaveCountOut(CMatchContext& context, CCardEntry& entry, CReport& report) {
+    Walk(
+        context, entry, report, [&] { return context.m_gimmick.Current().m_countOut != 0; },
+        [&](int) { OpenBlock(report, context); });
+}
+
+// The dodge chance 1 in (15 - speed); a speed of 15 or more dodges every attempt.
+int DodgeOdds(int speed) {
+    return static_cast<int>(std::clamp<long long>(15LL - speed, 1, INT_MAX));
+}
+
+bool CalledMove(const CMove& move, const CMatchContext& context, const CWrestler& attacker,
+                int callMove) {
+    const bool drawn = Random(callMove) == 0;
+    return drawn || (move.m_illegal && context.m_gimmick.Current().m_dq && IsHeel(attacker));
+}
+
+// The attempt of the fight loop: dodge, failed lift or the move itself.
+void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                  CReport& report, const CMove& move, bool quiet) {
+    CWrestler& a = *entry.m_attacker;
+    CWrestler& d = *entry.m_defender;
+    if (Random(DodgeOdds(d.m_speed)) == 0 && !quiet) {
+        a.PickAlternative(-1);
+        d.PickAlternative(-1);
+        OpenBlock(report, context);
+        if (Random(2) == 0) {
+            report << a.m_displayName << " trys for a " << move.m_name << " but " << d.m_displayName
+                   << " avoids it. ";
+        } else {
+            report << a.m_displayName << " goes for a " << move.m_name << " but " << d.m_displayName
+                   << " dodges the attack. ";
+        }
+        report << report.MoveBreak();
+        return;
+    }
+    if (!AttemptMove(entry, context, federation, report, a, d, move, EAttemptCaller::Fight)) {
+        return;
+    }
+    if (Random(5) == 0 && !quiet) {
+        StartChant(report, context, a);
+    }
+    if (CalledMove(move, context, a, context.m_gimmick.Param(kCallMove)) && !quiet) {
+        Commentate(kEventMove, &entry, &move, context, report);
+    }
+}
+
+// One exchange of the fight loop; false when the entry lost its attacker or defender.
+bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+    const bool quiet = Quiet(federation);
+    CGimmick& gimmick = context.m_gimmick;
+    auto param = [&](EGimmickParam p) { return gimmick.Param(p); };
+    auto pair = [&] { return entry.m_attacker && entry.m_defender; };
+
+    DebugTrace(report, "[DEBUG - Getmove]");
+    CMove move = GetMove(*entry.m_attacker, entry.m_attacker->m_standing,
+                         entry.m_defender->m_standing, kWithAdvantage);
+    FightAttempt(entry, context, federation, report, move, quiet);
+
+    if (IsDown(*entry.m_attacker)) {
+        if (!quiet) {
+            GetsUp(entry.m_attacker->m_displayName, report, context);
+        }
+        entry.m_attacker->m_standing = 1;
+    }
+
+    if (Random(param(kRecStand)) == 0 && IsDown(*entry.m_defender)) {
+        if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
+            CWrestler& a = *entry.m_attacker;
+            move = GetMove(a, a.m_standing, entry.m_defender->m_standing, kCover);
+            if (!quiet) {
+                WriteMoveText(move, report, federation, entry, context);
+                Pin(entry, context, report, 2);
+                Commentate(kEventNearWin, &entry, &move, context, report);
+            }
+        }
+        if (!pair()) {
+            return false;
+        }
+        if (!quiet) {
+            GetsUp(entry.m_defender->m_displayName, report, context);
+        }
+        entry.m_defender->m_standing = 1;
+    }
+
+    if (Random(param(kTrySub)) == 0 && gimmick.Current().m_submissions && !quiet) {
+        CWrestler& a = *entry.m_attacker;
+        move = GetMove(a, a.m_standing, entry.m_defender->m_standing, kSubmissionFinisher);
+        WriteMoveText(move, report, federation, entry, context);
+        Submission(entry, context, report, Random(3) + 2);
+        if (Random(2) == 0 && move.m_damage > 7) {
+            Commentate(kEventNearWin, &entry, &move, context, report);
+        }
+    }
+
+    if (Random(param(kChangePos)) == 0 && !quiet) {
+        DebugTrace(report, "[DEBUG - Changepos]");
+        DebugTrace(report, "[GIMMICK = " + gimmick.m_name + "]");
+        DebugTrace(report, "[LOCATION = " + gimmick.Current().m_name + "]");
+        OpenBlock(report, context);
+        gimmick.MoveTo(&report, &entry, -1, false);
+        if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {
+            context.m_countOutCount = 1;
+        }
+        if (Random(2) == 0) {
+            Commentate(kEventLocation, &entry, &move, context, report);
+        }
+        Walk(
+            context, entry, report, [&] { return gimmick.Current().m_canFight == 0; },
+            [&](int moves) {
+                if (moves == 0) {
+                    DebugTrace(report, "[DEBUG - IN LOOP]");
+                }
+            });
+    }
+
+    if (gimmick.Current().m_countOut && !quiet) {
+        CountOutStep(report, context);
+        if (Random(3) == 0 && context.m_countOutCount > 5) {
+            Commentate(kEventCountOut, &entry, &move, context, report);
+        }
+    } else {
+        context.m_countOutCount = -1;
+    }
+
+    if (0.75 * param(kCountOut) < context.m_countOutCount && !quiet) {
+        OpenBlock(report, context);
+        LeaveCountOut(context, entry, report);
+        context.m_countOutCount = 0;
+    }
+
+    if (Random(param(kWeapon)) == 0 && !quiet) {
+        UseWeapon(report, entry, context);
+    }
+    if (Random(3) == 0 && !quiet) {
+        EscortInterference(report, entry, context, federation);
+    }
+    if (Random(param(kRandomComment)) == 0 && !quiet) {
+        Commentate(kEventRandom, &entry, &move, context, report);
+    }
+    if (Random(3) == 0 && !move.m_illegal && move.m_type == kWithAdvantage && move.m_damage > 7 &&
+        !quiet) {
+        CommentaryExchange(&entry, context, report);
+    }
+    if (Random(5) == 0 && gimmick.Current().m_blood && !quiet) {
+        Commentate(kEventBlood, &entry, &move, context, report);
+    }
+    if (!pair()) {
+        return false;
+    }
+
+    if (Random(param(kDoTag)) == 0 && !quiet) {
+        DebugTrace(report, "!!!!TAG!!!!");
+        Tag(entry, context, federation, report);
+        if (!pair()) {
+            return false;
+        }
+        GetAdvantage(entry, context, federation, report);
+    }
+
+    if (Random(param(kAdvantage)) == 0) {
+        DebugTrace(report, "[SWITCH ADVANTAGE]");
+        SwitchAdvantage(entry);
+        if (!pair()) {
+            return false;
+        }
+        if (IsDown(*entry.m_attacker)) {
+            if (!quiet) {
+                GetsUp(entry.m_attacker->m_displayName, report, context);
+            }
+            entry.m_attacker->m_standing = 1;
+            if (!quiet) {
+                GetAdvantage(entry, context, federation, report);
+            }
+        }
+    }
+    return pair();
+}
+
+} // namespace
+
+void GetAdvantage(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                  CReport& report) {
+    if (!entry.m_attacker || !entry.m_defender) {
+        return;
+    }
+    CGimmick& gimmick = context.m_gimmick;
+    auto param = [&](EGimmickParam p) { return gimmick.Param(p); };
+    entry.m_attacker->m_energy = SaturatedProduct(2, entry.m_attacker->m_vitality);
+    entry.m_defender->m_energy = SaturatedProduct(2, entry.m_defender->m_vitality);
+    if (gimmick.Current().m_canFight == 0) {
+        return;
+    }
+    std::optional<CMove> move;
+    for (int turn = 0; turn < kMaxExchanges; ++turn) {
+        if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_energy <= 0 ||
+            entry.m_defender->m_health <= 0) {
+            return;
+        }
+        if (gimmick.Current().m_countOut) {
+            CountOutStep(report, context);
+            if (Random(3) == 0 && 0.75 * param(kCountOut) < context.m_countOutCount) {
+                Commentate(kEventCountOut, &entry, move ? &*move : nullptr, context, report);
+            }
+        } else {
+            context.m_countOutCount = -1;
+        }
+        if (context.m_countOutCount > param(kStayOut)) {
+            LeaveCountOut(context, entry, report);
+            context.m_countOutCount = 0;
+        }
+
+        CWrestler& a = *entry.m_attacker;
+        CWrestler& d = *entry.m_defender;
+        move = GetMove(a, a.m_standing, d.m_standing, kWithoutAdvantage);
+        if (AttemptMove(entry, context, federation, report, a, d, *move,
+                        EAttemptCaller::GetAdvantage)) {
+            if (CalledMove(*move, context, a, param(kCallMove))) {
+                Commentate(kEventMove, &entry, &*move, context, report);
+            }
+        }
+        if (IsDown(a)) {
+            GetsUp(a.m_displayName, report, context);
+            a.m_standing = 1;
+        }
+        if (Random(param(kRecStand)) == 0 && IsDown(d)) {
+            if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
+                OpenBlock(report, context);
+                move = GetMove(a, a.m_standing, d.m_standing, kCover);
+                WriteMoveText(*move, report, federation, entry, context);
+                Pin(entry, context, report, Random(2) + 1);
+                Commentate(kEventWeakCover, &entry, &*move, context, report);
+            }
+            GetsUp(d.m_displayName, report, context);
+            d.m_standing = 1;
+        }
+        if (Random(param(kDoTag)) == 0) {
+            Tag(entry, context, federation, report);
+        }
+        if (Random(param(kAdvantage)) == 0) {
+            // Whatever the kind of match, the two simply change places here.
+            std::swap(entry.m_attacker, entry.m_defender);
+            if (entry.m_attacker && IsDown(*entry.m_attacker)) {
+                GetsUp(entry.m_attacker->m_displayName, report, context);
+                entry.m_attacker->m_standing = 1;
+            }
+        }
+    }
+}
+
+void Fight(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+    DebugTrace(report, "[DEBUG - fight]");
+    for (int exchange = 0; exchange < kMaxExchanges; ++exchange) {
+        if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_health <= 0 ||
+            entry.m_defender->m_health <= 0) {
+            return;
+        }
+        if (!Exchange(entry, context, federation, report)) {
+            return;
+        }
+    }
+}
+
+} // namespace qorv

@@ -1,0 +1,157 @@
+#include "engine/MatchState.h"
+
+#include "card/Card.h"
+#include "card/MatchContext.h"
+#include "card/ReportFormat.h"
+#include "core/Federation.h"
+#include "core/Random.h"
+#include "platform/Program.h"
+#include "resources/Commentary.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace qorv {
+
+namespace {
+
+// A charisma beyond any STATMAX would otherwise fill the report with stars.
+constexpr int kMaxStars = 1000;
+
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+void Prepare(CWrestler& wrestler, int strength) {
+    wrestler.m_health = SaturatedProduct(wrestler.m_vitality, strength);
+    wrestler.m_energy = SaturatedProduct(2, wrestler.m_vitality);
+    wrestler.PickAlternative(0);
+}
+
+} // namespace
+
+void LowerBy(int& value, int amount) {
+    value = Saturate(static_cast<long long>(value) - amount);
+}
+
+int SaturatedProduct(int a, int b) {
+    return Saturate(static_cast<long long>(a) * b);
+}
+
+bool IsDown(const CWrestler& wrestler) {
+    return wrestler.m_standing == 0;
+}
+
+bool Quiet(const CFederation& federation) {
+    return federation.m_onlyEndings != 0;
+}
+
+void DebugTrace(CReport& report, std::string_view text) {
+    if (DebugMode()) {
+        report << text;
+    }
+}
+
+void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchContext& context) {
+    const int strength = context.m_gimmick.Param(kStrength);
+    const int wrestlerCount = std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers);
+    for (int i = 0; i < wrestlerCount; ++i) {
+        if (entry.m_wrestlers[i]) {
+            Prepare(*entry.m_wrestlers[i], strength);
+        }
+    }
+    const int teamCount = std::clamp(entry.m_teamCount, 0, kMaxEntryTeams);
+    for (int t = 0; t < teamCount; ++t) {
+        CTeam* team = entry.m_teams[t];
+        if (!team) {
+            continue;
+        }
+        team->m_memberPtrCount = 0;
+        // Every slot is looked up, empty ones included: the look-up resets display names.
+        for (const std::string& member : team->m_members) {
+            const int index = federation.FindWrestler(member);
+            if (index < 0 || !federation.m_wrestlers[index]) {
+                continue;
+            }
+            CWrestler& wrestler = *federation.m_wrestlers[index];
+            team->m_memberPtrs[team->m_memberPtrCount++] = &wrestler;
+            Prepare(wrestler, strength);
+        }
+        team->m_activeMember = Random(team->m_memberPtrCount);
+    }
+}
+
+void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
+    OpenBlock(report, context);
+    switch (Random(11)) {
+    case 0:
+        report << name << " climbs to his feet. ";
+        break;
+    case 1:
+        report << name << " moves back to his feet. ";
+        break;
+    case 2:
+        report << name << " gets back to his feet. ";
+        break;
+    case 3:
+        report << name << " is up again. ";
+        break;
+    case 4:
+        report << name << " stands up. ";
+        break;
+    case 5:
+        report << name << " is back on his feet. ";
+        break;
+    case 6:
+        report << name << " gets up. ";
+        break;
+    case 7:
+        report << "Now " << name << " standing. ";
+        break;
+    default:
+        return; // the block stays open, nothing is said
+    }
+    report << report.MoveBreak();
+}
+
+void DescribeWrestler(CWrestler& wrestler, CReport& report) {
+    if (!wrestler.m_weight.empty()) {
+        report << " weighing in at " << wrestler.m_weight << " pounds,";
+    }
+    if (!wrestler.m_hometown.empty()) {
+        report << " from " << wrestler.m_hometown;
+    }
+    if (!wrestler.m_stable.empty()) {
+        report << " a member of " << wrestler.m_stable;
+    }
+    if (wrestler.m_escort != "None") {
+        report << " accompanied by " << wrestler.m_escort;
+    }
+    int titles = 0;
+    for (const std::string& title : wrestler.m_titles) {
+        if (title.empty()) {
+            continue;
+        }
+        report << (titles == 0 ? " he holds the " : ", ") << title;
+        ++titles;
+    }
+    if (titles > 0) {
+        report << " title belt" << (titles >= 2 ? "s" : "");
+    }
+    report << ", " << wrestler.m_displayName << "!!! ";
+    if (wrestler.m_alignment == 1) {
+        return;
+    }
+    report << "(";
+    if (wrestler.m_alignment == 0) {
+        report << "crowd cheers ";
+    } else if (wrestler.m_alignment == 2) {
+        report << "crowd boos ";
+    }
+    const int charisma = wrestler.m_charisma;
+    const long long drawn = Random(charisma);
+    const long long stars = charisma > 0 ? std::min<long long>(drawn + charisma / 2, kMaxStars) : 0;
+    report << std::string(static_cast<std::size_t>(stars), '*') << ") ";
+}
+
+} // namespace qorv
