@@ -63,6 +63,14 @@ public:
     bool AddCommentator(std::unique_ptr<CCommentator> commentator);
     bool AddReferee(std::unique_ptr<CReferee> referee);
 
+    // Takes the record at `index` out of its list (later records move up, count - 1);
+    // nullptr when the index is not below the count. The roster list's editors use it.
+    std::unique_ptr<CWrestler> TakeWrestler(int index);
+    std::unique_ptr<CTeam> TakeTeam(int index);
+    std::unique_ptr<CTitle> TakeTitle(int index);
+    std::unique_ptr<CCommentator> TakeCommentator(int index);
+    std::unique_ptr<CReferee> TakeReferee(int index);
+
     void DeleteWrestler(const std::string& name);
     void DeleteTeam(const std::string& name);
     void DeleteTitle(const std::string& name);
@@ -94,5 +102,9 @@ public:
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path);
 };
+
+// The message of an addition refused because its list is full, e.g.
+// "The roster is full: a federation has room for 1000 wrestlers."
+std::string ListFullMessage(const std::string& records, int room);
 
 } // namespace qorv

@@ -24,9 +24,9 @@ enum EMoveType {
     kKnockOutFinisher = 4,
     kSubmissionFinisher = 5,
 };
-inline constexpr const char* kMoveTypeNames[6] = {
-    "Match Prepare",      "Without Advantage", "With Advantage",
-    "Cover (Pin)",        "Knock Out Finisher", "Submission Finisher"};
+inline constexpr const char* kMoveTypeNames[6] = {"Match Prepare",      "Without Advantage",
+                                                  "With Advantage",     "Cover (Pin)",
+                                                  "Knock Out Finisher", "Submission Finisher"};
 
 inline constexpr const char* kAlignmentNames[3] = {"Face", "Neutral", "Heel"};
 
@@ -105,8 +105,8 @@ struct CWrestler {
     int CountMoves(int attackerStanding, int receiverStanding, int type) const;
 
     // Reads a wrestler block. A move count beyond kMaxMoves makes the read fail:
-    // false, and the record holds no moves.
-    bool Read(CLineReader& in);
+    // false, the record holds no moves, and `error` (when given) names the count and the room.
+    bool Read(CLineReader& in, std::string* error = nullptr);
     void Write(CLineWriter& out) const;
 };
 
