@@ -1,0 +1,363 @@
+#include "engine/Finishes.h"
+
+#include "card/Card.h"
+#include "card/MatchContext.h"
+#include "card/ReportFormat.h"
+#include "core/Federation.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "engine/MatchHelpers.h"
+#include "engine/Moves.h"
+#include "engine/Refereeing.h"
+#include "engine/Weapons.h"
+#include "resources/Commentary.h"
+#include "resources/Gimmick.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qorv {
+
+namespace {
+
+struct SInterferer {
+    CWrestler* wrestler;
+    int row; // the wrestler's roster index, his row of m_interference
+};
+
+struct SInterferers {
+    std::vector<SInterferer> all; // roster order
+    std::vector<CWrestler*> heels;
+    std::vector<CWrestler*> others;
+    bool Any() const { return !all.empty(); }
+};
+
+// The roster wrestlers whom the booking sends in, in roster order.
+SInterferers FindInterferers(const CCardEntry& entry, const CFederation& federation) {
+    SInterferers found;
+    const int rows = std::min({federation.m_wrestlerCount, kMaxWrestlers, kInterferenceRows});
+    for (int r = 0; r < rows; ++r) {
+        CWrestler* wrestler = federation.m_wrestlers[r].get();
+        const auto& flags = entry.m_interference[r];
+        if (!wrestler || !(flags[0] || flags[1] || flags[2] || flags[3])) {
+            continue;
+        }
+        found.all.push_back({wrestler, r});
+        (wrestler->m_alignment == 2 ? found.heels : found.others).push_back(wrestler);
+    }
+    return found;
+}
+
+// "A", "A and B", "A, B and C": each by his first name.
+std::string JoinFirstNames(const std::vector<CWrestler*>& wrestlers) {
+    std::string text;
+    for (std::size_t i = 0; i < wrestlers.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == wrestlers.size() ? " and " : ", ";
+        }
+        wrestlers[i]->PickAlternative(0);
+        text += wrestlers[i]->m_displayName;
+    }
+    return text;
+}
+
+bool HasLocation(const CGimmick& gimmick) {
+    return gimmick.m_current >= 0 && gimmick.m_current < kMaxLocations;
+}
+
+std::string CurrentLocationName(const CMatchContext& context) {
+    return HasLocation(context.m_gimmick) ? context.m_gimmick.Current().m_name : std::string();
+}
+
+// The ring of the match: the gimmick's first location.
+const std::string& RingName(const CMatchContext& context) {
+    return context.m_gimmick.m_locations[0].m_name;
+}
+
+using ParticipantAt = CWrestler* (*)(const CCardEntry&, int);
+
+CWrestler* SinglesParticipant(const CCardEntry& entry, int i) {
+    return Participant(entry, i);
+}
+CWrestler* TeamParticipant(const CCardEntry& entry, int i) {
+    return LegalMan(TeamAt(entry, i));
+}
+
+bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report,
+              bool teams) {
+    CWrestler* const attacker = entry.m_attacker;
+    CWrestler* const defender = entry.m_defender;
+    const SInterferers interferers = FindInterferers(entry, federation);
+    if (!interferers.Any() || !attacker || !defender) {
+        return false;
+    }
+    const ParticipantAt participant = teams ? TeamParticipant : SinglesParticipant;
+    const std::string ref = RefereeName(context);
+
+    OpenBlock(report, context);
+    if (teams) {
+        report << attacker->m_displayName << " knocks " << defender->m_displayName << " into "
+               << ref << " taking out the referee. ";
+    } else {
+        report << attacker->m_displayName << " sends " << defender->m_displayName << " into " << ref
+               << " he goes down. ";
+    }
+    report << report.MoveBreak();
+    Brawl(entry, context, federation, report);
+
+    if (!interferers.heels.empty()) {
+        report << JoinFirstNames(interferers.heels)
+               << (interferers.heels.size() > 1 ? " come" : " comes") << " to "
+               << CurrentLocationName(context) << ". " << report.MoveBreak();
+    }
+    if (!interferers.others.empty()) {
+        report << JoinFirstNames(interferers.others)
+               << (interferers.others.size() > 1 ? " run" : " runs") << " to "
+               << CurrentLocationName(context) << ". " << report.MoveBreak();
+    }
+
+    for (const SInterferer& interferer : interferers.all) {
+        interferer.wrestler->PickAlternative(0);
+        entry.m_attacker = interferer.wrestler;
+        for (int j = 0; j < 4; ++j) {
+            if (!entry.m_interference[interferer.row][j]) {
+                continue;
+            }
+            // A flag for a participant the match does not have is ignored.
+            CWrestler* target = participant(entry, j);
+            if (!target) {
+                continue;
+            }
+            entry.m_defender = target;
+            if (Random(3) == 0) {
+                UseWeapon(report, entry, context);
+            }
+            Brawl(entry, context, federation, report);
+        }
+    }
+
+    entry.m_attacker = attacker;
+    entry.m_defender = defender;
+    report << "Ordered is restored. " << report.MoveBreak() << ref << " gets up. "
+           << report.MoveBreak();
+    return true;
+}
+
+void WriteTribute(CCardEntry& entry, CMatchContext& context, CReport& report) {
+    report << "The crowds attention is turning to an entrance in the audience. ";
+    for (std::size_t i = 0; i < kTributeCrew.size(); ++i) {
+        if (i > 0) {
+            report << (i + 1 == kTributeCrew.size() ? ", and " : ", ");
+        }
+        report << kTributeCrew[i];
+    }
+    report << " walk to " << CurrentLocationName(context) << " to cheer on "
+           << entry.m_attacker->m_displayName << ". The fans errupt for the Hollrane crew. ";
+}
+
+// The battle royal never loses its protected winner: when he is about to be eliminated,
+// another opponent is drawn.
+void ProtectWinner(CCardEntry& entry) {
+    CWrestler* const protectedWinner = entry.m_protectedWinner;
+    const int count = std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers);
+    auto fits = [&](int i) {
+        const CWrestler* w = Participant(entry, i);
+        if (!w) {
+            return false;
+        }
+        // With two left, drawing the protected winner makes him the attacker.
+        if (count == 2 && w == protectedWinner) {
+            return true;
+        }
+        return w != entry.m_attacker && w != protectedWinner;
+    };
+    CWrestler* drawn = Participant(entry, DrawUntil(count, fits));
+    if (count == 2 && drawn == protectedWinner) {
+        std::swap(entry.m_attacker, entry.m_defender);
+    } else if (drawn) {
+        entry.m_defender = drawn;
+    }
+    protectedWinner->m_health = ClampToInt(5LL * protectedWinner->m_vitality);
+}
+
+void ForceWinner(CCardEntry& entry, ParticipantAt participant) {
+    CWrestler* attacker = nullptr;
+    CWrestler* defender = nullptr;
+    switch (entry.m_forcedWinner) {
+    case 0:
+        attacker = participant(entry, 0);
+        defender = participant(entry, 1);
+        break;
+    case 1:
+        attacker = participant(entry, 1);
+        defender = participant(entry, 0);
+        break;
+    case 2:
+        attacker = participant(entry, 2);
+        defender = participant(entry, Random(2));
+        break;
+    case 3:
+        attacker = participant(entry, 3);
+        defender = participant(entry, Random(3));
+        break;
+    default: // the wrestler attacking when the fight ended wins
+        return;
+    }
+    if (attacker && defender) {
+        entry.m_attacker = attacker;
+        entry.m_defender = defender;
+    }
+}
+
+void MoveToFinish(CCardEntry& entry, CMatchContext& context, CReport& report) {
+    const int target = entry.m_forcedLocation;
+    if (target >= 0 && target < kMaxLocations) {
+        context.m_gimmick.MoveTo(&report, &entry, target, false);
+    }
+}
+
+void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                    CReport& report) {
+    const long long countOut = context.m_gimmick.Param(kCountOut);
+    for (int steps = 0; context.m_countOutCount <= countOut - 2 && steps < kMaxCountOutSteps;
+         ++steps) {
+        CountOutStep(report, context);
+        if (Random(3) == 0 && countOut / 2.0 < context.m_countOutCount) {
+            Commentate(kEventCountOut, &entry, nullptr, context, report);
+        }
+        Brawl(entry, context, federation, report);
+    }
+    report << entry.m_attacker->m_displayName << " goes to " << RingName(context) << ". (........."
+           << std::to_string(countOut - 1) << ")";
+    if (Random(3) == 0) {
+        report << entry.m_defender->m_displayName << " moves toward ";
+    }
+    report << "(..........." << std::to_string(countOut) << "). " << report.MoveBreak();
+    context.m_countOutCount = 0;
+}
+
+void DqFinish(CCardEntry& entry, CMatchContext& context, CReport& report, bool interference) {
+    const std::string a = NameOf(entry.m_attacker);
+    const std::string d = NameOf(entry.m_defender);
+    const std::string ref = RefereeName(context);
+    switch (Random(5)) {
+    case 0:
+        report << d << " grabs a chair and hits " << a << " in the head. ";
+        break;
+    case 1:
+        report << d << " shoves " << ref << ". ";
+        break;
+    case 2:
+        report << d << " hits " << a << " with a something. " << ref << " sees it.";
+        break;
+    case 3:
+        report << d << " brings a chair to " << RingName(context) << ". " << ref
+               << " warns him not to use it. " << d << " shoves " << ref << ". ";
+        break;
+    default:
+        if (interference) {
+            report << ref << " saw the interferance. ";
+        } else {
+            report << d << " shoves " << ref << ". ";
+        }
+        break;
+    }
+    report << "ring, ring, ring! " << ref << " calls for the bell. " << d << " was disqualified. ";
+}
+
+void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report,
+               bool teams) {
+    if (!entry.m_attacker || !entry.m_defender) {
+        return;
+    }
+    if (!teams && EqualNoCase(entry.m_attacker->m_stable, kTributeStable)) {
+        WriteTribute(entry, context, report);
+    }
+    const bool interference = FindInterferers(entry, federation).Any();
+    if (!interference) {
+        Brawl(entry, context, federation, report);
+    }
+
+    if (!teams && entry.m_kind == kBattleRoyal) {
+        if (entry.m_protectedWinner && entry.m_defender == entry.m_protectedWinner) {
+            ProtectWinner(entry);
+        }
+    } else {
+        ForceWinner(entry, teams ? TeamParticipant : SinglesParticipant);
+    }
+
+    CWrestler& a = *entry.m_attacker;
+    CWrestler& d = *entry.m_defender;
+    switch (entry.m_forcedWay) {
+    case kWayPin:
+        OpenBlock(report, context);
+        MoveToFinish(entry, context, report);
+        Brawl(entry, context, federation, report);
+        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kKnockOutFinisher), report, federation,
+                      entry, context);
+        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kCover), report, federation, entry,
+                      context);
+        Pin(entry, context, report, 3);
+        break;
+    case kWaySubmission:
+        OpenBlock(report, context);
+        MoveToFinish(entry, context, report);
+        Brawl(entry, context, federation, report);
+        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kSubmissionFinisher), report,
+                      federation, entry, context);
+        Submission(entry, context, report, 10);
+        break;
+    case kWayGetsTo:
+        Brawl(entry, context, federation, report);
+        OpenBlock(report, context);
+        MoveToFinish(entry, context, report);
+        break;
+    case kWayCountOut:
+        OpenBlock(report, context);
+        MoveToFinish(entry, context, report);
+        CountOutFinish(entry, context, federation, report);
+        break;
+    case kWayDq:
+        OpenBlock(report, context);
+        MoveToFinish(entry, context, report);
+        DqFinish(entry, context, report, interference);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool RunIn(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+    return RunInFor(entry, context, federation, report, false);
+}
+
+bool TeamRunIn(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+               CReport& report) {
+    return RunInFor(entry, context, federation, report, true);
+}
+
+void Finish(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+    FinishFor(entry, context, federation, report, false);
+}
+
+void TeamFinish(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                CReport& report) {
+    FinishFor(entry, context, federation, report, true);
+}
+
+void DrawFinish(CCardEntry& entry) {
+    const int count = std::clamp(entry.m_wayOptionCount, 0, kMaxWayOptions);
+    const int drawn = Random(count);
+    if (count == 0) {
+        entry.m_forcedWay = kWayAuto;
+        return;
+    }
+    const SWayOption& option = entry.m_wayOptions[drawn + 1];
+    entry.m_forcedLocation = option.location;
+    entry.m_forcedWay = option.way;
+}
+
+} // namespace qorv

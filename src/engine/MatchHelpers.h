@@ -1,0 +1,77 @@
+#pragma once
+// Small helpers of the refereeing, weapons, tags and finishes: names that tolerate a missing
+// record, participants by position, legal men, bounded draws and saturating health.
+
+#include "card/Card.h"
+#include "card/MatchContext.h"
+#include "core/Random.h"
+#include "core/Records.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace qorv {
+
+// The narrated name of a wrestler; empty when there is none (a booking that lost a record).
+inline std::string NameOf(const CWrestler* wrestler) {
+    return wrestler ? wrestler->m_displayName : std::string();
+}
+
+inline std::string RefereeName(const CMatchContext& context) {
+    return context.m_referee ? context.m_referee->m_name : std::string();
+}
+
+// Singles participant i (0-based), or null beyond the booked count.
+inline CWrestler* Participant(const CCardEntry& entry, int i) {
+    const int count = std::min(entry.m_wrestlerCount, kMaxEntryWrestlers);
+    return i >= 0 && i < count ? entry.m_wrestlers[i] : nullptr;
+}
+
+// The member of a team in the ring, or null when the team has no resolved member.
+inline CWrestler* LegalMan(const CTeam* team) {
+    if (!team) {
+        return nullptr;
+    }
+    const int count = std::min(team->m_memberPtrCount, kMaxMembers);
+    const int active = team->m_activeMember;
+    return active >= 0 && active < count ? team->m_memberPtrs[active] : nullptr;
+}
+
+inline CTeam* TeamAt(const CCardEntry& entry, int i) {
+    const int count = std::min(entry.m_teamCount, kMaxEntryTeams);
+    return i >= 0 && i < count ? entry.m_teams[i] : nullptr;
+}
+
+inline int MemberCount(const CTeam& team) {
+    return std::clamp(team.m_memberPtrCount, 0, kMaxMembers);
+}
+
+// Draws Random(n) until `fits` accepts the draw. When no value of 0..n-1 can be accepted it
+// draws once and returns that value, so the loop always ends.
+template <class Fits> int DrawUntil(int n, Fits fits) {
+    bool any = false;
+    for (int i = 0; i < n && !any; ++i) {
+        any = fits(i);
+    }
+    if (!any) {
+        return Random(std::max(n, 0));
+    }
+    for (;;) {
+        const int i = Random(n);
+        if (fits(i)) {
+            return i;
+        }
+    }
+}
+
+// Health arithmetic that stays in range whatever the statistics and damages read from files.
+inline int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+inline void TakeDamage(CWrestler& wrestler, int damage) {
+    wrestler.m_health = ClampToInt(static_cast<long long>(wrestler.m_health) - damage);
+}
+
+} // namespace qorv
