@@ -24,6 +24,12 @@ namespace {
 
 // A walk to another kind of location gives up after this many moves.
 constexpr int kMaxWalk = 1000;
+// The opening exchanges that one fight starts run at most this many turns in all, so that
+// wrestlers who cannot wear each other down (every lift fails) never fill the report for ever.
+constexpr int kMaxNestedTurns = 100 * kMaxExchanges;
+
+int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                    CReport& report, int maxTurns);
 
 bool IsHeel(const CWrestler& wrestler) {
     return wrestler.m_alignment == 2;
@@ -92,7 +98,8 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
 }
 
 // One exchange of the fight loop; false when the entry lost its attacker or defender.
-bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report,
+              int& nestedTurns) {
     const bool quiet = Quiet(federation);
     CGimmick& gimmick = context.m_gimmick;
     auto param = [&](EGimmickParam p) { return gimmick.Param(p); };
@@ -201,7 +208,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         if (!pair()) {
             return false;
         }
-        GetAdvantage(entry, context, federation, report);
+        nestedTurns -= OpeningExchange(entry, context, federation, report, nestedTurns);
     }
 
     if (Random(param(kAdvantage)) == 0) {
@@ -216,32 +223,32 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
             }
             entry.m_attacker->m_standing = 1;
             if (!quiet) {
-                GetAdvantage(entry, context, federation, report);
+                nestedTurns -= OpeningExchange(entry, context, federation, report, nestedTurns);
             }
         }
     }
     return pair();
 }
 
-} // namespace
-
-void GetAdvantage(CCardEntry& entry, CMatchContext& context, CFederation& federation,
-                  CReport& report) {
+// GetAdvantage with a bound on its turns; returns the number of turns run.
+int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                    CReport& report, int maxTurns) {
     if (!entry.m_attacker || !entry.m_defender) {
-        return;
+        return 0;
     }
     CGimmick& gimmick = context.m_gimmick;
     auto param = [&](EGimmickParam p) { return gimmick.Param(p); };
     entry.m_attacker->m_energy = SaturatedProduct(2, entry.m_attacker->m_vitality);
     entry.m_defender->m_energy = SaturatedProduct(2, entry.m_defender->m_vitality);
     if (gimmick.Current().m_canFight == 0) {
-        return;
+        return 0;
     }
     std::optional<CMove> move;
-    for (int turn = 0; turn < kMaxExchanges; ++turn) {
+    int turn = 0;
+    for (; turn < std::min(maxTurns, kMaxExchanges); ++turn) {
         if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_energy <= 0 ||
             entry.m_defender->m_health <= 0) {
-            return;
+            break;
         }
         if (gimmick.Current().m_countOut) {
             CountOutStep(report, context);
@@ -292,16 +299,25 @@ void GetAdvantage(CCardEntry& entry, CMatchContext& context, CFederation& federa
             }
         }
     }
+    return turn;
+}
+
+} // namespace
+
+void GetAdvantage(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                  CReport& report) {
+    OpeningExchange(entry, context, federation, report, kMaxExchanges);
 }
 
 void Fight(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
     DebugTrace(report, "[DEBUG - fight]");
+    int nestedTurns = kMaxNestedTurns;
     for (int exchange = 0; exchange < kMaxExchanges; ++exchange) {
         if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_health <= 0 ||
             entry.m_defender->m_health <= 0) {
             return;
         }
-        if (!Exchange(entry, context, federation, report)) {
+        if (!Exchange(entry, context, federation, report, nestedTurns)) {
             return;
         }
     }
