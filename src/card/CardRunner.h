@@ -3,6 +3,8 @@
 // program (file chooser, closing question) and for the command line (a path given
 // directly, no question).
 
+#include "card/ReportFormat.h"
+
 #include <optional>
 #include <string>
 
@@ -10,7 +12,6 @@ namespace qorv {
 
 class CCard;
 class CFederation;
-class CReport;
 struct CCardEntry;
 struct CMatchContext;
 
@@ -50,7 +51,7 @@ public:
     std::optional<std::string> Run();
 
     // The report text as written so far (the whole report after Run).
-    const std::string& ReportText() const;
+    const std::string& ReportText() const { return m_report.Text(); }
     int Index() const { return m_index; }
 
 private:
@@ -59,7 +60,7 @@ private:
     CFederation& m_federation;
     IRunProgress* m_progress;
     int m_index = 0;
-    std::string m_text;
+    CReport m_report;
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an
@@ -81,7 +82,7 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
 
 // The texts the run writes that are ours to choose.
 inline constexpr const char* kFooterNotice =
-    "Qorv Pro is a free wrestling simulator from Hollrane.";
+    "The matches on this card are simulated; any likeness to real events is coincidence.";
 inline constexpr const char* kHomePageLink = "<a href=http://www.hollrane.example/qorv/>";
 inline constexpr const char* kNoEventsMessage = "You must have at least one event.";
 inline constexpr const char* kSavedQuestion =
