@@ -1,0 +1,297 @@
+#include "card/Booking.h"
+
+#include "core/Federation.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "platform/Program.h"
+#include "resources/Gimmick.h"
+
+#include <memory>
+
+namespace qorv {
+
+namespace {
+
+bool HasDuplicates(const std::vector<int>& participants) {
+    for (std::size_t i = 0; i < participants.size(); ++i)
+        for (std::size_t j = i + 1; j < participants.size(); ++j)
+            if (participants[i] == participants[j])
+                return true;
+    return false;
+}
+
+bool ValidIndexes(const std::vector<int>& indexes, int count) {
+    for (int index : indexes)
+        if (index < 0 || index >= count)
+            return false;
+    return true;
+}
+
+// A team fields someone when one of its member slots names a roster wrestler; every slot
+// is looked up, empty ones included, as the match flows do.
+bool TeamHasRosterWrestler(const CTeam& team, CFederation& federation) {
+    for (const std::string& member : team.m_members)
+        if (federation.FindWrestler(member) >= 0)
+            return true;
+    return false;
+}
+
+std::string FirstName(CWrestler& wrestler) {
+    wrestler.PickAlternative(0);
+    return wrestler.m_displayName;
+}
+
+// Draws the finish as the three- and four-way and battle royal dialogs do.
+void DrawFinish(CCardEntry& entry) {
+    const int option = Random(entry.m_wayOptionCount) + 1;
+    entry.m_forcedLocation = entry.m_wayOptions[option].location;
+    entry.m_forcedWay = entry.m_wayOptions[option].way;
+}
+
+bool DrawsFinishAtBooking(int kind) {
+    return kind == kThreeWay || kind == kFourWay || kind == kThreeWayTag || kind == kFourWayTag;
+}
+
+// Way options as the match dialog would list them, without touching the entry.
+int CountWayOptions(const CGimmick& gimmick) {
+    auto probe = std::make_unique<CCardEntry>();
+    BuildWayOptions(gimmick, *probe);
+    return probe->m_wayOptionCount;
+}
+
+} // namespace
+
+int ParticipantCount(int kind) {
+    switch (kind) {
+    case kSingles:
+    case kTag:
+    case kTagElimination:
+        return 2;
+    case kThreeWay:
+    case kThreeWayTag:
+        return 3;
+    case kFourWay:
+    case kFourWayTag:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool IsTagKind(int kind) {
+    return kind >= kTag && kind <= kTagElimination;
+}
+
+std::string DefaultGimmickPath(int kind) {
+    return ProgramDir() +
+           (kind == kBattleRoyal ? "gimmicks/Battle Royal.q3g" : "gimmicks/standard.q3g");
+}
+
+bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
+               const CFederation& federation) {
+    if (!IsTagKind(kind)) {
+        for (int participant : participants)
+            if (participant == wrestler)
+                return true;
+        return false;
+    }
+    if (wrestler < 0 || wrestler >= federation.m_wrestlerCount)
+        return false;
+    const std::string name = federation.m_wrestlers[wrestler]->FirstName();
+    for (int index : participants) {
+        if (index < 0 || index >= federation.m_teamCount)
+            continue;
+        for (const std::string& member : federation.m_teams[index]->m_members)
+            if (member == name)
+                return true;
+    }
+    return false;
+}
+
+std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
+                                     CFederation& federation, CCardEntry& entry) {
+    const int kind = entry.m_kind;
+    const int count = ParticipantCount(kind);
+    const bool tag = IsTagKind(kind);
+    if (count == 0 || static_cast<int>(choice.participants.size()) != count ||
+        !ValidIndexes(choice.participants,
+                      tag ? federation.m_teamCount : federation.m_wrestlerCount))
+        return "The match needs " + std::to_string(count) + (tag ? " teams" : " wrestlers");
+    if (choice.winner < -1 || choice.winner >= count)
+        return std::string("The winner must be one of the participants");
+
+    if (HasDuplicates(choice.participants))
+        return std::string(kDuplicateParticipants);
+
+    for (const SRunIn& runIn : choice.runIns) {
+        if (runIn.wrestler < 0 || runIn.wrestler >= federation.m_wrestlerCount)
+            return std::string("A run-in must be a wrestler of the roster");
+        bool attacks = false;
+        for (int j = 0; j < count; ++j)
+            attacks = attacks || runIn.attacks[j];
+        if (attacks && TakesPart(kind, choice.participants, runIn.wrestler, federation))
+            return FormatS(kRunInTakesPart, federation.m_wrestlers[runIn.wrestler]->FirstName());
+    }
+
+    if (tag)
+        for (int index : choice.participants) {
+            const CTeam& team = *federation.m_teams[index];
+            if (!TeamHasRosterWrestler(team, federation))
+                return FormatS(kTeamWithoutWrestlers, team.m_name);
+        }
+
+    const int optionCount = CountWayOptions(gimmick);
+    if (choice.wayOption < 0 || choice.wayOption > optionCount)
+        return std::string("The finish must be one of the gimmick's way options");
+    if (choice.wayOption == 0 && DrawsFinishAtBooking(kind) && optionCount == 0)
+        return std::string(kNoWayToFinish);
+
+    // Every check passed: fill a copy and hand it over whole.
+    auto booked = std::make_unique<CCardEntry>(entry);
+    booked->m_gimmickPath = ClipText(choice.gimmickPath, CCardEntry::kGimmickPathWidth);
+    std::vector<std::string> names;
+    if (tag) {
+        for (int i = 0; i < count; ++i) {
+            CTeam* team = federation.m_teams[choice.participants[i]].get();
+            booked->m_teams[i] = team;
+            names.push_back(team->m_name);
+        }
+        booked->m_teamCount = count;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            CWrestler* wrestler = federation.m_wrestlers[choice.participants[i]].get();
+            booked->m_wrestlers[i] = wrestler;
+            names.push_back(FirstName(*wrestler));
+        }
+        booked->m_wrestlerCount = count;
+    }
+    booked->m_forcedWinner = choice.winner;
+
+    for (auto& row : booked->m_interference)
+        row = {};
+    for (const SRunIn& runIn : choice.runIns)
+        for (int j = 0; j < count; ++j)
+            if (runIn.attacks[j])
+                booked->m_interference[runIn.wrestler][j] = 1;
+
+    BuildWayOptions(gimmick, *booked);
+    if (choice.wayOption > 0) {
+        booked->m_forcedLocation = booked->m_wayOptions[choice.wayOption].location;
+        booked->m_forcedWay = booked->m_wayOptions[choice.wayOption].way;
+    } else if (DrawsFinishAtBooking(kind)) {
+        DrawFinish(*booked);
+    } else {
+        booked->m_forcedWay = kWayAuto;
+    }
+
+    booked->m_title = ClipText(choice.title, CCardEntry::kTitleWidth);
+    const std::string& title = booked->m_title;
+    switch (count) {
+    case 2:
+        booked->m_listText = tag ? ListTextTeams(names[0], names[1], title)
+                                 : ListTextTwo(names[0], names[1], title, gimmick.m_name);
+        break;
+    case 3:
+        booked->m_listText = ListTextThree(names[0], names[1], names[2], title, gimmick.m_name);
+        break;
+    default:
+        booked->m_listText =
+            ListTextFour(names[0], names[1], names[2], names[3], title, gimmick.m_name);
+        break;
+    }
+    Clip(booked->m_listText, CCardEntry::kListTextWidth);
+    entry = std::move(*booked);
+    return std::nullopt;
+}
+
+std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,
+                                           CFederation& federation, CCardEntry& entry) {
+    const int count = static_cast<int>(choice.participants.size());
+    if (count < 4)
+        return std::string(kTooFewForBattleRoyal);
+    if (count > kMaxEntryWrestlers)
+        return std::string(kBattleRoyalFull);
+    if (!ValidIndexes(choice.participants, federation.m_wrestlerCount))
+        return std::string("A participant must be a wrestler of the roster");
+    if (choice.winner < -1 || choice.winner >= count)
+        return std::string("The winner must be one of the participants");
+    if (HasDuplicates(choice.participants))
+        return std::string(kDuplicateParticipants);
+    if (CountWayOptions(gimmick) == 0)
+        return std::string(kNoWayToFinish);
+
+    auto booked = std::make_unique<CCardEntry>(entry);
+    booked->m_gimmickPath = ClipText(choice.gimmickPath, CCardEntry::kGimmickPathWidth);
+    BuildWayOptions(gimmick, *booked);
+    for (int i = 0; i < count; ++i)
+        booked->m_wrestlers[i] = federation.m_wrestlers[choice.participants[i]].get();
+    booked->m_wrestlerCount = count;
+    booked->m_forcedWinner = choice.winner;
+    booked->m_title = ClipText(choice.title, CCardEntry::kTitleWidth);
+    DrawFinish(*booked);
+    booked->m_listText = ClipText(ListTextBattleRoyal(count, gimmick.m_name, booked->m_title),
+                                  CCardEntry::kListTextWidth);
+    entry = std::move(*booked);
+    return std::nullopt;
+}
+
+void BookTournament(const std::array<std::string, 8>& slots,
+                    const std::optional<std::string>& winner, CFederation& federation,
+                    CCardEntry& entry) {
+    entry.m_gimmickPath = ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
+    CGimmick gimmick;
+    if (gimmick.Load(entry.m_gimmickPath))
+        BuildWayOptions(gimmick, entry);
+    else
+        entry.m_wayOptionCount = 0;
+
+    entry.m_listText = kListTextTournament;
+    for (int i = 0; i < kMaxEntryWrestlers; ++i)
+        entry.m_wrestlers[i] = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        if (EqualNoCase(slots[i], "none"))
+            continue;
+        const int index = federation.FindWrestler(slots[i]);
+        if (index >= 0)
+            entry.m_wrestlers[i] = federation.m_wrestlers[index].get();
+    }
+    entry.m_tournamentWinner = nullptr;
+    if (winner) {
+        const int index = federation.FindWrestler(*winner);
+        if (index >= 0)
+            entry.m_tournamentWinner = federation.m_wrestlers[index].get();
+    }
+}
+
+std::optional<std::string> BookTextBlock(const std::string& description, const std::string& body,
+                                         CCardEntry& entry) {
+    if (description.empty())
+        return std::string(kNoDescription);
+    entry.m_listText = ClipText(description, CCardEntry::kDescriptionWidth);
+    entry.m_textBody = body;
+    return std::nullopt;
+}
+
+std::optional<std::string> BookCrewChange(const std::array<int, 4>& commentators, int referee,
+                                          int announcer, CCardEntry& entry) {
+    bool ended = false;
+    for (int slot : commentators) {
+        if (slot < 0)
+            ended = true;
+        else if (ended)
+            return std::string(kCommentatorSlotsOrder);
+    }
+    if (commentators[0] < 0)
+        return std::string(kCommentatorSlotsOrder);
+    entry.m_commentatorIndex = commentators;
+    entry.m_refereeIndex = referee;
+    entry.m_announcerIndex = announcer;
+    entry.m_listText = kListTextCrew;
+    return std::nullopt;
+}
+
+void BookCommercialBreak(CCardEntry& entry) {
+    entry.m_listText = kListTextCommercial;
+}
+
+} // namespace qorv

@@ -1,0 +1,556 @@
+#include "cli/CardFile.h"
+
+#include "card/Booking.h"
+#include "card/Card.h"
+#include "core/Federation.h"
+#include "core/Text.h"
+#include "core/TextLines.h"
+#include "platform/Program.h"
+#include "resources/Gimmick.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace qorv {
+
+const char* const kCardFileKindNames[12] = {
+    "singles",         "three-way",    "four-way", "tag",        "three-way-tag", "four-way-tag",
+    "tag-elimination", "battle-royal", "text",     "commercial", "crew",          "tournament",
+};
+
+namespace {
+
+using json = nlohmann::json;
+using Error = std::optional<std::string>;
+
+constexpr const char* kWayNames[5] = {"pin", "submission", "gets-to", "countout", "dq"};
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The keys each kind takes besides "kind".
+std::set<std::string> KeysOf(int kind) {
+    switch (kind) {
+    case kSingles:
+    case kThreeWay:
+    case kFourWay:
+        return {"wrestlers", "gimmick", "title", "winner", "finish", "runins"};
+    case kTag:
+    case kThreeWayTag:
+    case kFourWayTag:
+    case kTagElimination:
+        return {"teams", "gimmick", "title", "winner", "finish", "runins"};
+    case kBattleRoyal:
+        return {"wrestlers", "gimmick", "title", "winner"};
+    case kTextBlock:
+        return {"description", "body"};
+    case kCrewChange:
+        return {"commentators", "referee", "announcer"};
+    case kTournament:
+        return {"bracket", "winner"};
+    default:
+        return {};
+    }
+}
+
+// Line and column (from 1) of a byte offset, for a syntax error.
+std::string Position(const std::string& text, std::size_t byte) {
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    const std::size_t column = byte >= lineStart ? byte - lineStart + 1 : 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Books the entries of one card; every check of one entry is a member function.
+class CCardBooker {
+public:
+    CCardBooker(CFederation& federation, CCard& card) : m_federation(federation), m_card(card) {}
+
+    Error BookEntry(const json& item);
+
+private:
+    Error BookMatchEntry(const json& item, int kind, CCardEntry& entry);
+    Error BookBattleRoyalEntry(const json& item, CCardEntry& entry);
+    Error BookTextEntry(const json& item, CCardEntry& entry);
+    Error BookCrewEntry(const json& item, CCardEntry& entry);
+    Error BookTournamentEntry(const json& item, CCardEntry& entry);
+
+    Error ReadWrestlerNames(const json& value, const char* key, std::vector<int>& indexes);
+    Error ReadTeamNames(const json& value, std::vector<int>& indexes);
+    Error LoadGimmick(const json& item, int kind, std::string& path, const CGimmick*& gimmick);
+    Error ReadTitle(const json& item, bool teamTitle, std::string& title);
+    Error ReadWinner(const json& item, int kind, const std::vector<int>& participants, int& winner);
+    Error ReadFinish(const json& item, const CGimmick& gimmick, int& wayOption);
+    Error ReadRunIns(const json& item, int participants, std::vector<SRunIn>& runIns);
+    Error FindWrestlerIndex(const json& value, const char* key, int& index);
+
+    CFederation& m_federation;
+    CCard& m_card;
+    // Gimmicks are read once per path for the whole card.
+    std::map<std::string, std::unique_ptr<CGimmick>> m_gimmicks;
+};
+
+Error CCardBooker::BookEntry(const json& item) {
+    if (!item.is_object())
+        return std::string("an entry must be a JSON object");
+    const auto kindValue = item.find("kind");
+    if (kindValue == item.end())
+        return std::string("\"kind\" is missing");
+    if (!kindValue->is_string())
+        return std::string("\"kind\" must be a text");
+    const std::string kindName = kindValue->get<std::string>();
+    int kind = -1;
+    for (int k = 0; k < kEntryKindCount; ++k)
+        if (kindName == kCardFileKindNames[k])
+            kind = k;
+    if (kind < 0)
+        return "unknown kind " + Quoted(kindName);
+
+    if (auto refusal = m_card.CheckAdd(kind, m_federation))
+        return refusal;
+
+    const std::set<std::string> keys = KeysOf(kind);
+    for (const auto& [key, value] : item.items())
+        if (key != "kind" && !keys.count(key))
+            return "unknown key " + Quoted(key) + " for a " + kindName + " entry";
+
+    auto entry = std::make_unique<CCardEntry>();
+    entry->m_kind = kind;
+    Error error;
+    switch (kind) {
+    case kBattleRoyal:
+        error = BookBattleRoyalEntry(item, *entry);
+        break;
+    case kTextBlock:
+        error = BookTextEntry(item, *entry);
+        break;
+    case kCommercialBreak:
+        BookCommercialBreak(*entry);
+        break;
+    case kCrewChange:
+        error = BookCrewEntry(item, *entry);
+        break;
+    case kTournament:
+        error = BookTournamentEntry(item, *entry);
+        break;
+    default:
+        error = BookMatchEntry(item, kind, *entry);
+        break;
+    }
+    if (error)
+        return error;
+    m_card.Append(std::move(entry));
+    return std::nullopt;
+}
+
+Error CCardBooker::FindWrestlerIndex(const json& value, const char* key, int& index) {
+    if (!value.is_string())
+        return Quoted(key) + " must hold wrestler names";
+    const std::string name = value.get<std::string>();
+    index = m_federation.FindWrestler(name);
+    if (index < 0)
+        return "no wrestler named " + Quoted(name) + " in the federation";
+    return std::nullopt;
+}
+
+Error CCardBooker::ReadWrestlerNames(const json& value, const char* key,
+                                     std::vector<int>& indexes) {
+    if (!value.is_array())
+        return Quoted(key) + " must be a list of wrestler names";
+    for (const json& name : value) {
+        int index = -1;
+        if (auto error = FindWrestlerIndex(name, key, index))
+            return error;
+        indexes.push_back(index);
+    }
+    return std::nullopt;
+}
+
+Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
+    if (!value.is_array())
+        return std::string("\"teams\" must be a list of tag team names");
+    for (const json& item : value) {
+        if (!item.is_string())
+            return std::string("\"teams\" must hold tag team names");
+        const std::string name = item.get<std::string>();
+        const int index = m_federation.FindTeam(name);
+        if (index < 0)
+            return "no tag team named " + Quoted(name) + " in the federation";
+        indexes.push_back(index);
+    }
+    return std::nullopt;
+}
+
+Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
+                               const CGimmick*& gimmick) {
+    path = DefaultGimmickPath(kind);
+    if (const auto value = item.find("gimmick"); value != item.end()) {
+        if (!value->is_string())
+            return std::string("\"gimmick\" must be a file name");
+        const std::string name = value->get<std::string>();
+        path = !name.empty() && name[0] == '/' ? name : ProgramDir() + name;
+    }
+    if (path.size() > CCardEntry::kGimmickPathWidth)
+        return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
+               std::to_string(CCardEntry::kGimmickPathWidth) + " bytes";
+    auto& slot = m_gimmicks[path];
+    if (!slot) {
+        auto loaded = std::make_unique<CGimmick>();
+        if (!loaded->Load(path)) {
+            m_gimmicks.erase(path);
+            return std::string(kGimmickNotFound);
+        }
+        slot = std::move(loaded);
+    }
+    gimmick = slot.get();
+    return std::nullopt;
+}
+
+Error CCardBooker::ReadTitle(const json& item, bool teamTitle, std::string& title) {
+    title = kNonTitleMatch;
+    const auto value = item.find("title");
+    if (value == item.end() || value->is_null())
+        return std::nullopt;
+    if (!value->is_string())
+        return std::string("\"title\" must be a title name or null");
+    const std::string name = value->get<std::string>();
+    const int index = m_federation.FindTitle(name);
+    if (index < 0)
+        return "no title named " + Quoted(name) + " in the federation";
+    const CTitle& record = *m_federation.m_titleRecords[index];
+    if ((record.m_isTeamTitle != 0) != teamTitle)
+        return "the title " + Quoted(record.m_name) + " is " +
+               (teamTitle ? "not a team title" : "a team title");
+    title = record.m_name;
+    return std::nullopt;
+}
+
+Error CCardBooker::ReadWinner(const json& item, int kind, const std::vector<int>& participants,
+                              int& winner) {
+    winner = -1;
+    const auto value = item.find("winner");
+    if (value == item.end() || value->is_null())
+        return std::nullopt;
+    if (!value->is_string())
+        return std::string("\"winner\" must be a name or null");
+    const std::string name = value->get<std::string>();
+    for (std::size_t p = 0; p < participants.size(); ++p) {
+        const bool same = IsTagKind(kind)
+                              ? EqualNoCase(m_federation.m_teams[participants[p]]->m_name, name)
+                              : m_federation.m_wrestlers[participants[p]]->FirstName() == name;
+        if (same) {
+            winner = static_cast<int>(p);
+            return std::nullopt;
+        }
+    }
+    return "the winner " + Quoted(name) + " does not take part in the match";
+}
+
+Error CCardBooker::ReadFinish(const json& item, const CGimmick& gimmick, int& wayOption) {
+    wayOption = 0;
+    const auto value = item.find("finish");
+    if (value == item.end() || (value->is_string() && value->get<std::string>() == "auto"))
+        return std::nullopt;
+    if (!value->is_object())
+        return std::string("\"finish\" must be \"auto\" or an object with \"way\" and "
+                           "\"location\"");
+    for (const auto& [key, field] : value->items())
+        if (key != "way" && key != "location")
+            return "unknown key " + Quoted(key) + " in \"finish\"";
+    const auto way = value->find("way");
+    const auto location = value->find("location");
+    if (way == value->end() || !way->is_string())
+        return std::string("\"finish\": \"way\" must be pin, submission, gets-to, countout or dq");
+    if (location == value->end() || !location->is_string())
+        return std::string("\"finish\": \"location\" must be a location name");
+    const std::string wayName = way->get<std::string>();
+    int code = -1;
+    for (int w = 0; w < 5; ++w)
+        if (wayName == kWayNames[w])
+            code = w;
+    if (code < 0)
+        return std::string("\"finish\": \"way\" must be pin, submission, gets-to, countout or dq");
+    const std::string locationName = location->get<std::string>();
+
+    auto options = std::make_unique<CCardEntry>();
+    BuildWayOptions(gimmick, *options);
+    for (int k = 1; k <= options->m_wayOptionCount; ++k) {
+        const SWayOption& option = options->m_wayOptions[k];
+        if (option.way == code && gimmick.m_locations[option.location].m_name == locationName) {
+            wayOption = k;
+            return std::nullopt;
+        }
+    }
+    return "\"finish\": the gimmick offers no " + wayName + " at " + Quoted(locationName);
+}
+
+Error CCardBooker::ReadRunIns(const json& item, int participants, std::vector<SRunIn>& runIns) {
+    const auto value = item.find("runins");
+    if (value == item.end())
+        return std::nullopt;
+    if (!value->is_array())
+        return std::string("\"runins\" must be a list of run-ins");
+    for (const json& runIn : *value) {
+        if (!runIn.is_object())
+            return std::string("\"runins\" must hold objects with \"wrestler\" and \"attacks\"");
+        for (const auto& [key, field] : runIn.items())
+            if (key != "wrestler" && key != "attacks")
+                return "unknown key " + Quoted(key) + " in \"runins\"";
+        const auto wrestler = runIn.find("wrestler");
+        const auto attacks = runIn.find("attacks");
+        if (wrestler == runIn.end())
+            return std::string("\"runins\": \"wrestler\" is missing");
+        if (attacks == runIn.end() || !attacks->is_array())
+            return std::string("\"runins\": \"attacks\" must be a list of positions");
+        SRunIn row;
+        if (auto error = FindWrestlerIndex(*wrestler, "runins", row.wrestler))
+            return error;
+        for (const json& position : *attacks) {
+            if (!position.is_number_integer() || position.get<long long>() < 1 ||
+                position.get<long long>() > participants)
+                return "\"runins\": the positions attacked must be numbers from 1 to " +
+                       std::to_string(participants);
+            row.attacks[position.get<int>() - 1] = true;
+        }
+        runIns.push_back(row);
+    }
+    return std::nullopt;
+}
+
+Error CCardBooker::BookMatchEntry(const json& item, int kind, CCardEntry& entry) {
+    const int count = ParticipantCount(kind);
+    const bool tag = IsTagKind(kind);
+    SMatchChoice choice;
+    const char* key = tag ? "teams" : "wrestlers";
+    const auto participants = item.find(key);
+    if (participants == item.end())
+        return Quoted(key) + " is missing";
+    if (auto error = tag ? ReadTeamNames(*participants, choice.participants)
+                         : ReadWrestlerNames(*participants, key, choice.participants))
+        return error;
+    if (static_cast<int>(choice.participants.size()) != count)
+        return Quoted(key) + " must hold " + std::to_string(count) + " names";
+
+    const CGimmick* gimmick = nullptr;
+    if (auto error = LoadGimmick(item, kind, choice.gimmickPath, gimmick))
+        return error;
+    if (auto error = ReadTitle(item, tag, choice.title))
+        return error;
+    if (auto error = ReadWinner(item, kind, choice.participants, choice.winner))
+        return error;
+    if (auto error = ReadFinish(item, *gimmick, choice.wayOption))
+        return error;
+    if (auto error = ReadRunIns(item, count, choice.runIns))
+        return error;
+    return BookMatch(choice, *gimmick, m_federation, entry);
+}
+
+Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
+    SMatchChoice choice;
+    const auto participants = item.find("wrestlers");
+    if (participants == item.end())
+        return std::string("\"wrestlers\" is missing");
+    if (auto error = ReadWrestlerNames(*participants, "wrestlers", choice.participants))
+        return error;
+    if (choice.participants.size() < 4)
+        return std::string(kTooFewForBattleRoyal);
+    if (choice.participants.size() > static_cast<std::size_t>(kMaxEntryWrestlers))
+        return std::string(kBattleRoyalFull);
+    const CGimmick* gimmick = nullptr;
+    if (auto error = LoadGimmick(item, kBattleRoyal, choice.gimmickPath, gimmick))
+        return error;
+    if (auto error = ReadTitle(item, false, choice.title))
+        return error;
+    if (auto error = ReadWinner(item, kBattleRoyal, choice.participants, choice.winner))
+        return error;
+    return BookBattleRoyal(choice, *gimmick, m_federation, entry);
+}
+
+Error CCardBooker::BookTextEntry(const json& item, CCardEntry& entry) {
+    std::string description;
+    if (const auto value = item.find("description"); value != item.end()) {
+        if (!value->is_string())
+            return std::string("\"description\" must be a text");
+        description = value->get<std::string>();
+    }
+    if (description.size() > CCardEntry::kDescriptionWidth)
+        return "\"description\" is longer than " + std::to_string(CCardEntry::kDescriptionWidth) +
+               " bytes";
+    std::string body;
+    if (const auto value = item.find("body"); value != item.end()) {
+        if (!value->is_string())
+            return std::string("\"body\" must be a text");
+        body = value->get<std::string>();
+    }
+    return BookTextBlock(description, body, entry);
+}
+
+Error CCardBooker::BookCrewEntry(const json& item, CCardEntry& entry) {
+    std::array<int, 4> commentators = {-1, -1, -1, -1};
+    if (const auto value = item.find("commentators"); value != item.end()) {
+        if (!value->is_array())
+            return std::string("\"commentators\" must be a list of commentator names or nulls");
+        if (value->size() > 4)
+            return std::string("\"commentators\" holds at most four slots");
+        for (std::size_t k = 0; k < value->size(); ++k) {
+            const json& slot = (*value)[k];
+            if (slot.is_null())
+                continue;
+            if (!slot.is_string())
+                return std::string("\"commentators\" must hold commentator names or nulls");
+            const std::string name = slot.get<std::string>();
+            commentators[k] = m_federation.FindCommentator(name);
+            if (commentators[k] < 0)
+                return "no commentator named " + Quoted(name) + " in the federation";
+        }
+    }
+    // Without a referee or an announcer the dialog's preselection stands: the first one.
+    int referee = 0;
+    if (const auto value = item.find("referee"); value != item.end()) {
+        if (!value->is_string())
+            return std::string("\"referee\" must be a referee name");
+        referee = m_federation.FindReferee(value->get<std::string>());
+        if (referee < 0)
+            return "no referee named " + Quoted(value->get<std::string>()) + " in the federation";
+    }
+    int announcer = 0;
+    if (const auto value = item.find("announcer"); value != item.end()) {
+        if (!value->is_string())
+            return std::string("\"announcer\" must be a commentator name");
+        announcer = m_federation.FindCommentator(value->get<std::string>());
+        if (announcer < 0)
+            return "no commentator named " + Quoted(value->get<std::string>()) +
+                   " in the federation";
+    }
+    return BookCrewChange(commentators, referee, announcer, entry);
+}
+
+Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
+    const auto bracket = item.find("bracket");
+    if (bracket == item.end())
+        return std::string("\"bracket\" is missing");
+    if (!bracket->is_array() || bracket->size() != 8)
+        return std::string("\"bracket\" must be a list of eight wrestler names or nulls");
+    std::array<std::string, 8> slots;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const json& slot = (*bracket)[i];
+        if (slot.is_null()) {
+            slots[i] = "None";
+            continue;
+        }
+        if (!slot.is_string())
+            return std::string("\"bracket\" must hold wrestler names or nulls");
+        slots[i] = slot.get<std::string>();
+        if (EqualNoCase(slots[i], "none"))
+            continue;
+        if (m_federation.FindWrestler(slots[i]) < 0)
+            return "no wrestler named " + Quoted(slots[i]) + " in the federation";
+    }
+    std::optional<std::string> winner;
+    if (const auto value = item.find("winner"); value != item.end() && !value->is_null()) {
+        int index = -1;
+        if (auto error = FindWrestlerIndex(*value, "winner", index))
+            return error;
+        winner = value->get<std::string>();
+    }
+    BookTournament(slots, winner, m_federation, entry);
+    return std::nullopt;
+}
+
+// Refuses an object holding the same key twice, which a JSON reader would silently merge.
+struct SDuplicateKeys {
+    std::vector<std::set<std::string>> open;
+    std::optional<std::string> duplicate;
+};
+
+} // namespace
+
+std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
+                                        CFederation& federation, CCard& card) {
+    const std::string prefix = fileName + ": ";
+    auto duplicates = std::make_shared<SDuplicateKeys>();
+    json::parser_callback_t watch = [duplicates](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+            duplicates->open.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            if (!duplicates->open.empty())
+                duplicates->open.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!duplicates->open.empty() && parsed.is_string() &&
+                !duplicates->open.back().insert(parsed.get<std::string>()).second &&
+                !duplicates->duplicate)
+                duplicates->duplicate = parsed.get<std::string>();
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    json root;
+    try {
+        root = json::parse(text, watch);
+    } catch (const json::parse_error& error) {
+        return prefix + "not a JSON file (" + Position(text, error.byte > 0 ? error.byte - 1 : 0) +
+               ")";
+    }
+    if (duplicates->duplicate)
+        return prefix + "the key " + Quoted(*duplicates->duplicate) + " appears twice in an object";
+    if (!root.is_object())
+        return prefix + "the card must be a JSON object";
+    for (const auto& [key, value] : root.items())
+        if (key != "event" && key != "format" && key != "entries")
+            return prefix + "unknown key " + Quoted(key);
+
+    card.m_eventName.clear();
+    if (const auto value = root.find("event"); value != root.end()) {
+        if (!value->is_string())
+            return prefix + "\"event\" must be a text";
+        card.m_eventName = ClipText(value->get<std::string>(), CCard::kEventNameWidth);
+    }
+    card.m_forWeb = true;
+    if (const auto value = root.find("format"); value != root.end()) {
+        if (!value->is_string() ||
+            (value->get<std::string>() != "html" && value->get<std::string>() != "text"))
+            return prefix + "\"format\" must be \"html\" or \"text\"";
+        card.m_forWeb = value->get<std::string>() == "html";
+    }
+    const auto entries = root.find("entries");
+    if (entries != root.end() && !entries->is_array())
+        return prefix + "\"entries\" must be a list of entries";
+
+    CCardBooker booker(federation, card);
+    if (entries != root.end()) {
+        int number = 0;
+        for (const json& item : *entries) {
+            ++number;
+            if (auto error = booker.BookEntry(item))
+                return prefix + "entry " + std::to_string(number) + ": " + *error;
+        }
+    }
+    if (card.m_entryCount == 0)
+        return prefix + "You must have at least one event.";
+    return std::nullopt;
+}
+
+std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
+                                        CCard& card) {
+    std::string text;
+    if (!ReadWholeFile(path, text))
+        return path + ": the card file cannot be read";
+    return BookCardText(text, path, federation, card);
+}
+
+} // namespace qorv

@@ -1,0 +1,28 @@
+#pragma once
+// The card file of the command-line program: a JSON card read and booked entry by entry
+// through the same booking rules as the booking dialogs.
+
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+
+// The entry kinds by their names in the card file, indexed by kind.
+extern const char* const kCardFileKindNames[12];
+
+// Books the card held in `text` into `card` (empty on entry) against `federation`, drawing
+// the finishes booking draws, in file order. `fileName` is the name errors start with. On
+// refusal the whole error line is returned (without a line end), e.g.
+// `card.json: entry 3: no wrestler named "Korvan" in the federation`; the card may then
+// hold the entries booked before the refused one.
+std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
+                                        CFederation& federation, CCard& card);
+
+// Reads the file at `path` and books it as above; errors start with `path`.
+std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
+                                        CCard& card);
+
+} // namespace qorv

@@ -1,0 +1,25 @@
+#pragma once
+// The commands of qorv-cli: run a card file into a report, write the rankings page, tidy a
+// federation file, help and version.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qorv {
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 1;
+inline constexpr int kExitBadUsage = 2;
+
+// Runs the command line `args` (without the program name); normal output goes to `out`,
+// errors and progress to `err`. Returns the exit status.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The default report path: DIR/results/ + the event name with every byte outside
+// A-Z a-z 0-9 - _ replaced by "_" + ".htm" (web) or ".txt".
+std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
+                              bool forWeb);
+
+} // namespace qorv
