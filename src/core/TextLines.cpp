@@ -6,8 +6,10 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qorv {
@@ -118,6 +120,10 @@ void CLineWriter::Numbers(std::initializer_list<int> values) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
+    // A directory opens like an empty file; it cannot be read.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -131,9 +137,15 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 
 bool WriteFileSafely(const std::string& path, std::string_view data) {
     const std::string temp = path + ".tmp-qorv";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The new file keeps the permissions of the one it replaces (a private file stays private).
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0)
         return false;
+    if (replacing)
+        ::fchmod(fd, mode);
     const char* p = data.data();
     std::size_t left = data.size();
     bool ok = true;
