@@ -1,0 +1,283 @@
+// The booking rules shared by the booking dialogs and the card file.
+
+#include "cli/CliFixture.h"
+
+#include "card/Booking.h"
+#include "core/Random.h"
+#include "platform/Program.h"
+
+#include <set>
+
+namespace qorv::test {
+namespace {
+
+class CBookingTest : public CCliFixture {
+protected:
+    CBookingTest() : federation(MakeFederation()), arena(MakeArena("Standard")) {
+        m_oldProgramDir = ProgramDir();
+        SetProgramDir(dir);
+        empty.m_name = "Nowhere";
+    }
+    ~CBookingTest() override { SetProgramDir(m_oldProgramDir); }
+
+    int W(const std::string& name) { return federation.FindWrestler(name); }
+    int T(const std::string& name) { return federation.FindTeam(name); }
+
+    SMatchChoice Choice(std::vector<int> participants) {
+        SMatchChoice choice;
+        choice.participants = std::move(participants);
+        choice.gimmickPath = dir + "gimmicks/standard.q3g";
+        return choice;
+    }
+
+    std::unique_ptr<CCardEntry> Entry(int kind) {
+        auto entry = std::make_unique<CCardEntry>();
+        entry->m_kind = kind;
+        return entry;
+    }
+
+    CFederation federation;
+    CGimmick arena; // options: 1 pin, 2 submission, 3 DQ at Ring; 4 count-out at Floor
+    CGimmick empty;
+    std::string m_oldProgramDir;
+};
+
+TEST_F(CBookingTest, ThreeAndFourWayKindsDrawTheirFinishAtBookingTheOthersAtTheRun) {
+    const SWayOption options[5] = {
+        {}, {0, kWayPin}, {0, kWaySubmission}, {0, kWayDq}, {1, kWayCountOut}};
+    const std::vector<std::pair<int, std::vector<int>>> drawing = {
+        {kThreeWay, {W("Sly"), W("Ace"), W("Duke")}},
+        {kFourWay, {W("Sly"), W("Ace"), W("Duke"), W("Max")}},
+        {kThreeWayTag, {T("Bulldogs"), T("Riders"), T("Kings")}},
+        {kFourWayTag, {T("Bulldogs"), T("Riders"), T("Kings"), T("Steel City")}}};
+    for (const auto& [kind, participants] : drawing) {
+        std::set<int> drawn;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            SetSeed(seed);
+            const int option = Random(4) + 1;
+            const std::uint32_t after = GetSeed();
+            SetSeed(seed);
+            auto entry = Entry(kind);
+            ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *entry), std::nullopt);
+            EXPECT_EQ(GetSeed(), after);
+            EXPECT_EQ(entry->m_wayOptionCount, 4);
+            EXPECT_EQ(entry->m_forcedLocation, options[option].location);
+            EXPECT_EQ(entry->m_forcedWay, options[option].way);
+            drawn.insert(option);
+        }
+        // Every option can come out of the draw, the last one included.
+        EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4})) << kind;
+
+        // A finish chosen by hand is stored without a draw.
+        SMatchChoice chosen = Choice(participants);
+        chosen.wayOption = 4;
+        SetSeed(9);
+        auto entry = Entry(kind);
+        ASSERT_EQ(BookMatch(chosen, arena, federation, *entry), std::nullopt);
+        EXPECT_EQ(GetSeed(), 9u);
+        EXPECT_EQ(entry->m_forcedLocation, 1);
+        EXPECT_EQ(entry->m_forcedWay, kWayCountOut);
+    }
+
+    // Two-sided kinds leave the finish to the run, drawing nothing, even on a gimmick
+    // without a single finish.
+    for (const auto& [kind, participants] : std::vector<std::pair<int, std::vector<int>>>{
+             {kSingles, {W("Sly"), W("Ace")}},
+             {kTag, {T("Bulldogs"), T("Riders")}},
+             {kTagElimination, {T("Bulldogs"), T("Riders")}}}) {
+        for (const CGimmick* gimmick : {&arena, &empty}) {
+            SetSeed(9);
+            auto entry = Entry(kind);
+            ASSERT_EQ(BookMatch(Choice(participants), *gimmick, federation, *entry), std::nullopt);
+            EXPECT_EQ(GetSeed(), 9u);
+            EXPECT_EQ(entry->m_forcedWay, kWayAuto);
+        }
+    }
+
+    // A battle royal always draws.
+    SMatchChoice royal = Choice({W("Sly"), W("Ace"), W("Duke"), W("Max")});
+    SetSeed(5);
+    const int option = Random(4) + 1;
+    SetSeed(5);
+    auto entry = Entry(kBattleRoyal);
+    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *entry), std::nullopt);
+    EXPECT_EQ(entry->m_forcedWay, options[option].way);
+    EXPECT_EQ(entry->m_forcedLocation, options[option].location);
+}
+
+TEST_F(CBookingTest, ListTextsAndWhatTheEntryKeeps) {
+    SMatchChoice singles = Choice({W("Korvan"), W("Bob Smith")});
+    singles.title = "World";
+    singles.winner = 1;
+    auto entry = Entry(kSingles);
+    ASSERT_EQ(BookMatch(singles, arena, federation, *entry), std::nullopt);
+    EXPECT_EQ(entry->m_listText, "Korvan vs. Bob Smith (World) gimmick (Standard)");
+    EXPECT_EQ(entry->m_title, "World");
+    EXPECT_EQ(entry->m_forcedWinner, 1);
+    EXPECT_EQ(entry->m_wrestlerCount, 2);
+    EXPECT_EQ(entry->m_teamCount, 0);
+    EXPECT_EQ(entry->m_wrestlers[0], federation.m_wrestlers[W("Korvan")].get());
+    EXPECT_EQ(entry->m_gimmickPath, dir + "gimmicks/standard.q3g");
+
+    const struct {
+        int kind;
+        std::vector<std::string> names;
+        const char* text;
+    } forms[] = {
+        {kTag, {"Bulldogs", "Riders"}, "Bulldogs vs. Riders (Non-Title Match)"},
+        {kTagElimination, {"Kings", "Riders"}, "Kings vs. Riders (Non-Title Match)"},
+        {kThreeWayTag,
+         {"Kings", "Riders", "Bulldogs"},
+         "Kings vs. Riders vs. Bulldogs (Non-Title Match) gimmick (Standard)"},
+        {kFourWay,
+         {"Max", "Sly", "Korvan", "Ace"},
+         "Max vs. Sly vs. Korvan vs. Ace (Non-Title Match) gimmick (Standard)"},
+    };
+    for (const auto& form : forms) {
+        std::vector<int> participants;
+        for (const std::string& name : form.names)
+            participants.push_back(IsTagKind(form.kind) ? T(name) : W(name));
+        auto booked = Entry(form.kind);
+        ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *booked), std::nullopt);
+        EXPECT_EQ(booked->m_listText, form.text);
+        EXPECT_EQ(IsTagKind(form.kind) ? booked->m_teamCount : booked->m_wrestlerCount,
+                  static_cast<int>(form.names.size()));
+    }
+
+    SMatchChoice royal = Choice({W("Sly"), W("Ace"), W("Duke"), W("Max"), W("Korvan")});
+    royal.title = "World";
+    royal.winner = 4;
+    auto battle = Entry(kBattleRoyal);
+    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *battle), std::nullopt);
+    EXPECT_EQ(battle->m_listText, "5 Man Battle Royal (Standard) (World)");
+    EXPECT_EQ(battle->m_forcedWinner, 4);
+    EXPECT_EQ(battle->m_wrestlerCount, 5);
+
+    auto text = Entry(kTextBlock);
+    ASSERT_EQ(BookTextBlock("Backstage", "one\ntwo\nthree", *text), std::nullopt);
+    EXPECT_EQ(text->m_listText, "Backstage");
+    EXPECT_EQ(text->m_textBody, "one\ntwo\nthree");
+    auto commercial = Entry(kCommercialBreak);
+    BookCommercialBreak(*commercial);
+    EXPECT_EQ(commercial->m_listText, "Commercial Break");
+
+    // Tournament: "None" in any letter case leaves a slot empty.
+    auto tournament = Entry(kTournament);
+    BookTournament({"Korvan", "None", "NONE", "Sly", "none", "Ace", "Duke", "Max"}, "Sly",
+                   federation, *tournament);
+    EXPECT_EQ(tournament->m_listText, "8 Man Standard Tournament");
+    EXPECT_EQ(tournament->m_gimmickPath, dir + "gimmicks/standard.q3g");
+    EXPECT_EQ(tournament->m_wayOptionCount, 4);
+    EXPECT_EQ(tournament->m_wrestlers[0], federation.m_wrestlers[W("Korvan")].get());
+    for (int slot : {1, 2, 4})
+        EXPECT_EQ(tournament->m_wrestlers[slot], nullptr);
+    EXPECT_EQ(tournament->m_tournamentWinner, federation.m_wrestlers[W("Sly")].get());
+}
+
+TEST_F(CBookingTest, RunInsByParticipantsAreRefusedOthersMerge) {
+    // Tag kinds: a member of a chosen team takes part, letter case included.
+    federation.m_teams[T("Riders")]->m_members[2] = "sly";
+    const std::vector<int> tag = {T("Bulldogs"), T("Riders")};
+    EXPECT_TRUE(TakesPart(kTag, tag, W("Korvan"), federation));
+    EXPECT_TRUE(TakesPart(kTag, tag, W("Max"), federation));
+    EXPECT_FALSE(TakesPart(kTag, tag, W("Sly"), federation));
+    EXPECT_FALSE(TakesPart(kTag, tag, W("Zack"), federation));
+    EXPECT_TRUE(TakesPart(kSingles, {W("Sly"), W("Ace")}, W("Ace"), federation));
+    EXPECT_FALSE(TakesPart(kSingles, {W("Sly"), W("Ace")}, W("Max"), federation));
+
+    SMatchChoice choice = Choice(tag);
+    choice.runIns = {{W("Sly"), {true, false, false, false}},
+                     {W("Sly"), {false, true, false, false}},
+                     {W("Zack"), {false, false, true, true}}}; // beyond the two teams
+    auto entry = Entry(kTag);
+    ASSERT_EQ(BookMatch(choice, arena, federation, *entry), std::nullopt);
+    EXPECT_EQ(entry->m_interference[W("Sly")], (std::array<unsigned char, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(entry->m_interference[W("Zack")], (std::array<unsigned char, 4>{0, 0, 0, 0}));
+
+    // A participant with no flag set is no run-in; with one it is refused.
+    choice.runIns = {{W("Korvan"), {}}};
+    auto quiet = Entry(kTag);
+    EXPECT_EQ(BookMatch(choice, arena, federation, *quiet), std::nullopt);
+    choice.runIns = {{W("Korvan"), {false, true, false, false}}};
+    auto refused = Entry(kTag);
+    EXPECT_EQ(BookMatch(choice, arena, federation, *refused),
+              "Korvan takes part in the match and cannot run in");
+    EXPECT_EQ(refused->m_listText, "");
+    EXPECT_EQ(refused->m_teamCount, 0);
+}
+
+TEST_F(CBookingTest, BookingsThatCouldNotRunAreRefusedWithoutADraw) {
+    const struct {
+        int kind;
+        std::vector<std::string> names;
+        const CGimmick* gimmick;
+        const char* message;
+    } refusals[] = {
+        {kThreeWay, {"Sly", "Ace", "Sly"}, &arena, kDuplicateParticipants},
+        {kTag, {"Kings", "Kings"}, &arena, kDuplicateParticipants},
+        {kThreeWay, {"Sly", "Ace", "Max"}, &empty, kNoWayToFinish},
+        {kFourWayTag, {"Kings", "Riders", "Bulldogs", "Steel City"}, &empty, kNoWayToFinish},
+        {kTag, {"Kings", "Ghosts"}, &arena, "Ghosts has no wrestlers in the roster"},
+        {kBattleRoyal, {"Sly", "Ace", "Max", "Duke"}, &empty, kNoWayToFinish},
+        {kBattleRoyal, {"Sly", "Ace", "Max"}, &arena, kTooFewForBattleRoyal},
+        {kBattleRoyal, {"Sly", "Ace", "Max", "Ace"}, &arena, kDuplicateParticipants},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.message);
+        std::vector<int> participants;
+        for (const std::string& name : refusal.names)
+            participants.push_back(IsTagKind(refusal.kind) ? T(name) : W(name));
+        auto entry = Entry(refusal.kind);
+        SetSeed(11);
+        const auto message =
+            refusal.kind == kBattleRoyal
+                ? BookBattleRoyal(Choice(participants), *refusal.gimmick, federation, *entry)
+                : BookMatch(Choice(participants), *refusal.gimmick, federation, *entry);
+        EXPECT_EQ(message, refusal.message);
+        EXPECT_EQ(GetSeed(), 11u);
+        EXPECT_EQ(entry->m_listText, "");
+        EXPECT_EQ(entry->m_wayOptionCount, 0);
+    }
+    // A team fields someone as soon as one member slot names a roster wrestler.
+    federation.m_teams[T("Ghosts")]->m_members[5] = "Zack";
+    auto entry = Entry(kTag);
+    EXPECT_EQ(BookMatch(Choice({T("Kings"), T("Ghosts")}), arena, federation, *entry),
+              std::nullopt);
+    // 101 wrestlers are one too many for a battle royal.
+    SMatchChoice crowd = Choice({});
+    for (int i = 0; i < 101; ++i)
+        crowd.participants.push_back(i % 8);
+    EXPECT_EQ(BookBattleRoyal(crowd, arena, federation, *entry), kBattleRoyalFull);
+}
+
+TEST_F(CBookingTest, SegmentChecks) {
+    const struct {
+        std::array<int, 4> slots;
+        bool accepted;
+    } crews[] = {{{0, 1, -1, -1}, true},
+                 {{1, -1, -1, -1}, true},
+                 {{0, -1, 1, -1}, false},
+                 {{-1, -1, -1, -1}, false},
+                 {{-1, 0, -1, -1}, false}};
+    for (const auto& crew : crews) {
+        auto entry = Entry(kCrewChange);
+        const auto message = BookCrewChange(crew.slots, 0, 1, *entry);
+        if (crew.accepted) {
+            EXPECT_EQ(message, std::nullopt);
+            EXPECT_EQ(entry->m_commentatorIndex, crew.slots);
+            EXPECT_EQ(entry->m_announcerIndex, 1);
+            EXPECT_EQ(entry->m_listText, "Commentary Team Change");
+        } else {
+            EXPECT_EQ(message, "The Commentator slots must be used in order.");
+            EXPECT_EQ(entry->m_listText, "");
+        }
+    }
+    auto text = Entry(kTextBlock);
+    EXPECT_EQ(BookTextBlock("", "body", *text), "Please provide a discription");
+    EXPECT_FALSE(text->m_textBody.has_value());
+    ASSERT_EQ(BookTextBlock("Promo", "", *text), std::nullopt);
+    EXPECT_EQ(text->m_textBody, "");
+}
+
+} // namespace
+} // namespace qorv::test

@@ -1,0 +1,219 @@
+#pragma once
+// A small world for the command-line tests: a temporary program directory with the two
+// default gimmicks, one gimmick that offers no finish, a commentary bank and com.dat; a
+// federation file beside it; and a way to run the built qorv-cli as a process.
+
+#include "core/Federation.h"
+#include "core/Records.h"
+#include "core/TextLines.h"
+#include "resources/Commentary.h"
+#include "resources/Commercials.h"
+#include "resources/Gimmick.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace qorv::test {
+
+// "Ring" (pins, submissions, DQ, tags) and "Floor" (count-out), joined both ways.
+inline CGimmick MakeArena(const std::string& name) {
+    CGimmick gimmick;
+    gimmick.m_name = name;
+    CLocation& ring = gimmick.m_locations[0];
+    ring.m_name = "Ring";
+    ring.m_floor = "mat";
+    ring.m_pinfalls = 1;
+    ring.m_submissions = 1;
+    ring.m_canTag = 1;
+    ring.m_dq = 1;
+    ring.m_transitions[1].m_target = "Floor";
+    ring.m_transitions[1].m_texts[0] = "#ATT# throws #REC# over the top rope.";
+    CLocation& floor = gimmick.m_locations[1];
+    floor.m_name = "Floor";
+    floor.m_floor = "concrete";
+    floor.m_countOut = 1;
+    floor.m_transitions[0].m_target = "Ring";
+    floor.m_transitions[0].m_texts[0] = "#ATT# rolls #REC# back into the ring.";
+    return gimmick;
+}
+
+inline CMove MakeMove(const std::string& name, int type, int before, int after, int damage) {
+    CMove move;
+    move.m_name = name;
+    move.m_texts = {"#ATT# hits #REC# with a " + name + ".", "", ""};
+    move.m_type = type;
+    move.m_attackerStandingBefore = 1;
+    move.m_receiverStandingBefore = before;
+    move.m_attackerStandingAfter = 1;
+    move.m_receiverStandingAfter = after;
+    move.m_damage = damage;
+    return move;
+}
+
+struct SProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CCliFixture : public ::testing::Test {
+protected:
+    CCliFixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qorv-cli-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "no temporary directory";
+        root = pattern + "/";
+        dir = root + "prog/";
+        std::filesystem::create_directories(dir + "gimmicks");
+        std::filesystem::create_directories(dir + "commentary");
+        std::filesystem::create_directories(dir + "results");
+        EXPECT_TRUE(MakeArena("Standard").Save(dir + "gimmicks/standard.q3g"));
+        EXPECT_TRUE(MakeArena("Over the Top").Save(dir + "gimmicks/Battle Royal.q3g"));
+        CGimmick empty;
+        empty.m_name = "Nowhere";
+        EXPECT_TRUE(empty.Save(dir + "gimmicks/empty.q3g"));
+
+        CCommentaryBank bank;
+        for (int c = 0; c < kCategoryCount; ++c)
+            bank.m_lines[c][0] = "What a moment for #ATT#!";
+        EXPECT_TRUE(bank.SavePath(dir + "commentary/default.qcm"));
+        Commercials commercials;
+        commercials[0] = "#EVENT# is brought to you by #FED#.";
+        commercials[1] = "Drink more water.";
+        EXPECT_TRUE(WriteCommercials(dir, commercials));
+
+        fedPath = root + "fed.qfd";
+        EXPECT_TRUE(MakeFederation().Save(fedPath));
+    }
+    ~CCliFixture() override { std::filesystem::remove_all(root); }
+
+    // Eight wrestlers (one with two name alternatives), five teams (Ghosts has nobody of
+    // the roster), a singles and a team title, two commentators and a referee.
+    static CFederation MakeFederation() {
+        CFederation federation;
+        federation.m_name = "Test Wrestling";
+        federation.m_owner = "Owner";
+        federation.m_website = "";
+        for (const char* name :
+             {"Korvan;The Gray Wall", "Bob Smith", "Sly", "Ace", "Duke", "Max", "Rex", "Zack"}) {
+            auto wrestler = std::make_unique<CWrestler>();
+            wrestler->m_name = name;
+            wrestler->m_escort = "None";
+            wrestler->AppendMove(MakeMove("Lock Up", kMatchPrepare, 1, 1, 0));
+            wrestler->AppendMove(MakeMove("Punch", kWithoutAdvantage, 1, 1, 3));
+            wrestler->AppendMove(MakeMove("Slam", kWithAdvantage, 1, 0, 6));
+            wrestler->AppendMove(MakeMove("Elbow Drop", kWithAdvantage, 0, 0, 5));
+            wrestler->AppendMove(MakeMove("Cover", kCover, 0, 0, 0));
+            wrestler->AppendMove(MakeMove("Piledriver", kKnockOutFinisher, 1, 0, 12));
+            wrestler->AppendMove(MakeMove("Crab", kSubmissionFinisher, 0, 0, 8));
+            federation.AddWrestler(std::move(wrestler));
+        }
+        const std::vector<std::pair<std::string, std::vector<std::string>>> teams = {
+            {"Bulldogs", {"Korvan", "Bob Smith"}},
+            {"Steel City", {"Sly", "Ace"}},
+            {"Riders", {"Duke", "Max"}},
+            {"Kings", {"Rex", "Zack"}},
+            {"Ghosts", {"Casper", "Nobody"}}};
+        for (const auto& [name, members] : teams) {
+            auto team = std::make_unique<CTeam>();
+            team->m_name = name;
+            team->m_escort = "None";
+            for (std::size_t i = 0; i < members.size(); ++i)
+                team->m_members[i] = members[i];
+            federation.AddTeam(std::move(team));
+        }
+        auto world = std::make_unique<CTitle>();
+        world->m_name = "World";
+        federation.AddTitle(std::move(world));
+        auto tag = std::make_unique<CTitle>();
+        tag->m_name = "Tag Titles";
+        tag->m_isTeamTitle = 1;
+        federation.AddTitle(std::move(tag));
+        for (const char* name : {"Jim", "Jerry"}) {
+            auto commentator = std::make_unique<CCommentator>();
+            commentator->m_name = name;
+            federation.AddCommentator(std::move(commentator));
+        }
+        auto referee = std::make_unique<CReferee>();
+        referee->m_name = "Earl";
+        federation.AddReferee(std::move(referee));
+        return federation;
+    }
+
+    std::string WriteCard(const std::string& json, const std::string& name = "card.json") {
+        const std::string path = root + name;
+        EXPECT_TRUE(WriteFileSafely(path, json));
+        return path;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::string text;
+        ReadWholeFile(path, text);
+        return text;
+    }
+
+    // Runs qorv-cli with `args` from the temporary directory, with QORV_DIR unset and HOME
+    // pointing at the temporary directory so that no user setting leaks in.
+    SProcessResult Cli(const std::vector<std::string>& args) {
+        const std::string outPath = root + "stdout.txt";
+        const std::string errPath = root + "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
+        std::vector<std::string> strings = {QORV_CLI_PATH};
+        strings.insert(strings.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& s : strings)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings = {"HOME=" + root, "PATH=/usr/bin:/bin"};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("ASAN_OPTIONS=", 0) == 0 ||
+                std::string(*e).rfind("UBSAN_OPTIONS=", 0) == 0)
+                envStrings.push_back(*e);
+        std::vector<char*> env;
+        for (std::string& s : envStrings)
+            env.push_back(s.data());
+        env.push_back(nullptr);
+        pid_t pid = 0;
+        SProcessResult result;
+        if (posix_spawn(&pid, QORV_CLI_PATH, &actions, nullptr, argv.data(), env.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = Read(outPath);
+        result.err = Read(errPath);
+        return result;
+    }
+
+    // A run of `card` (a name in the temporary directory, where the program runs) with the
+    // fixture's program directory and federation.
+    SProcessResult Run(const std::string& card, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"run", card, "--fed", "fed.qfd", "--program-dir", "prog"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return Cli(args);
+    }
+
+    std::string root;
+    std::string dir;
+    std::string fedPath;
+};
+
+} // namespace qorv::test

@@ -1,0 +1,372 @@
+// qorv-cli run as a process on small card files and a fixture federation.
+
+#include "cli/CliFixture.h"
+
+#include "core/Federation.h"
+
+#include <filesystem>
+
+namespace qorv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One entry of every kind; the battle royal and the tournament take their default gimmicks.
+std::string EveryKindCard(const std::string& format) {
+    return R"({ "event": "Night of Champions", "format": ")" + format + R"(", "entries": [
+  { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
+    "winner": "Korvan", "finish": { "way": "pin", "location": "Ring" },
+    "runins": [ { "wrestler": "Sly", "attacks": [2] } ] },
+  { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Duke"] },
+  { "kind": "four-way", "wrestlers": ["Sly", "Ace", "Duke", "Max"], "winner": "Max" },
+  { "kind": "tag", "teams": ["Bulldogs", "Steel City"], "title": "Tag Titles" },
+  { "kind": "three-way-tag", "teams": ["Bulldogs", "Steel City", "riders"] },
+  { "kind": "four-way-tag", "teams": ["Bulldogs", "Steel City", "Riders", "Kings"],
+    "finish": { "way": "countout", "location": "Floor" } },
+  { "kind": "tag-elimination", "teams": ["Riders", "Kings"], "winner": "KINGS" },
+  { "kind": "battle-royal", "wrestlers": ["Korvan", "Bob Smith", "Sly", "Ace", "Duke"],
+    "winner": "Sly" },
+  { "kind": "text", "description": "Backstage", "body": "Line one\n{Bold} line two" },
+  { "kind": "commercial" },
+  { "kind": "crew", "commentators": ["Jerry", null], "referee": "Earl", "announcer": "Jerry" },
+  { "kind": "tournament", "bracket": ["Korvan", "Bob Smith", null, "Sly", "Ace", "Duke",
+    "Max", "none"] }
+] })";
+}
+
+bool NothingWritten(const std::string& dir, const std::string& root) {
+    return fs::is_empty(dir + "results") && !fs::exists(root + "fed.qfd.txt");
+}
+
+TEST_F(CCliFixture, EveryKindRunsInBothFormatsAndTheSameSeedGivesTheSameReport) {
+    for (const std::string format : {"html", "text"}) {
+        SCOPED_TRACE(format);
+        WriteCard(EveryKindCard(format));
+        const std::string ext = format == "html" ? ".htm" : ".txt";
+        const std::string expectedPath = "prog/results/Night_of_Champions" + ext;
+
+        const SProcessResult first = Run("card.json", {"--seed", "42", "--date", "2024-02-29"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.out, expectedPath + "\n");
+        // Twelve entries: the runner's caption before each, then the end.
+        EXPECT_EQ(first.err, "0% done\n8% done\n16% done\n25% done\n33% done\n41% done\n"
+                             "50% done\n58% done\n66% done\n75% done\n83% done\n91% done\n"
+                             "100% done\n");
+        const std::string report = Read(root + expectedPath);
+
+        // Every entry ran under its list text, as the booking wrote it.
+        for (const char* heading :
+             {"Korvan vs. Bob Smith (World) gimmick (Standard)",
+              "Sly vs. Ace vs. Duke (Non-Title Match) gimmick (Standard)",
+              "Sly vs. Ace vs. Duke vs. Max (Non-Title Match) gimmick (Standard)",
+              "Bulldogs vs. Steel City (Tag Titles)",
+              "Bulldogs vs. Steel City vs. Riders (Non-Title Match) gimmick (Standard)",
+              "Riders vs. Kings (Non-Title Match)",
+              "5 Man Battle Royal (Over the Top) (Non-Title Match)", "Backstage",
+              "Commercial Break", "Commentary Team Change", "8 Man Standard Tournament",
+              "[COMMERCIAL: "})
+            EXPECT_NE(report.find(heading), std::string::npos) << heading;
+        if (format == "html") {
+            EXPECT_EQ(report.rfind("<html>\n<title>Night of Champions</title>", 0), 0u);
+            EXPECT_NE(report.find("Line one<br>\n<b>Bold</b> line two"), std::string::npos);
+        } else {
+            EXPECT_EQ(report.find("<html>"), std::string::npos);
+            EXPECT_NE(report.find("Line one\nBold line two"), std::string::npos);
+        }
+        // Korvan was booked to win the vacant World title on the given date.
+        EXPECT_NE(Read(root + "fed.qfd.txt").find("World title on 2/29/2024"), std::string::npos);
+
+        const SProcessResult again =
+            Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.err, "");
+        EXPECT_EQ(Read(root + expectedPath), report);
+
+        const SProcessResult other =
+            Run("card.json", {"--seed", "43", "--out", "other" + ext, "--quiet"});
+        ASSERT_EQ(other.status, 0) << other.err;
+        EXPECT_EQ(other.out, "other" + ext + "\n");
+        EXPECT_NE(Read(root + "other" + ext), report);
+    }
+}
+
+TEST_F(CCliFixture, SaveWritesTheRunsRecordsBackAndWithoutItTheFederationStays) {
+    WriteCard(R"({ "event": "Title Night", "entries": [
+        { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
+          "winner": "Korvan" } ] })");
+    const std::string before = Read(fedPath);
+
+    SProcessResult result = Run("card.json", {"--seed", "7", "--quiet"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(fedPath), before);
+    EXPECT_TRUE(fs::exists(root + "fed.qfd.txt"));
+
+    result = Run("card.json", {"--seed", "7", "--quiet", "--save"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    CFederation saved;
+    ASSERT_TRUE(saved.Load(fedPath));
+    const CWrestler& korvan = *saved.m_wrestlers[saved.FindWrestler("Korvan")];
+    const CWrestler& bob = *saved.m_wrestlers[saved.FindWrestler("Bob Smith")];
+    EXPECT_EQ(korvan.m_wins, 1);
+    EXPECT_EQ(bob.m_losses, 1);
+    EXPECT_TRUE(korvan.HoldsTitle("World"));
+}
+
+struct SBadCard {
+    const char* card;
+    const char* error;
+};
+
+TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
+    const std::string valid = R"({ "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"] })";
+    const SBadCard cases[] = {
+        {R"({ "entries": [ )", "card.json: not a JSON file (line 1, column 16)"},
+        {R"([1, 2])", "card.json: the card must be a JSON object"},
+        {R"({ "entries": [], "venue": "Arena" })", "card.json: unknown key \"venue\""},
+        {R"({ "event": 5, "entries": [] })", "card.json: \"event\" must be a text"},
+        {R"({ "format": "pdf", "entries": [] })",
+         "card.json: \"format\" must be \"html\" or \"text\""},
+        {R"({ "entries": [ { "kind": "singles", "kind": "tag" } ] })",
+         "card.json: the key \"kind\" appears twice in an object"},
+        {R"({ "entries": [] })", "card.json: You must have at least one event."},
+        {R"({ "event": "x" })", "card.json: You must have at least one event."},
+        {R"({ "entries": [ VALID, { "kind": "cage" } ] })",
+         "card.json: entry 2: unknown kind \"cage\""},
+        {R"({ "entries": [ { "wrestlers": [] } ] })", "card.json: entry 1: \"kind\" is missing"},
+        {R"({ "entries": [ 7 ] })", "card.json: entry 1: an entry must be a JSON object"},
+        {R"({ "entries": [ { "kind": "battle-royal", "finish": "auto",
+              "wrestlers": ["Korvan", "Bob Smith", "Sly", "Ace"] } ] })",
+         "card.json: entry 1: unknown key \"finish\" for a battle-royal entry"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": "Korvan" } ] })",
+         "card.json: entry 1: \"wrestlers\" must be a list of wrestler names"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", 3] } ] })",
+         "card.json: entry 1: \"wrestlers\" must hold wrestler names"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly", "Ace"] } ] })",
+         "card.json: entry 1: \"wrestlers\" must hold 2 names"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs"] } ] })",
+         "card.json: entry 1: \"teams\" must hold 2 names"},
+        {R"({ "entries": [ VALID, VALID, { "kind": "singles", "wrestlers": ["korvan", "Sly"] } ] })",
+         "card.json: entry 3: no wrestler named \"korvan\" in the federation"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["The Gray Wall", "Sly"] } ] })",
+         "card.json: entry 1: no wrestler named \"The Gray Wall\" in the federation"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs", "Hurricanes"] } ] })",
+         "card.json: entry 1: no tag team named \"Hurricanes\" in the federation"},
+        {R"({ "entries": [ { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Sly"] } ] })",
+         "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Riders", "riders"] } ] })",
+         "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "gimmick": "gimmicks/Cage.q3g" } ] })",
+         "card.json: entry 1: Gimmick file not found"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "title": "Tag Titles" } ] })",
+         "card.json: entry 1: the title \"Tag Titles\" is a team title"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Riders", "Kings"], "title": "world" } ] })",
+         "card.json: entry 1: the title \"World\" is not a team title"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "title": "Intercontinental" } ] })",
+         "card.json: entry 1: no title named \"Intercontinental\" in the federation"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "winner": "Ace" } ] })",
+         "card.json: entry 1: the winner \"Ace\" does not take part in the match"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "finish": { "way": "countout", "location": "Ring" } } ] })",
+         "card.json: entry 1: \"finish\": the gimmick offers no countout at \"Ring\""},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "finish": { "way": "pin", "location": "ring" } } ] })",
+         "card.json: entry 1: \"finish\": the gimmick offers no pin at \"ring\""},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "finish": { "way": "pin" } } ] })",
+         "card.json: entry 1: \"finish\": \"location\" must be a location name"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "runins": [ { "wrestler": "Ace", "attacks": [3] } ] } ] })",
+         "card.json: entry 1: \"runins\": the positions attacked must be numbers from 1 to 2"},
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+              "runins": [ { "wrestler": "Korvan", "attacks": [2] } ] } ] })",
+         "card.json: entry 1: Korvan takes part in the match and cannot run in"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs", "Steel City"],
+              "runins": [ { "wrestler": "Ace", "attacks": [1] } ] } ] })",
+         "card.json: entry 1: Ace takes part in the match and cannot run in"},
+        {R"({ "entries": [ { "kind": "three-way", "wrestlers": ["Korvan", "Sly", "Ace"],
+              "gimmick": "gimmicks/empty.q3g" } ] })",
+         "card.json: entry 1: The gimmick offers no way to finish this match"},
+        {R"({ "entries": [ { "kind": "battle-royal", "wrestlers": ["Korvan", "Sly", "Ace", "Max"],
+              "gimmick": "gimmicks/empty.q3g" } ] })",
+         "card.json: entry 1: The gimmick offers no way to finish this match"},
+        {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs", "Ghosts"] } ] })",
+         "card.json: entry 1: Ghosts has no wrestlers in the roster"},
+        {R"({ "entries": [ { "kind": "battle-royal", "wrestlers": ["Korvan", "Sly", "Ace"] } ] })",
+         "card.json: entry 1: There must be at least four wrestlers in a Battle Royal"},
+        {R"({ "entries": [ { "kind": "text", "description": "" } ] })",
+         "card.json: entry 1: Please provide a discription"},
+        {R"({ "entries": [ { "kind": "crew", "commentators": ["Jim", null, "Jerry"] } ] })",
+         "card.json: entry 1: The Commentator slots must be used in order."},
+        {R"({ "entries": [ { "kind": "crew", "commentators": ["Jim"], "referee": "Mills" } ] })",
+         "card.json: entry 1: no referee named \"Mills\" in the federation"},
+        {R"({ "entries": [ { "kind": "tournament", "bracket": ["Korvan", null] } ] })",
+         "card.json: entry 1: \"bracket\" must be a list of eight wrestler names or nulls"},
+        {R"({ "entries": [ { "kind": "commercial", "body": "" } ] })",
+         "card.json: entry 1: unknown key \"body\" for a commercial entry"},
+    };
+    const std::string before = Read(fedPath);
+    for (const SBadCard& bad : cases) {
+        std::string card = bad.card;
+        for (auto at = card.find("VALID"); at != std::string::npos; at = card.find("VALID"))
+            card.replace(at, 5, valid);
+        SCOPED_TRACE(card);
+        WriteCard(card);
+        const SProcessResult result = Run("card.json", {"--seed", "3"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, std::string(bad.error) + "\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(NothingWritten(dir, root));
+        EXPECT_EQ(Read(fedPath), before);
+    }
+}
+
+TEST_F(CCliFixture, RefusalsBeforeTheCardInTheirOrder) {
+    // A card of 101 valid entries: the 101st meets the full card.
+    std::string full = R"({ "entries": [)";
+    for (int i = 0; i < 101; ++i)
+        full += std::string(i ? "," : "") + R"({ "kind": "commercial" })";
+    WriteCard(full + "] }");
+    SProcessResult result = Run("card.json");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "card.json: entry 101: This event has reached the maximum of 100 "
+                          "matches.\n");
+
+    WriteCard(R"({ "entries": [ { "kind": "commercial" } ] })");
+    result = Run("card.json", {"--out", "missing/report.htm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Could not save missing/report.htm\n");
+    EXPECT_TRUE(NothingWritten(dir, root));
+
+    result = Cli({"run", "card.json", "--fed", "none.qfd", "--program-dir", "prog"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "none.qfd: the federation file cannot be read\n");
+
+    // Rosters below what booking needs, each refused before the card is read.
+    auto small = [&](int wrestlers, int commentators, int referees) {
+        CFederation federation = MakeFederation();
+        while (federation.m_wrestlerCount > wrestlers)
+            federation.DeleteWrestler(federation.m_wrestlers[0]->FirstName());
+        while (federation.m_commentatorCount > commentators)
+            federation.DeleteCommentator(federation.m_commentators[0]->m_name);
+        while (federation.m_refereeCount > referees)
+            federation.DeleteReferee(federation.m_referees[0]->m_name);
+        while (federation.m_teamCount > 1)
+            federation.DeleteTeam(federation.m_teams[0]->m_name);
+        EXPECT_TRUE(federation.Save(root + "small.qfd"));
+    };
+    const struct {
+        int wrestlers, commentators, referees;
+        const char* card;
+        const char* error;
+    } rosters[] = {
+        {1, 1, 1, "not even read", "small.qfd: There must be two wrestlers to book a card"},
+        {2, 0, 1, "not even read",
+         "small.qfd: You must have a commentator and a referee to book a card"},
+        {2, 1, 0, "not even read",
+         "small.qfd: You must have a commentator and a referee to book a card"},
+        {3, 1, 1, R"({ "entries": [ { "kind": "tag", "teams": ["A", "B"] } ] })",
+         "card.json: entry 1: Insufficient Teams to add this match"},
+        {3, 1, 1, R"({ "entries": [ { "kind": "four-way", "wrestlers": [] } ] })",
+         "card.json: entry 1: Insufficient Wrestlers to add this match"},
+        {3, 1, 1, R"({ "entries": [ { "kind": "battle-royal" } ] })",
+         "card.json: entry 1: Insufficient Wrestlers to add match"},
+    };
+    for (const auto& roster : rosters) {
+        SCOPED_TRACE(roster.error);
+        small(roster.wrestlers, roster.commentators, roster.referees);
+        WriteCard(roster.card);
+        result = Cli({"run", "card.json", "--fed", "small.qfd", "--program-dir", "prog"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, std::string(roster.error) + "\n");
+        EXPECT_TRUE(fs::is_empty(dir + "results"));
+    }
+}
+
+TEST_F(CCliFixture, UsageErrorsExitTwo) {
+    WriteCard(R"({ "entries": [ { "kind": "commercial" } ] })");
+    const std::vector<std::vector<std::string>> usages = {
+        {},
+        {"play", "card.json"},
+        {"run", "card.json"},
+        {"run", "--fed", "fed.qfd"},
+        {"run", "card.json", "other.json", "--fed", "fed.qfd"},
+        {"run", "card.json", "--fed", "fed.qfd", "--seed", "-1"},
+        {"run", "card.json", "--fed", "fed.qfd", "--seed", "4294967296"},
+        {"run", "card.json", "--fed", "fed.qfd", "--date", "2023-02-29"},
+        {"run", "card.json", "--fed", "fed.qfd", "--fast"},
+        {"run", "card.json", "--fed", "fed.qfd", "--out"},
+        {"rank", "--fed", "fed.qfd", "--by", "height", "--out", "r.htm"},
+        {"rank", "--fed", "fed.qfd", "--by", "wins"},
+        {"tidy"},
+        {"--version", "extra"},
+    };
+    for (const auto& args : usages) {
+        const SProcessResult result = Cli(args);
+        EXPECT_EQ(result.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("qorv-cli: "), std::string::npos);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    }
+    EXPECT_TRUE(fs::is_empty(dir + "results"));
+
+    SProcessResult result = Cli({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("qorv-cli run CARD.json --fed FED.qfd"), std::string::npos);
+    result = Cli({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind("qorv-cli ", 0), 0u);
+    // 4294967295 is the largest seed.
+    result = Run("card.json", {"--seed", "4294967295", "--quiet", "--out", "r.htm"});
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
+    const std::string before = Read(fedPath);
+    SProcessResult result = Cli({"rank", "--fed", "fed.qfd", "--by", "name", "--out", "rank.htm"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string page = Read(root + "rank.htm");
+    EXPECT_EQ(page.rfind("<html>\n<title>Rankings</title>", 0), 0u);
+    const auto ace = page.find(">Ace</font>");
+    const auto bob = page.find(">Bob Smith</font>");
+    const auto zack = page.find(">Zack</font>");
+    ASSERT_NE(ace, std::string::npos);
+    EXPECT_LT(ace, bob);
+    EXPECT_LT(bob, zack);
+    EXPECT_EQ(Read(fedPath), before);
+
+    result = Cli({"rank", "--fed", "fed.qfd", "--by", "push", "--out", "missing/rank.htm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Could not save missing/rank.htm\n");
+
+    // A file whose escort names nobody of the roster: tidy writes "None" in its place.
+    CFederation federation = MakeFederation();
+    federation.m_wrestlers[federation.FindWrestler("Sly")]->m_escort = "Bob Smith";
+    ASSERT_TRUE(federation.Save(root + "untidy.qfd"));
+    std::string text = Read(root + "untidy.qfd");
+    const auto escort = text.find("|Bob Smith\r\n");
+    ASSERT_NE(escort, std::string::npos);
+    text.replace(escort, 12, "|Nobody Here\r\n");
+    ASSERT_TRUE(WriteFileSafely(root + "untidy.qfd", text));
+
+    result = Cli({"tidy", "untidy.qfd", "--out", "tidy.qfd"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(root + "untidy.qfd"), text);
+    const std::string tidy = Read(root + "tidy.qfd");
+    EXPECT_EQ(tidy.find("Nobody Here"), std::string::npos);
+    EXPECT_EQ(tidy.size(), text.size() - std::string("Nobody Here").size() + 4);
+
+    result = Cli({"tidy", "untidy.qfd"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(root + "untidy.qfd"), tidy);
+
+    result = Cli({"tidy", "none.qfd"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "none.qfd: the federation file cannot be read\n");
+}
+
+} // namespace
+} // namespace qorv::test
