@@ -293,7 +293,7 @@ def main():
             build_commercials()
         if os.path.exists(os.path.join(TOOLS, "federation.py")):
             build_federation(moves, banks)
-    except DataError as e:
+    except (DataError, ValueError) as e:
         print(f"build_data: {e}", file=sys.stderr)
         return 1
     counts = {t: sum(1 for m in moves if m.type == t) for t in range(6)}
