@@ -67,7 +67,7 @@ BATTLE_ROYAL = {
     "name": "Over the Top Rope",
     "params": [3, 3, 4, 2, 4, 4, 5, 3, 4, 3, 10, 5],
     "locations": [
-        {"name": RING, "floor": "canvas", "flags": ["dq"],
+        {"name": RING, "floor": "canvas", "flags": [],
          "to": {
              "the ring apron": [
                  "#ATT#backs #REC#into the ropes and forces him out onto the apron.",
