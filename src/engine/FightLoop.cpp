@@ -26,7 +26,8 @@ namespace {
 constexpr int kMaxWalk = 1000;
 // The opening exchanges that one fight starts run at most this many turns in all, so that
 // wrestlers who cannot wear each other down (every lift fails) never fill the report for ever.
-constexpr int kMaxNestedTurns = 100 * kMaxExchanges;
+// Two wrestlers who dodge every attempt for the whole bound of exchanges use about 23,000.
+constexpr int kMaxNestedTurns = 25 * kMaxExchanges;
 
 int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& federation,
                     CReport& report, int maxTurns);

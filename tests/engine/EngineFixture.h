@@ -65,7 +65,7 @@ inline CGimmick MakeArena() {
 }
 
 class CEngineFixture : public ::testing::Test {
-protected:
+public:
     CEngineFixture() : report(ChooseReportFormat(false, false)) {
         SetSeed(1);
         SetDebugMode(false);
