@@ -348,16 +348,4 @@ void TeamFinish(CCardEntry& entry, CMatchContext& context, CFederation& federati
     FinishFor(entry, context, federation, report, true);
 }
 
-void DrawFinish(CCardEntry& entry) {
-    const int count = std::clamp(entry.m_wayOptionCount, 0, kMaxWayOptions);
-    const int drawn = Random(count);
-    if (count == 0) {
-        entry.m_forcedWay = kWayAuto;
-        return;
-    }
-    const SWayOption& option = entry.m_wayOptions[drawn + 1];
-    entry.m_forcedLocation = option.location;
-    entry.m_forcedWay = option.way;
-}
-
 } // namespace qorv

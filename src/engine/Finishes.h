@@ -25,9 +25,4 @@ void Finish(CCardEntry& entry, CMatchContext& context, CFederation& federation, 
 void TeamFinish(CCardEntry& entry, CMatchContext& context, CFederation& federation,
                 CReport& report);
 
-// A finish chosen at run time among the entry's way options: option Random(n) + 1, so every
-// option can come up; with no option (Random(0) is still drawn) the way is -1. Sets
-// m_forcedWay and m_forcedLocation.
-void DrawFinish(CCardEntry& entry);
-
 } // namespace qorv
