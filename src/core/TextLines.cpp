@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,16 @@ namespace qorv {
 namespace {
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The clipped text as a view: writers append it without a temporary copy.
+std::string_view ClipView(std::string_view text, std::size_t width) {
+    if (text.size() <= width)
+        return text;
+    std::size_t cut = width;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
 }
 } // namespace
 
@@ -99,12 +108,12 @@ void CLineReader::DiscardLine() {
 }
 
 void CLineWriter::Field(std::string_view text, std::size_t width) {
-    m_out += ClipText(text, width);
+    m_out += ClipView(text, width);
     m_out += '|';
 }
 
 void CLineWriter::Line(std::string_view text, std::size_t width) {
-    m_out += ClipText(text, width);
+    m_out += ClipView(text, width);
     m_out += "\r\n";
 }
 
@@ -127,11 +136,29 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // One read into a buffer of the file's size: a federation file can be tens of megabytes.
+    std::string data;
+    std::streamoff size = -1;
+    if (in.seekg(0, std::ios::end)) {
+        size = in.tellg();
+        in.seekg(0, std::ios::beg);
+    }
+    if (!in) {
+        in.clear(); // not seekable: read it in chunks
+        size = -1;
+    }
+    if (size > 0) {
+        data.resize(static_cast<std::size_t>(size));
+        in.read(data.data(), size);
+        data.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever follows (a file still growing, or one whose size is unknown) is read on.
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        data.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return false;
-    out = std::move(buffer).str();
+    out = std::move(data);
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
     void Numbers(std::initializer_list<int> values);
     void EndLine() { m_out += "\r\n"; }
     void Raw(std::string_view text) { m_out += text; }
+    // Room for `bytes` more, so a large file is built without growing step by step.
+    void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
 
     const std::string& Data() const { return m_out; }
 
