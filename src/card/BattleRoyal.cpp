@@ -99,6 +99,8 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
     }
 
     Commentate(kEventWin, &entry, nullptr, context, report);
+    if (!entry.m_attacker)
+        return;
 
     CWrestler& winner = *entry.m_attacker;
     bool titleMatch = entry.m_title != kNonTitleMatch;

@@ -151,6 +151,8 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
     }
     Fight(entry, context, federation, report);
     RunIn(entry, context, federation, report);
+    if (!entry.m_attacker || !entry.m_defender)
+        return;
     if (entry.m_attacker->m_health < entry.m_defender->m_health)
         std::swap(entry.m_attacker, entry.m_defender);
 
@@ -159,6 +161,11 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
         ChooseSinglesFinish(entry, report);
 
     Finish(entry, context, federation, report);
+    if (!entry.m_attacker || !entry.m_defender) {
+        if (chooseFinish)
+            entry.m_forcedWay = kWayAuto;
+        return;
+    }
 
     const CMove* move = lastPreBell ? &*lastPreBell : nullptr;
     STitleOutcome title;
