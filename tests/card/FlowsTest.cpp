@@ -81,14 +81,16 @@ TEST_F(FlowsTest, TitleChangesAnnouncementsAndHistory) {
         const std::string what =
             std::to_string(c.kind) + "/" + std::to_string(c.winner) + "/" + std::to_string(c.way);
         EXPECT_EQ(entry->m_attacker, w[c.winner]) << what;
-        if (c.announced)
+        if (c.announced) {
             EXPECT_EQ(CountOf(Text(), c.announced), 1) << what << "\n" << Text();
-        else
+        } else {
             EXPECT_EQ(CountOf(Text(), "The winner of this match"), 0) << what;
+        }
         const auto history = History();
         ASSERT_EQ(static_cast<int>(history.size()), c.historyLines) << what;
-        if (c.historyLines == 1)
+        if (c.historyLines == 1) {
             EXPECT_EQ(history[0], w[c.winner]->m_name + " wins World title on 1/1/2026");
+        }
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(w[i]->HoldsTitle("World"), i == c.newHolder) << what << " " << i;
             EXPECT_EQ(w[i]->m_wins, i == c.winner ? 1 : 0) << what;
