@@ -1,0 +1,239 @@
+// Benchmarks of whole card runs, single matches and the federation file.
+//
+//   qorv-bench [benchmark options]      runs the benchmarks
+//   qorv-bench --write-world DIR [WRESTLERS MOVES]
+//                                        writes the generated world for a qorv-cli run:
+//                                        DIR/prog (program directory), DIR/fed.qfd (200
+//                                        wrestlers of 60 moves unless given),
+//                                        DIR/card100.json, DIR/royal100.json
+
+#include "World.h"
+
+#include "card/CardRunner.h"
+#include "core/Random.h"
+#include "platform/ScriptedDesktop.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace qorv::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "qorv-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary directory");
+    return pattern + "/";
+}
+
+// One program directory, federation and seam for a benchmark; removed afterwards.
+struct SWorld {
+    explicit SWorld(int wrestlers, int moves = 60) : seam(12345) {
+        root = TempDir();
+        SetProgramDir(root + "prog");
+        WriteProgramDir(ProgramDir());
+        federation = MakeFederation(wrestlers, moves);
+        federation->m_path = root + "fed.qfd";
+        standard.Load(ProgramDir() + "gimmicks/standard.q3g");
+        royal.Load(ProgramDir() + "gimmicks/Battle Royal.q3g");
+    }
+    ~SWorld() { fs::remove_all(root); }
+
+    // Runs the card once into the report file; the run's records stay in the federation.
+    void Run(CCard& card) {
+        if (auto error = RunCardTo(card, *federation, root + "report.htm"))
+            throw std::runtime_error(*error);
+    }
+
+    CScopedSeam seam; // fixed clock: no pauses, nothing shown
+    std::string root;
+    std::unique_ptr<CFederation> federation;
+    CGimmick standard;
+    CGimmick royal;
+};
+
+int CountMatches(const CCard& card) {
+    int matches = 0;
+    for (int i = 0; i < card.m_entryCount; ++i)
+        matches +=
+            card.m_entries[i]->m_kind <= kBattleRoyal || card.m_entries[i]->m_kind == kTournament;
+    return matches;
+}
+
+void ReportPerMatch(benchmark::State& state, int matches) {
+    state.SetItemsProcessed(state.iterations() * matches);
+    state.counters["matches"] = matches;
+    state.counters["per_match"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * matches),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// 100 singles matches between different pairs: matches per second on one core.
+void BM_SinglesMatches(benchmark::State& state) {
+    SWorld world(200);
+    std::vector<SEntrySpec> specs;
+    for (int m = 0; m < 100; ++m)
+        specs.push_back({kSingles, {(2 * m) % 200, (2 * m + 1) % 200}, -1});
+    auto card = BookCard(specs, *world.federation, world.standard, world.royal);
+    for (auto _ : state)
+        world.Run(*card);
+    ReportPerMatch(state, 100);
+}
+BENCHMARK(BM_SinglesMatches)->Unit(benchmark::kMillisecond);
+
+// One entry of every kind, in both formats.
+void BM_EveryKindCard(benchmark::State& state) {
+    SWorld world(200);
+    std::vector<int> eight;
+    for (int i = 0; i < 8; ++i)
+        eight.push_back(40 + i);
+    const std::vector<SEntrySpec> specs = {{kSingles, {0, 1}, -1},
+                                           {kThreeWay, {2, 3, 4}, -1},
+                                           {kFourWay, {5, 6, 7, 8}, -1},
+                                           {kTag, {10, 11}, -1},
+                                           {kThreeWayTag, {12, 13, 14}, -1},
+                                           {kFourWayTag, {15, 16, 17, 18}, -1},
+                                           {kTagElimination, {19, 20}, -1},
+                                           {kBattleRoyal, {60, 61, 62, 63, 64, 65, 66, 67}, 2},
+                                           {kTextBlock, {}, -1},
+                                           {kCommercialBreak, {}, -1},
+                                           {kCrewChange, {}, -1},
+                                           {kTournament, eight, -1}};
+    auto card =
+        BookCard(specs, *world.federation, world.standard, world.royal, state.range(0) != 0);
+    for (auto _ : state)
+        world.Run(*card);
+    ReportPerMatch(state, CountMatches(*card));
+}
+BENCHMARK(BM_EveryKindCard)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The 100-entry card: 80 matches of the two- to four-sided kinds, ten 30-man battle
+// royals and ten segments.
+void BM_HundredEntryCard(benchmark::State& state) {
+    SWorld world(200);
+    auto card = BookCard(HundredEntryCard(200, world.federation->m_teamCount), *world.federation,
+                         world.standard, world.royal);
+    for (auto _ : state)
+        world.Run(*card);
+    ReportPerMatch(state, CountMatches(*card));
+}
+BENCHMARK(BM_HundredEntryCard)->Unit(benchmark::kMillisecond);
+
+void BM_HundredManBattleRoyal(benchmark::State& state) {
+    SWorld world(200);
+    SEntrySpec royal{kBattleRoyal, {}, -1};
+    for (int i = 0; i < 100; ++i)
+        royal.participants.push_back(i * 2);
+    auto card = BookCard({royal}, *world.federation, world.standard, world.royal);
+    for (auto _ : state)
+        world.Run(*card);
+    ReportPerMatch(state, 1);
+}
+BENCHMARK(BM_HundredManBattleRoyal)->Unit(benchmark::kMillisecond);
+
+// Load and save of a federation of 1000 wrestlers with 300 moves each.
+void BM_FederationLoadSave(benchmark::State& state) {
+    CScopedSeam seam;
+    const std::string root = TempDir();
+    const std::string path = root + "big.qfd";
+    if (!MakeFederation(1000, 300)->Save(path))
+        throw std::runtime_error("cannot write " + path);
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    for (auto _ : state) {
+        CFederation federation;
+        if (!federation.Load(path) || !federation.Save(path))
+            state.SkipWithError("load or save failed");
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FederationLoadSave)->Unit(benchmark::kMillisecond);
+
+void BM_FederationLoad(benchmark::State& state) {
+    CScopedSeam seam;
+    const std::string root = TempDir();
+    const std::string path = root + "big.qfd";
+    if (!MakeFederation(1000, 300)->Save(path))
+        throw std::runtime_error("cannot write " + path);
+    for (auto _ : state) {
+        CFederation federation;
+        if (!federation.Load(path))
+            state.SkipWithError("load failed");
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FederationLoad)->Unit(benchmark::kMillisecond);
+
+// The card file of a booking spec, as qorv-cli reads it.
+std::string CardJson(const std::vector<SEntrySpec>& specs, const CFederation& federation) {
+    static const char* const kinds[12] = {
+        "singles",      "three-way",       "four-way",     "tag",  "three-way-tag",
+        "four-way-tag", "tag-elimination", "battle-royal", "text", "commercial",
+        "crew",         "tournament"};
+    std::string json = "{ \"event\": \"Bench Night\", \"format\": \"html\", \"entries\": [\n";
+    for (std::size_t e = 0; e < specs.size(); ++e) {
+        const SEntrySpec& spec = specs[e];
+        json += std::string(e ? ",\n" : "") + "  { \"kind\": \"" + kinds[spec.kind] + "\"";
+        auto names = [&](const char* key, bool teams) {
+            json += std::string(", \"") + key + "\": [";
+            for (std::size_t i = 0; i < spec.participants.size(); ++i) {
+                const std::string name =
+                    teams ? federation.m_teams[spec.participants[i]]->m_name
+                          : federation.m_wrestlers[spec.participants[i]]->FirstName();
+                json += std::string(i ? ", " : "") + "\"" + name + "\"";
+            }
+            json += "]";
+        };
+        if (spec.kind <= kBattleRoyal)
+            names(IsTagKind(spec.kind) ? "teams" : "wrestlers", IsTagKind(spec.kind));
+        else if (spec.kind == kTextBlock)
+            json +=
+                R"(, "description": "Backstage", "body": "The {champion} speaks.\nThe crowd roars.")";
+        else if (spec.kind == kCrewChange)
+            json += R"(, "commentators": ["Jerry", "Jesse", "Jim"], "referee": "Earl")";
+        json += " }";
+    }
+    return json + "\n] }\n";
+}
+
+int WriteWorld(const std::string& out, int wrestlers, int moves) {
+    const std::string dir = out.empty() || out.back() == '/' ? out : out + "/";
+    fs::create_directories(dir);
+    SetProgramDir(dir + "prog");
+    WriteProgramDir(ProgramDir());
+    auto federation = MakeFederation(wrestlers, moves);
+    if (!federation->Save(dir + "fed.qfd"))
+        throw std::runtime_error("cannot write " + dir + "fed.qfd");
+    std::ofstream(dir + "card100.json")
+        << CardJson(HundredEntryCard(wrestlers, federation->m_teamCount), *federation);
+    SEntrySpec royal{kBattleRoyal, {}, -1};
+    for (int i = 0; i < 100; ++i)
+        royal.participants.push_back(i * 2);
+    std::ofstream(dir + "royal100.json") << CardJson({royal}, *federation);
+    std::cout << dir << "prog/ " << dir << "fed.qfd " << dir << "card100.json " << dir
+              << "royal100.json\n";
+    return 0;
+}
+
+} // namespace
+} // namespace qorv::bench
+
+int main(int argc, char** argv) {
+    if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--write-world") == 0)
+        return qorv::bench::WriteWorld(argv[2], argc == 5 ? std::atoi(argv[3]) : 200,
+                                       argc == 5 ? std::atoi(argv[4]) : 60);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
