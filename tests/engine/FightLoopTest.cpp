@@ -196,6 +196,26 @@ TEST_F(FightLoopTest, HeelsIllegalMoveAtADqLocationIsAlwaysCalled) {
     }
 }
 
+TEST_F(FightLoopTest, OpeningExchangeWearsDownEnergyNotHealth) {
+    kal.m_vitality = 4;
+    ox.m_vitality = 6;
+    context.m_gimmick.m_locations[0].m_canFight = 0;
+    GetAdvantage(entry, context, federation, report);
+    EXPECT_EQ(kal.m_energy, 8);
+    EXPECT_EQ(ox.m_energy, 12);
+    EXPECT_EQ(Text(), "");
+
+    context.m_gimmick.m_locations[0].m_canFight = 1;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SetSeed(seed);
+        GetAdvantage(entry, context, federation, report);
+        // It stops as soon as the wrestler attacking has no energy left.
+        EXPECT_LE(entry.m_attacker->m_energy, 0);
+        EXPECT_EQ(kal.m_health, 30);
+        EXPECT_EQ(ox.m_health, 30);
+    }
+}
+
 // Whatever the statistics, parameters, moves and locations, the fight returns.
 TEST_F(FightLoopTest, FightOnBadInputEnds) {
     struct SCase {
@@ -235,6 +255,7 @@ TEST_F(FightLoopTest, FightOnBadInputEnds) {
          true},
         {"empty texts, no damage",
          [](FightLoopTest& t) {
+             t.context.m_gimmick.m_params[kDoTag] = kRare; // the bound of turns is tested below
              for (CWrestler* w : {&t.kal, &t.ox}) {
                  for (int type = 0; type < 6; ++type) {
                      for (int a = 0; a < 2; ++a) {
@@ -281,7 +302,8 @@ TEST_F(FightLoopTest, FightOnBadInputEnds) {
             if (c.endsByHealth) {
                 EXPECT_TRUE(Ended());
             }
-            EXPECT_LT(Text().size(), 200u * 1000 * 1000);
+            // Opening exchanges that wear nobody down stop at their bound of turns.
+            EXPECT_LT(Text().size(), 30u * 1000 * 1000);
         }
     }
 }
