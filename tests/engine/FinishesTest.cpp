@@ -239,6 +239,12 @@ TEST_F(FinishesTest, TheBattleRoyalNeverEliminatesItsProtectedWinner) {
         EXPECT_EQ(entry.m_defender, &ace);
     }
 
+    // A vitality out of range gives the most health there is.
+    Reset(ace, dee);
+    dee.m_vitality = INT_MAX;
+    Finish(entry, context, federation, report);
+    EXPECT_EQ(dee.m_health, INT_MAX);
+
     // The protected winner attacking: the pair stays.
     entry.m_wrestlerCount = 4;
     Reset(dee, fox);

@@ -3,6 +3,8 @@
 #include "engine/DrawScript.h"
 #include "engine/EngineFixture.h"
 
+#include <climits>
+
 namespace qorv::test {
 namespace {
 
@@ -165,6 +167,17 @@ TEST_F(WeaponsTest, TheDoubleTeamCommentComesBeforeTheInterferingSentence) {
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(),
               "\n\n[Manny punches Dee repeatedly. \n]\n\nJim - Two on one! Manny is interfering! ");
+}
+
+TEST_F(WeaponsTest, AnEscortsDamageOutOfRangeSaturatesTheHealth) {
+    CWrestler& manny = AddWrestler("Manny");
+    manny.AppendMove(MakeMove("Huge Hug", kWithoutAdvantage, 1, 1, 1, 1, INT_MIN, "#ATT# hugs."));
+    ace.m_escort = "Manny";
+    ace.m_escortInterferes = 1;
+    context.m_includeCommentary = false;
+    EscortInterference(report, entry, context, federation);
+    EXPECT_EQ(dee.m_health, INT_MAX);
+    EXPECT_EQ(dee.m_standing, 1); // positions do not change
 }
 
 } // namespace
