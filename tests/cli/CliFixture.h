@@ -163,8 +163,9 @@ protected:
         return text;
     }
 
-    // Runs qorv-cli with `args` from the temporary directory, with QORV_DIR unset and HOME
-    // pointing at the temporary directory so that no user setting leaks in.
+    // Runs qorv-cli with `args` from the temporary directory, with QORV_DIR unset, HOME
+    // pointing at the temporary directory so that no user setting leaks in, and the
+    // directory's "bin" first on the PATH.
     SProcessResult Cli(const std::vector<std::string>& args) {
         const std::string outPath = root + "stdout.txt";
         const std::string errPath = root + "stderr.txt";
@@ -181,7 +182,8 @@ protected:
         for (std::string& s : strings)
             argv.push_back(s.data());
         argv.push_back(nullptr);
-        std::vector<std::string> envStrings = {"HOME=" + root, "PATH=/usr/bin:/bin"};
+        std::vector<std::string> envStrings = {"HOME=" + root,
+                                               "PATH=" + root + "bin:/usr/bin:/bin"};
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("ASAN_OPTIONS=", 0) == 0 ||
                 std::string(*e).rfind("UBSAN_OPTIONS=", 0) == 0)

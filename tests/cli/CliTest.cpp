@@ -112,6 +112,29 @@ TEST_F(CCliFixture, SaveWritesTheRunsRecordsBackAndWithoutItTheFederationStays) 
     EXPECT_TRUE(korvan.HoldsTitle("World"));
 }
 
+TEST_F(CCliFixture, DebugTracesAndOpeningTheReport) {
+    WriteCard(R"({ "entries": [
+        { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"] } ] })");
+    SProcessResult result = Run("card.json", {"--seed", "7", "--quiet", "--out", "plain.htm"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(root + "plain.htm").find("[DEBUG"), std::string::npos);
+    result = Run("card.json", {"--seed", "7", "--quiet", "--debug", "--out", "debug.htm"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(Read(root + "debug.htm").find("[DEBUG"), std::string::npos);
+
+    // --open hands the path, as one argument, to the desktop's opener; what the opener
+    // prints does not reach standard output.
+    fs::create_directories(root + "bin");
+    ASSERT_TRUE(WriteFileSafely(root + "bin/xdg-open",
+                                "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/opened\"\n"
+                                "echo opened\n"));
+    fs::permissions(root + "bin/xdg-open", fs::perms::owner_all);
+    result = Run("card.json", {"--quiet", "--open", "--out", "my report.htm"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "my report.htm\n");
+    EXPECT_EQ(Read(root + "bin/opened"), "my report.htm|");
+}
+
 struct SBadCard {
     const char* card;
     const char* error;
