@@ -87,6 +87,11 @@ std::string DefaultGimmickPath(int kind) {
            (kind == kBattleRoyal ? "gimmicks/Battle Royal.q3g" : "gimmicks/standard.q3g");
 }
 
+void ShowFirstNames(CFederation& federation) {
+    for (int i = 0; i < federation.m_wrestlerCount; ++i)
+        federation.m_wrestlers[i]->PickAlternative(0);
+}
+
 bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
                const CFederation& federation) {
     if (!IsTagKind(kind)) {

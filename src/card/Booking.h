@@ -42,6 +42,11 @@ bool IsTagKind(int kind);
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.
 std::string DefaultGimmickPath(int kind);
 
+// What the match, battle royal and tournament dialogs do to the roster when they open and
+// list the wrestlers: every wrestler's m_displayName becomes his first name alternative
+// (PickAlternative(0); nothing is drawn).
+void ShowFirstNames(CFederation& federation);
+
 // One row of run-ins: the roster wrestler `wrestler` (an index into the federation's
 // wrestlers) attacks participant j + 1 when attacks[j] is set.
 struct SRunIn {

@@ -124,6 +124,11 @@ Error CCardBooker::BookEntry(const json& item) {
         if (key != "kind" && !keys.count(key))
             return "unknown key " + Quoted(key) + " for a " + kindName + " entry";
 
+    // The dialog of a match kind opens listing the roster by first names. (It also tidies
+    // the roster, which a federation just read already is.)
+    if (kind <= kBattleRoyal || kind == kTournament)
+        ShowFirstNames(m_federation);
+
     auto entry = std::make_unique<CCardEntry>();
     entry->m_kind = kind;
     Error error;
