@@ -241,6 +241,58 @@ TEST(GimmickRoutes, RouteReachesADeadEndThatWinsTheMatch) {
     EXPECT_FALSE(g.MoveTo(&m.report, &m.entry, 0, false)); // no way out of the cage top
 }
 
+TEST(GimmickRoutes, MarksAreDepthFirstAndTheLastCloserSlotIsTaken) {
+    struct SCase {
+        bool twoLeadsToOne;
+        const char* narration;
+    };
+    // Ring -> Floor -> Roof and Ring -> Crowd -> Roof. Without Crowd -> Floor both middle
+    // locations are one step from the Roof and the later slot, Crowd, is taken; with it,
+    // Crowd is first reached through Floor, marked 2, and no longer closer than the Ring.
+    const SCase cases[] = {{false, "to crowd \nup \n"}, {true, "to floor \nup \n"}};
+    for (const SCase& c : cases) {
+        CGimmick g;
+        g.m_locations[0].m_name = "Ring";
+        g.m_locations[1].m_name = "Floor";
+        g.m_locations[2].m_name = "Crowd";
+        g.m_locations[3].m_name = "Roof";
+        Connect(g, 0, 1, {"to floor", "to floor", "to floor"});
+        Connect(g, 0, 2, {"to crowd", "to crowd", "to crowd"});
+        Connect(g, 1, 3, {"up", "up", "up"});
+        Connect(g, 2, 3, {"up", "up", "up"});
+        if (c.twoLeadsToOne)
+            Connect(g, 2, 1, {"across", "across", "across"});
+
+        SMatch m("A", "B");
+        EXPECT_TRUE(g.MoveTo(&m.report, &m.entry, 3, false));
+        EXPECT_EQ(g.m_locations[2].m_distance, c.twoLeadsToOne ? 2 : 1);
+        EXPECT_EQ(m.report.Text(), c.narration);
+        EXPECT_EQ(g.m_current, 3);
+    }
+}
+
+TEST(GimmickRoutes, CompleteRoutesUsesTheTransitionsItHasJustAdded) {
+    // The Roof cannot be reached until the Ring is linked to the Attic; the Attic leads on.
+    CGimmick g;
+    g.m_locations[0].m_name = "Ring";
+    g.m_locations[3].m_name = "Attic";
+    g.m_locations[5].m_name = "Roof";
+    Connect(g, 3, 5, {"climb", "", ""});
+    g.CompleteRoutes();
+    EXPECT_EQ(g.m_locations[0].m_transitions[3].m_texts[0],
+              "#ATT# and #REC# move from Ring to Attic");
+    EXPECT_FALSE(g.m_locations[0].m_transitions[5].Exists());
+
+    // Texts are clipped to their width.
+    CGimmick longNames;
+    longNames.m_locations[0].m_name = std::string(48, 'a');
+    longNames.m_locations[1].m_name = std::string(48, 'b');
+    longNames.CompleteRoutes();
+    EXPECT_EQ(longNames.m_locations[0].m_transitions[1].m_texts[0],
+              ("#ATT# and #REC# move from " + std::string(48, 'a') + " to " + std::string(48, 'b'))
+                  .substr(0, 98));
+}
+
 TEST(GimmickRoutes, NarrationRedrawsNamesBeforeEachPlaceholder) {
     CGimmick g;
     g.m_locations[0].m_name = "Ring";
