@@ -47,10 +47,6 @@ std::string AnnouncerName(const CMatchContext& context) {
     return context.m_announcer ? context.m_announcer->m_name : std::string();
 }
 
-std::string RefereeName(const CMatchContext& context) {
-    return context.m_referee ? context.m_referee->m_name : std::string();
-}
-
 CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
                   CMatchContext& context, CFederation& federation, CReport& report) {
     entry.m_attacker = &performer;

@@ -32,9 +32,9 @@ void WriteJoinedInProgress(CMatchContext& context, CReport& report);
 // taken, draws once and returns that, so the loop always ends.
 int DrawUntil(int n, const std::function<bool(int)>& accept);
 
-// The crew's names; empty when the slot holds nobody.
+// The announcer's name; empty when the slot holds nobody. (The referee's is the engine's
+// RefereeName.)
 std::string AnnouncerName(const CMatchContext& context);
-std::string RefereeName(const CMatchContext& context);
 
 // A pre-bell "Match Prepare" move: performer and receiver become attacker and defender,
 // the performer's move (both standing) is written, and returned.

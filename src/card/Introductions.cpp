@@ -4,6 +4,7 @@
 #include "card/FlowSteps.h"
 #include "card/MatchContext.h"
 #include "card/ReportFormat.h"
+#include "engine/MatchHelpers.h"
 #include "engine/MatchState.h"
 #include "resources/Commentary.h"
 
