@@ -186,6 +186,56 @@ TEST_F(FlowsTest, Introductions) {
         EXPECT_TRUE(context.m_blockOpen);
     }
 
+    // The multi-way kinds, with their own words, " titles" for teams and " enter " last.
+    CWrestler& c = AddWrestler("Cruz");
+    CWrestler& d = AddWrestler("Dax");
+    c.m_weight = "";
+    d.m_weight = "";
+    CTeam& three = AddTeam("Team Three", {"Cruz"});
+    CTeam& four = AddTeam("Team Four", {"Dax"});
+    const SCase multi[] = {
+        {kThreeWay, "Cage", "World", true,
+         "Jim - This match is a Cage for the World title. Coming to the ring first, , Ace!!! "
+         "\n\n[Ace comes to the ring. ]\n\nJim - The second in this three way match, , Bolt!!! "
+         "\n\n[Bolt walks to the ring. ]\n\nJim - And third, , Cruz!!! \n\n[Cruz walks to the "
+         "ring. Earl is the referee for this contest. "},
+        {kFourWay, "Street", kNonTitleMatch, true,
+         "Jim - This match is a Street. Coming to the ring first, , Ace!!! \n\n[Ace comes to the "
+         "ring. ]\n\nJim - The second in this four way match, , Bolt!!! \n\n[Bolt walks to the "
+         "ring. ]\n\nJim - introducing third, , Cruz!!! \n\n[Cruz walks to the ring. ]\n\nJim - "
+         "And finally, , Dax!!! \n\n[Dax walks to the ring. Earl is the referee for this "
+         "contest. "},
+        {kFourWay, "Street", kNonTitleMatch, false,
+         "\n\n[Ace comes to the ring. Bolt walks to the ring. Cruz walks to the ring. Dax walks "
+         "to the ring. Earl is the referee for this contest. "},
+        {kThreeWayTag, "Arena", kNonTitleMatch, true,
+         "Jim - This match is an Arena three way tag match. On there way to the ring at this "
+         "time, Team One!!! \n\n[Team One come to the ring. ]\n\nJim - the second team in this "
+         "contest is Team Two. \n\n[Team Two walk to the ring. ]\n\nJim - and their final "
+         "opponents, Team Three. \n\n[Team Three walk to the ring. Earl is the referee for this "
+         "match. "},
+        {kFourWayTag, "Cage", "Tag", true,
+         "Jim - This match is a Cage tag match for the Tag titles. On there way to the ring at "
+         "this time, Team One!!! \n\n[Team One come to the ring. ]\n\nJim - and their "
+         "opponents, the team of Team Two. \n\n[Team Two walk to the ring. ]\n\nJim - team "
+         "number three is Team Three. \n\n[Team Three walk to the ring. ]\n\nJim - and their "
+         "final opponents, Team Four. \n\n[Team Four enter the ring. Earl is the referee for "
+         "this match. "},
+    };
+    for (const SCase& m : multi) {
+        CCardEntry entry;
+        entry.m_kind = m.kind;
+        entry.m_title = m.title;
+        SetWrestlers(entry, {&a, &b, &c, &d});
+        SetTeams(entry, {&one, &two, &three, &four});
+        context.m_gimmick = MakeFlowArena(m.gimmick);
+        context.m_includeCommentary = m.commentary;
+        context.m_blockOpen = false;
+        report.Clear();
+        WriteIntroduction(entry, context, report);
+        EXPECT_EQ(Text(), m.expected) << m.kind;
+    }
+
     // The last participant's own introduction replaces the referee's sentence.
     two.m_introduction = "Team Two storm the ring.";
     CCardEntry entry;
@@ -197,6 +247,114 @@ TEST_F(FlowsTest, Introductions) {
     report.Clear();
     WriteIntroduction(entry, context, report);
     EXPECT_EQ(Text(), "\n\n[Team One come to the ring. Team Two storm the ring. \n");
+}
+
+TEST_F(FlowsTest, FirstPairDecidesWhoMovesFirstBeforeTheBell) {
+    // Each wrestler's only "Match Prepare" move names him, so the first pre-bell move shows
+    // the first pair. Singles: a draw other than 0 puts wrestler one first; tag: a draw of 0
+    // puts team one's man first. Three-way: 1 on 2, 2 on 3, 3 on 1.
+    std::vector<CWrestler*> w;
+    for (const char* name : {"Ace", "Bolt", "Cruz"}) {
+        CWrestler& wrestler = AddWrestler(name);
+        CMove pose;
+        pose.m_name = "Pose";
+        pose.m_type = kMatchPrepare;
+        pose.m_attackerStandingBefore = 1;
+        pose.m_receiverStandingBefore = 1;
+        pose.m_attackerStandingAfter = 1;
+        pose.m_receiverStandingAfter = 1;
+        pose.m_damage = 0;
+        pose.m_texts[0] = std::string(name) + " poses at #REC#.";
+        wrestler.AppendMove(pose);
+        w.push_back(&wrestler);
+    }
+    CTeam& one = AddTeam("Team One", {"Ace"});
+    CTeam& two = AddTeam("Team Two", {"Bolt"});
+    federation.m_includeCommentary = 0;
+    PrepareContext(false);
+    // The name before the first " poses at ".
+    const auto firstPose = [&] {
+        const std::string& text = Text();
+        const auto at = text.find(" poses at ");
+        if (at == std::string::npos)
+            return std::string();
+        const auto start = text.rfind(' ', at - 1) + 1;
+        return text.substr(start, at - start);
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SetSeed(seed);
+        const bool singlesDraw = Random(2) != 0;
+        auto singles = Match(kSingles, kNonTitleMatch, 0);
+        SetWrestlers(*singles, {w[0], w[1]});
+        report.Clear();
+        SetSeed(seed);
+        RunSinglesMatch(*singles, context, federation, report);
+        EXPECT_EQ(firstPose(), singlesDraw ? "Ace" : "Bolt") << seed << Text();
+
+        SetSeed(seed);
+        Random(1); // each team's man in the ring
+        Random(1);
+        const bool tagDraw = Random(2) == 0;
+        auto tag = Match(kTag, kNonTitleMatch, 0);
+        SetTeams(*tag, {&one, &two});
+        report.Clear();
+        SetSeed(seed);
+        RunTagMatch(*tag, context, federation, report);
+        EXPECT_EQ(firstPose(), tagDraw ? "Ace" : "Bolt") << seed << Text();
+    }
+
+    auto threeWay = Match(kThreeWay, kNonTitleMatch, 0);
+    SetWrestlers(*threeWay, {w[0], w[1], w[2]});
+    report.Clear();
+    RunThreeWayMatch(*threeWay, context, federation, report);
+    const std::string text = Text();
+    const auto ab = text.find("Ace poses at Bolt.");
+    const auto bc = text.find("Bolt poses at Cruz.");
+    const auto ca = text.find("Cruz poses at Ace.");
+    ASSERT_NE(ca, std::string::npos) << text;
+    EXPECT_LT(ab, bc);
+    EXPECT_LT(bc, ca);
+}
+
+TEST_F(FlowsTest, RunnerChoosesTheFinishOfAnAutomaticTagMatch) {
+    // Team One holds the title, Team Two is forced to win: a pin or submission moves the
+    // title, a count-out does not. The booking keeps -1 and the location chosen.
+    AddWrestler("Ace");
+    AddWrestler("Bolt");
+    CTeam& one = AddTeam("Team One", {"Ace"});
+    CTeam& two = AddTeam("Team Two", {"Bolt"});
+    struct SCase {
+        std::vector<SWayOption> options; // {location, way}
+        bool titleMoves;
+        const char* mustSay;
+        int location;
+    };
+    const SCase cases[] = {
+        // The last pin option, whatever comes after it.
+        {{{0, kWayDq}, {0, kWayPin}, {0, kWaySubmission}, {1, kWayCountOut}}, true, "...3 ", 0},
+        // No pin: the last submission.
+        {{{1, kWayCountOut}, {0, kWaySubmission}, {0, kWayDq}}, true, " taps out. ", 0},
+        // Neither: the option drawn, numbered from 1, so the only one is always taken.
+        {{{1, kWayCountOut}}, false, "", 1},
+    };
+    for (const SCase& c : cases) {
+        one.m_titles = {};
+        two.m_titles = {};
+        one.AddTitle("Tag");
+        auto entry = Match(kTag, "Tag", 1, kWayAuto, 0);
+        entry->m_wayOptionCount = static_cast<int>(c.options.size());
+        for (std::size_t i = 0; i < c.options.size(); ++i)
+            entry->m_wayOptions[i + 1] = c.options[i];
+        SetTeams(*entry, {&one, &two});
+        report.Clear();
+        RunEntry(*entry, context, federation, report);
+        EXPECT_EQ(two.HoldsTitle("Tag"), c.titleMoves) << Text();
+        EXPECT_EQ(one.HoldsTitle("Tag"), !c.titleMoves);
+        EXPECT_EQ(CountOf(Text(), "champions"), c.titleMoves ? 1 : 0);
+        EXPECT_NE(Text().find(c.mustSay), std::string::npos) << c.mustSay << "\n" << Text();
+        EXPECT_EQ(entry->m_forcedWay, kWayAuto);
+        EXPECT_EQ(entry->m_forcedLocation, c.location);
+    }
 }
 
 TEST_F(FlowsTest, TagMatchesRecordTeamsNotWrestlers) {
@@ -306,6 +464,23 @@ TEST_F(FlowsTest, BattleRoyalOfFour) {
         EXPECT_EQ(w[i]->m_losses, 0);
     }
     EXPECT_EQ(booked.m_forcedWay, kWayDq);
+}
+
+TEST_F(FlowsTest, BattleRoyalDebugTraces) {
+    std::vector<CWrestler*> w = {&AddWrestler("Ace"), &AddWrestler("Bolt"), &AddWrestler("Cruz"),
+                                 &AddWrestler("Dax")};
+    for (const bool debug : {true, false}) {
+        SetDebugMode(debug);
+        auto entry = Match(kBattleRoyal, kNonTitleMatch, 2);
+        SetWrestlers(*entry, {w[0], w[1], w[2], w[3]});
+        report.Clear();
+        RunBattleRoyal(*entry, context, federation, report);
+        EXPECT_EQ(Text().rfind("[GIMMICK = Test Arena\n[CUR = 0\n", 0) == 0, debug) << Text();
+        EXPECT_EQ(CountOf(Text(), "After getadvantage m->wnum = 4\n"), debug ? 1 : 0);
+        EXPECT_EQ(CountOf(Text(), "After fight\n"), debug ? 3 : 0);
+        EXPECT_EQ(CountOf(Text(), "The winner of the battle royal, Cruz!!!\n\n"), 1);
+        EXPECT_EQ(entry->m_wrestlerCount, 1);
+    }
 }
 
 TEST_F(FlowsTest, TournamentWithByes) {
