@@ -55,6 +55,25 @@ protected:
         return w;
     }
 
+    // A move of the type from both standing to both standing, the same text in every slot.
+    static void GiveMove(CWrestler& w, int type, const std::string& text) {
+        CMove move = MakeMove(text, type, 1, 1, 1, 1, 0, text);
+        move.m_texts[1] = move.m_texts[2] = text;
+        w.AppendMove(move);
+    }
+
+    // The draws of a brawl whose attacker has one move of each of types 1 and 2, both leaving
+    // the pair standing; `placeholders` in the move's text, `chant` the chant draw.
+    static void AddBrawl(DrawScript& script, int placeholders, SDraw chant = {5}) {
+        for (int exchange = 0; exchange < 2; ++exchange) {
+            script.insert(script.end(), {{2}, {1}, {3}}); // type, the move, its text
+            for (int p = 0; p < placeholders; ++p) {
+                script.insert(script.end(), {{1}, {1}}); // both names redrawn
+            }
+            script.insert(script.end(), {{1}, chant, {3}}); // A's name, chant, D gets up
+        }
+    }
+
     CWrestler& ace;
     CWrestler& dee;
     CWrestler& tex;
@@ -251,6 +270,81 @@ TEST_F(FinishesTest, TheBattleRoyalNeverEliminatesItsProtectedWinner) {
     Finish(entry, context, federation, report);
     EXPECT_EQ(entry.m_attacker, &dee);
     EXPECT_EQ(entry.m_defender, &fox);
+}
+
+// Two left: D is drawn until the draw gives the protected winner, who then attacks the other.
+// More left: D is drawn until he is neither the attacker nor the protected winner.
+TEST_F(FinishesTest, TheProtectedWinnersOpponentIsDrawnUntilHeFits) {
+    BookFourWay();
+    entry.m_kind = kBattleRoyal;
+    entry.m_protectedWinner = &dee;
+    entry.m_forcedWay = 9;
+    Interferer("Hank", 2, {0}); // no brawl: the draws are the finish's own
+
+    Reset(ace, dee);
+    CScriptedDraws four({{4, 0}, {4, 1}, {4, 0}, {4, 2}});
+    Finish(entry, context, federation, report);
+    EXPECT_TRUE(four.AllDrawn());
+    EXPECT_EQ(entry.m_attacker, &ace);
+    EXPECT_EQ(entry.m_defender, &tex);
+
+    entry.m_wrestlerCount = 2;
+    Reset(ace, dee);
+    CScriptedDraws two({{2, 0}, {2, 0}, {2, 1}});
+    Finish(entry, context, federation, report);
+    EXPECT_TRUE(two.AllDrawn());
+    EXPECT_EQ(entry.m_attacker, &dee);
+    EXPECT_EQ(entry.m_defender, &ace);
+    EXPECT_EQ(Text(), "");
+}
+
+// Without interferers: a brawl, then at the place the way's own brawl, the knock-out
+// finisher, the cover and a count of three.
+TEST_F(FinishesTest, APinFinishBrawlsTwiceThenFinishesCoversAndCountsThree) {
+    ace.m_alignment = 1; // neutral: the chant draws write nothing
+    GiveMove(ace, kWithoutAdvantage, "Ace hits hard.");
+    GiveMove(ace, kWithAdvantage, "Ace hits hard.");
+    GiveMove(ace, kKnockOutFinisher, "Ace drops the hammer.");
+    GiveMove(ace, kCover, "Ace covers.");
+    entry.m_forcedWay = kWayPin;
+    entry.m_forcedLocation = 0;
+    DrawScript script;
+    AddBrawl(script, 0);
+    AddBrawl(script, 0);
+    script.insert(script.end(), {{1}, {3}, {1}, {3}, {4, 0}});
+    CScriptedDraws draws(script);
+    Finish(entry, context, federation, report);
+    EXPECT_TRUE(draws.AllDrawn());
+    EXPECT_EQ(Text(), "\n\n[Ace hits hard. \nAce hits hard. \nAce hits hard. \nAce hits hard. \n"
+                      "Ace drops the hammer. \nAce covers. \nEarl counts. ...1 ...2 ...3 \n");
+}
+
+// Each flag of an interferer, in order: he turns on that participant, the weapon chance is
+// drawn, and then they brawl.
+TEST_F(FinishesTest, ARunInSendsTheInterfererAtEachFlaggedParticipantInOrder) {
+    ace.m_alignment = 1;
+    GiveMove(ace, kWithoutAdvantage, "Ace hits hard.");
+    GiveMove(ace, kWithAdvantage, "Ace hits hard.");
+    CWrestler& hank = Interferer("Hank", 2, {0, 1});
+    GiveMove(hank, kWithoutAdvantage, "#REC# reels.");
+    GiveMove(hank, kWithAdvantage, "#REC# reels.");
+    context.m_gimmick.m_current = 1; // the floor, where the chair is
+    DrawScript script;
+    AddBrawl(script, 0);
+    script.insert(script.end(), {{3, 0}, {1, 0}, {1, 0}}); // on Ace: the chair
+    AddBrawl(script, 1, {5, 1});
+    script.push_back({3, 1}); // on Dee: no weapon
+    AddBrawl(script, 1, {5, 1});
+    CScriptedDraws draws(script);
+    EXPECT_TRUE(RunIn(entry, context, federation, report));
+    EXPECT_TRUE(draws.AllDrawn());
+    EXPECT_EQ(Text(),
+              "\n\n[Ace sends Dee into Earl he goes down. \nAce hits hard. \nAce hits hard. \n"
+              "Hank comes to the floor. \nHank swings a steel chair and hits Ace. \n"
+              "Ace reels. \nAce reels. \nDee reels. \nDee reels. \n"
+              "Ordered is restored. \nEarl gets up. \n");
+    EXPECT_EQ(entry.m_attacker, &ace);
+    EXPECT_EQ(entry.m_defender, &dee);
 }
 
 TEST_F(FinishesTest, TheTributeStableDrawsTheTributeAndChangesNothingElse) {
