@@ -1,5 +1,6 @@
 #include "engine/FightLoop.h"
 
+#include "engine/DrawScript.h"
 #include "engine/EngineFixture.h"
 #include "engine/MatchState.h"
 #include "engine/Moves.h"
@@ -306,6 +307,148 @@ TEST_F(FightLoopTest, FightOnBadInputEnds) {
             EXPECT_LT(Text().size(), 30u * 1000 * 1000);
         }
     }
+}
+
+// A move with the same text in its three slots: writing it draws the text once.
+CMove Plain(const std::string& name, int type, int aBefore, int rBefore, int aAfter, int rAfter,
+            int damage, const std::string& text) {
+    CMove move = MakeMove(name, type, aBefore, rBefore, aAfter, rAfter, damage, text);
+    move.m_texts[1] = move.m_texts[2] = text;
+    return move;
+}
+
+DrawScript Join(std::initializer_list<DrawScript> parts) {
+    DrawScript all;
+    for (const DrawScript& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// Writing a text with #ATT# and #REC#: two name draws before each placeholder.
+const DrawScript kTwoNames = {{1}, {1}, {1}, {1}};
+// A move text with #ATT# and #REC#: the text drawn, then the names.
+const DrawScript kMoveText = Join({{{3}}, kTwoNames});
+
+// One exchange whose every chance is scripted: one commentator (choosing the speaker draws
+// nothing), single names (a name draw is Random(1)), the chances of 1 always happen.
+class ScriptedFightTest : public FightLoopTest {
+public:
+    ScriptedFightTest() {
+        context.m_commentators[1] = nullptr;
+        CGimmick& gimmick = context.m_gimmick;
+        gimmick.m_locations[0].m_submissions = 0;
+        for (std::string& text : gimmick.m_locations[1].m_transitions[0].m_texts) {
+            text = "#ATT# rolls #REC# into the ring.";
+        }
+        kal.AppendMove(Plain("Cover", kCover, 1, 0, 1, 0, 0, "#ATT# covers #REC#."));
+        kal.m_vitality = ox.m_vitality = 5;
+    }
+};
+
+// The order of the chances of one exchange, with the attacker's move, its chant and call,
+// the cover with its near fall, the defender getting up and the switch; the chances that
+// find nothing to do (no submissions, weapons, escort, lines, blood or tag here) still draw.
+TEST_F(ScriptedFightTest, OneExchangeDrawsEveryChanceInOrder) {
+    GiveLines("jim.qcm", 11, "Big chop!");
+    GiveLines("jim.qcm", 9, "Close one!");
+    kal.AppendMove(Plain("Chop", kWithAdvantage, 1, 1, 1, 0, 30, "#ATT# chops #REC#."));
+    ox.m_speed = 13;
+    auto& params = context.m_gimmick.m_params;
+    params[kCallMove] = params[kRecStand] = params[kTryPin] = params[kAdvantage] = 1;
+    params[kTrySub] = params[kWeapon] = params[kRandomComment] = params[kDoTag] = 3;
+    params[kChangePos] = 2;
+
+    for (bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet);
+        federation.m_onlyEndings = quiet;
+        report.Clear();
+        context.m_blockOpen = false;
+        entry.m_attacker = &kal;
+        entry.m_defender = &ox;
+        kal.m_health = ox.m_health = 30;
+        kal.m_standing = ox.m_standing = 1;
+        const DrawScript script =
+            quiet ? DrawScript{{1}, {2},      // the move; the dodge, drawn even when quiet
+                               {1},           // the attacker's new name
+                               {5}, {1},      // chant, call
+                               {1}, {1}, {1}, // get up, cover, the cover move
+                               {3}, {2},      // submission, change of place
+                               {3}, {3}, {3}, // weapon, escort, random comment
+                               {3}, {5}, {3}, // exchange, blood, tag
+                               {1}}           // the switch
+                  : Join({// the move; no dodge; the chop; the attacker's new name
+                          {{1}, {2, 1}},
+                          kMoveText,
+                          {{1}},
+                          // chant; call: category and line
+                          {{5, 0}, {1}, {1}, {20}},
+                          // get up, cover, the cover move, the count's opening, the kick-out
+                          {{1}, {1}, {1}},
+                          kMoveText,
+                          {{4, 2}, {2, 0}},
+                          // near fall comment; the defender gets up
+                          {{20}, {11, 6}},
+                          // submission, no change of place, weapon, escort, random comment,
+                          // exchange, blood, tag, the switch
+                          {{3}, {2, 1}, {3}, {3}, {3}, {3}, {5}, {3}, {1}}});
+        CScriptedDraws draws(script);
+        Fight(entry, context, federation, report);
+        EXPECT_TRUE(draws.AllDrawn());
+        EXPECT_EQ(Text(), quiet ? ""
+                                : "\n\n[Kal chops Ox. \nKal chants start. \n]\n\nJim - Big chop! "
+                                  "\n\n[Kal covers Ox. \nThe ref starts the count. ...1 ...2 \n"
+                                  "Ox kicks out. \n]\n\nJim - Close one! \n\n[Ox gets up. \n");
+        EXPECT_EQ(ox.m_health, 0);
+        EXPECT_EQ(ox.m_standing, 1);
+        EXPECT_EQ(entry.m_attacker, &ox);
+        EXPECT_EQ(entry.m_defender, &kal);
+    }
+}
+
+// One turn of the opening exchange at a count-out place: the count and its comment, the
+// return to the ring past STAYOUT, the move taking energy, a cover of one with its comment,
+// the defender getting up silently, and the switch to a wrestler without energy, which ends it.
+TEST_F(ScriptedFightTest, OpeningTurnDrawsEveryChanceInOrder) {
+    GiveLines("jim.qcm", 17, "Count!");
+    GiveLines("jim.qcm", 7, "Only one!");
+    kal.AppendMove(Plain("Shove", kWithoutAdvantage, 1, 1, 1, 0, 10, "#ATT# shoves #REC#."));
+    auto& params = context.m_gimmick.m_params;
+    params[kCallMove] = params[kTryPin] = 2;
+    params[kRecStand] = params[kAdvantage] = 1;
+    params[kDoTag] = 3;
+    params[kCountOut] = 8;
+    params[kStayOut] = 6;
+    context.m_gimmick.m_current = 1;
+    context.m_countOutCount = 6;
+
+    CScriptedDraws draws(Join({// the count's comment (7 > 6)
+                               {{3, 0}, {20}},
+                               // back to the ring: a random place, then its text and names
+                               {{10, 0}, {3}, {3}},
+                               kTwoNames,
+                               // the shove, no call
+                               {{1}},
+                               kMoveText,
+                               {{2, 1}},
+                               // get up, cover, the cover move
+                               {{1}, {2, 0}, {1}},
+                               kMoveText,
+                               // a count of one, its opening, the escape, the comment
+                               {{2, 0}, {4, 0}, {2, 1}, {20}},
+                               // the defender gets up silently; tag, switch
+                               {{11, 8}, {3}, {1}}}));
+    GetAdvantage(entry, context, federation, report);
+    EXPECT_TRUE(draws.AllDrawn());
+    EXPECT_EQ(Text(), "\n\n[(......6) \n]\n\nJim - Count! \n\n[Kal  rolls Ox  into the ring. \n"
+                      "Kal shoves Ox. \nKal covers Ox. \nEarl counts. ...1 \nOx escapes. \n]"
+                      "\n\nJim - Only one! \n\n[");
+    EXPECT_EQ(context.m_countOutCount, 0);
+    EXPECT_EQ(context.m_gimmick.m_current, 0);
+    EXPECT_EQ(ox.m_energy, 0);
+    EXPECT_EQ(ox.m_health, 30);
+    EXPECT_EQ(ox.m_standing, 1);
+    EXPECT_EQ(entry.m_attacker, &ox);
 }
 
 } // namespace

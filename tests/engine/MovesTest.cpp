@@ -1,5 +1,6 @@
 #include "engine/Moves.h"
 
+#include "engine/DrawScript.h"
 #include "engine/EngineFixture.h"
 #include "engine/MatchState.h"
 
@@ -16,6 +17,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
         ++n;
     }
     return n;
+}
+
+DrawScript Join(std::initializer_list<DrawScript> parts) {
+    DrawScript all;
+    for (const DrawScript& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
 }
 
 TEST_F(MovesTest, BuiltInMovesAreHandedOutWhenNothingFits) {
@@ -246,6 +255,57 @@ TEST_F(MovesTest, BrawlGetsTheDownedWrestlersUp) {
     }
     EXPECT_TRUE(defenderStayedDown);
     EXPECT_TRUE(defenderGotUp);
+}
+
+// The chant is drawn after every successful move of a brawl, also after one has started;
+// a failed lift draws none.
+TEST_F(MovesTest, BrawlDrawsTheChantAfterEverySuccessfulMove) {
+    CWrestler& a = AddWrestler("Kal");
+    CWrestler& d = AddWrestler("Ox");
+    BookSingles(a, d);
+    a.m_strength = 0;
+    CMove jab = MakeMove("Jab", kWithoutAdvantage, 1, 1, 1, 1, 2, "#ATT# jabs #REC#.");
+    CMove kick = MakeMove("Kick", kWithAdvantage, 1, 1, 1, 1, 3, "#ATT# kicks #REC#.", 1);
+    for (CMove* move : {&jab, &kick}) {
+        move->m_texts[1] = move->m_texts[2] = move->m_texts[0];
+    }
+    a.AppendMove(jab);
+    a.AppendMove(kick);
+    // Move type, the move, its text and the names before #ATT# and #REC#, the attacker's
+    // new name, then the chant.
+    const DrawScript jabbed = {{2, 0}, {1}, {3}, {1}, {1}, {1}, {1}, {1}, {5, 0}};
+    const DrawScript defenderUp = {{3}};
+    struct SCase {
+        const char* what;
+        int strength;
+        DrawScript second;
+        std::string expected;
+        int health;
+    };
+    const SCase cases[] = {
+        {"a second hit with the chance drawn again",
+         5,
+         {{2, 1}, {1}, {3}, {1}, {1}, {1}, {1}, {1}, {5, 0}},
+         "\n\n[Kal jabs Ox. \nKal chants start. \nKal kicks Ox. \n",
+         25},
+        {"a failed lift: the two new names, no chance",
+         0,
+         {{2, 1}, {1}, {1}, {1}},
+         "\n\n[Kal jabs Ox. \nKal chants start. \nKal trys for a Kick but is unable to lift Ox.\n",
+         28},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        report.Clear();
+        context.m_blockOpen = false;
+        a.m_strength = c.strength;
+        d.m_health = 30;
+        CScriptedDraws draws(Join({jabbed, defenderUp, c.second, defenderUp}));
+        Brawl(entry, context, federation, report);
+        EXPECT_TRUE(draws.AllDrawn());
+        EXPECT_EQ(Text(), c.expected);
+        EXPECT_EQ(d.m_health, c.health);
+    }
 }
 
 } // namespace
