@@ -451,5 +451,74 @@ TEST_F(ScriptedFightTest, OpeningTurnDrawsEveryChanceInOrder) {
     EXPECT_EQ(entry.m_attacker, &ox);
 }
 
+// The rest of an exchange, with the debug traces: a change of place with its comment and
+// the walk on from a place where nobody can fight (no block opened after the comment), the
+// count there, a weapon that draws blood, the escort's move, a random comment that still names
+// the attacker's move after the escort's, the blood comment, and the switch.
+TEST_F(ScriptedFightTest, ChangeOfPlaceWeaponEscortAndCommentsInOrder) {
+    SetDebugMode(true);
+    GiveLines("jim.qcm", 1, "Moving!");
+    GiveLines("jim.qcm", 24, "Random #MOV#!");
+    GiveLines("jim.qcm", 16, "Blood!");
+    CGimmick& gimmick = context.m_gimmick;
+    gimmick.m_locations[0].m_transitions[1] = {};
+    for (std::string& text : gimmick.m_locations[0].m_transitions[1].m_texts) {
+        text = "#ATT# throws #REC# up the ramp.";
+    }
+    CLocation& ramp = gimmick.m_locations[1];
+    ramp = {};
+    ramp.m_name = "the ramp";
+    ramp.m_canFight = 0;
+    for (std::string& text : ramp.m_transitions[2].m_texts) {
+        text = "#ATT# drags #REC# down to the floor.";
+    }
+    CLocation& floor = gimmick.m_locations[2];
+    floor.m_name = "the floor";
+    floor.m_countOut = 1;
+    floor.m_weaponsHere = 1;
+    gimmick.m_weapons[0].m_bleeding = 1;
+    auto& params = gimmick.m_params;
+    params[kCallMove] = params[kDoTag] = 2;
+    params[kChangePos] = params[kWeapon] = params[kRandomComment] = params[kAdvantage] = 1;
+    kal.m_alignment = 1; // neutral: the chant's chance is drawn, nothing is said
+    kal.AppendMove(Plain("Kick", kWithAdvantage, 1, 1, 1, 1, 30, "#ATT# kicks #REC#."));
+    kal.m_escort = "Mara";
+    kal.m_escortInterferes = 1;
+    CWrestler& mara = AddWrestler("Mara");
+    mara.AppendMove(Plain("Slap", kWithoutAdvantage, 1, 1, 1, 1, 2, "#ATT# slaps #REC#."));
+    ox.m_speed = 13;
+
+    CScriptedDraws draws(Join({// the move, no dodge, the kick, the new name, chant, no call
+                               {{1}, {2, 1}},
+                               kMoveText,
+                               {{1}, {5}, {2, 1}},
+                               // get up, submission, change of place, to the ramp
+                               {{4}, {3}, {1}, {10, 1}, {3}, {3}},
+                               kTwoNames,
+                               // the comment: category and line; on to the floor
+                               {{2, 0}, {1}, {20}, {10, 2}, {3}, {3}},
+                               kTwoNames,
+                               // the count's comment, weapon, the chair, its use, the escort
+                               {{3}, {1}, {1}, {1}, {3, 0}, {1}},
+                               kMoveText,
+                               // no double team here; random comment with its #MOV#
+                               {{2}, {1}, {20}, {1}, {1}},
+                               // exchange, blood, no tag, switch
+                               {{3}, {5, 0}, {20}, {2, 1}, {1}}}));
+    Fight(entry, context, federation, report);
+    EXPECT_TRUE(draws.AllDrawn());
+    EXPECT_EQ(Text(), "[DEBUG - fight][DEBUG - Getmove][DEBUG - domove]\n\n\n[Kal kicks Ox. \n"
+                      "[DEBUG - Changepos][GIMMICK = Test Arena][LOCATION = the ring]"
+                      "Kal  throws Ox  up the ramp. \n]\n\nJim - Moving! [DEBUG - IN LOOP]"
+                      "Kal  drags Ox  down to the floor. \n\n\n[Earl starts the count (.1) \n"
+                      "Weapons that can be used from here:\na steel chair\n"
+                      "Kal swings a steel chair and hits Ox. \nOx is bleeding as a result. \n"
+                      "Mara slaps Ox. \n]\n\nJim - Random Kick! Blood! [SWITCH ADVANTAGE]");
+    EXPECT_EQ(gimmick.m_current, 2);
+    EXPECT_EQ(context.m_countOutCount, 2);
+    EXPECT_EQ(ox.m_health, -2);
+    EXPECT_EQ(entry.m_attacker, &ox);
+}
+
 } // namespace
 } // namespace qorv::test
