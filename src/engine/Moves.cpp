@@ -182,11 +182,9 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
     if (move.m_lift && !LiftTest(attacker, defender)) {
         attacker.PickAlternative(-1);
         defender.PickAlternative(-1);
-        // The fight loop writes nothing at all when quiet; the opening exchange always opens
-        // the block; a brawl never does.
-        const bool openBlock =
-            caller == EAttemptCaller::GetAdvantage || (caller == EAttemptCaller::Fight && !quiet);
-        if (openBlock) {
+        // The fight loop and the opening exchange open the block before the failure, also
+        // when quiet suppresses the sentence itself; a brawl never does.
+        if (caller != EAttemptCaller::Brawl) {
             OpenBlock(report, context);
         }
         if (!quiet) {

@@ -162,7 +162,8 @@ TEST_F(MovesTest, FailedLiftSentenceDependsOnTheCaller) {
     const SCase cases[] = {
         {EAttemptCaller::Fight, false,
          "\n\n[Kal trys for a Slam but is not strong enough to lift Big Ox.\n"},
-        {EAttemptCaller::Fight, true, ""},
+        // Quiet suppresses the sentence, not the block the step opens before it.
+        {EAttemptCaller::Fight, true, "\n\n["},
         {EAttemptCaller::GetAdvantage, false,
          "\n\n[Kal trys for a Slam but is unable to lift Big Ox.\n"},
         {EAttemptCaller::Brawl, false, "Kal trys for a Slam but is unable to lift Big Ox.\n"},
