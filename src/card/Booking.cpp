@@ -41,13 +41,6 @@ std::string FirstName(CWrestler& wrestler) {
     return wrestler.m_displayName;
 }
 
-// Draws the finish as the three- and four-way and battle royal dialogs do.
-void DrawFinish(CCardEntry& entry) {
-    const int option = Random(entry.m_wayOptionCount) + 1;
-    entry.m_forcedLocation = entry.m_wayOptions[option].location;
-    entry.m_forcedWay = entry.m_wayOptions[option].way;
-}
-
 bool DrawsFinishAtBooking(int kind) {
     return kind == kThreeWay || kind == kFourWay || kind == kThreeWayTag || kind == kFourWayTag;
 }
@@ -184,7 +177,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
         booked->m_forcedLocation = booked->m_wayOptions[choice.wayOption].location;
         booked->m_forcedWay = booked->m_wayOptions[choice.wayOption].way;
     } else if (DrawsFinishAtBooking(kind)) {
-        DrawFinish(*booked);
+        DrawOption(*booked);
     } else {
         booked->m_forcedWay = kWayAuto;
     }
@@ -233,7 +226,7 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
     booked->m_wrestlerCount = count;
     booked->m_forcedWinner = choice.winner;
     booked->m_title = ClipText(choice.title, CCardEntry::kTitleWidth);
-    DrawFinish(*booked);
+    DrawOption(*booked);
     booked->m_listText = ClipText(ListTextBattleRoyal(count, gimmick.m_name, booked->m_title),
                                   CCardEntry::kListTextWidth);
     entry = std::move(*booked);

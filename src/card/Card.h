@@ -113,6 +113,14 @@ void BuildWayOptions(const CGimmick& gimmick, CCardEntry& entry);
 // "Pin at Ring", ... for option k (1-based) of the entry, from the gimmick's names.
 std::string WayOptionText(const CGimmick& gimmick, const SWayOption& option);
 
+// The last way option of the entry with this way code, or 0 when there is none.
+int LastOptionOfWay(const CCardEntry& entry, int way);
+// Sets the entry's finish from option k (1-based); k 0 leaves the finish -1.
+void TakeOption(CCardEntry& entry, int k);
+// Draws an option with Random(n) + 1, as booking and the run-time finishes do; with no
+// options at all the finish becomes -1 (the draw is made all the same).
+void DrawOption(CCardEntry& entry);
+
 // List texts, one function per form, as the booking dialogs write them.
 std::string ListTextTwo(const std::string& one, const std::string& two, const std::string& title,
                         const std::string& gimmick); // kind 0

@@ -1,10 +1,9 @@
 #pragma once
-// Small steps the match flows share: the bell, the "joined in progress" heading, bounded
-// draws, the crew's names, the pre-bell move and the finishes drawn from the way options.
+// Small steps the match flows share: the bell, the "joined in progress" heading, the crew's names,
+// the pre-bell move and the title rule.
 
 #include "core/Records.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +27,6 @@ void WriteCenteredBold(CReport& report, std::string_view text);
 // "Show only endings": the block is closed and the match is joined in progress.
 void WriteJoinedInProgress(CMatchContext& context, CReport& report);
 
-// Draws Random(n) until `accept` takes the number drawn. When no number of 0..n-1 can be
-// taken, draws once and returns that, so the loop always ends.
-int DrawUntil(int n, const std::function<bool(int)>& accept);
-
 // The announcer's name; empty when the slot holds nobody. (The referee's is the engine's
 // RefereeName.)
 std::string AnnouncerName(const CMatchContext& context);
@@ -40,14 +35,6 @@ std::string AnnouncerName(const CMatchContext& context);
 // the performer's move (both standing) is written, and returned.
 CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
                   CMatchContext& context, CFederation& federation, CReport& report);
-
-// The last way option of the entry with this way code, or 0 when there is none.
-int LastOptionOfWay(const CCardEntry& entry, int way);
-// Sets the entry's finish from option k (1-based); k 0 leaves the finish -1.
-void TakeOption(CCardEntry& entry, int k);
-// Draws an option with Random(n) + 1; with no options at all the finish becomes -1 (the
-// draw is made all the same).
-void DrawOption(CCardEntry& entry);
 
 // The title moves under this way: a title is at stake and the way is not DQ or count-out.
 bool TitleRuleApplies(const CCardEntry& entry, int way);

@@ -1,7 +1,10 @@
 #include "card/Card.h"
 
+#include "core/Random.h"
 #include "core/Text.h"
 #include "resources/Gimmick.h"
+
+#include <algorithm>
 
 namespace qorv {
 
@@ -33,6 +36,31 @@ std::string WayOptionText(const CGimmick& gimmick, const SWayOption& option) {
                                  ? gimmick.m_locations[option.location].m_name
                                  : std::string();
     return FormatS(kWayOptionForms[option.way], name);
+}
+
+int LastOptionOfWay(const CCardEntry& entry, int way) {
+    int taken = 0;
+    const int count = std::min(entry.m_wayOptionCount, kMaxWayOptions);
+    for (int k = 1; k <= count; ++k) {
+        if (entry.m_wayOptions[k].way == way)
+            taken = k;
+    }
+    return taken;
+}
+
+void TakeOption(CCardEntry& entry, int k) {
+    if (k <= 0 || k > std::min(entry.m_wayOptionCount, kMaxWayOptions)) {
+        entry.m_forcedWay = kWayAuto;
+        return;
+    }
+    entry.m_forcedLocation = entry.m_wayOptions[k].location;
+    entry.m_forcedWay = entry.m_wayOptions[k].way;
+}
+
+void DrawOption(CCardEntry& entry) {
+    const int count = std::clamp(entry.m_wayOptionCount, 0, kMaxWayOptions);
+    const int drawn = Random(count);
+    TakeOption(entry, count > 0 ? drawn + 1 : 0);
 }
 
 } // namespace qorv

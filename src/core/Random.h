@@ -1,6 +1,7 @@
 #pragma once
 // The program's single pseudo-random generator. Every chance decision draws from it.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qorv {
@@ -9,6 +10,21 @@ namespace qorv {
 int Random(int n);
 // Seeds from the clock of the platform seam (a fixed clock in tests and with --seed).
 void Randomize();
+
+// Draws Random(n) until `fits` accepts the number drawn. When no number of 0..n-1 can be
+// accepted it draws once and returns that, so a "draw until it differs" always ends.
+template <class Fits> int DrawUntil(int n, Fits fits) {
+    bool any = false;
+    for (int i = 0; i < n && !any; ++i)
+        any = fits(i);
+    if (!any)
+        return Random(std::max(n, 0));
+    for (;;) {
+        const int i = Random(n);
+        if (fits(i))
+            return i;
+    }
+}
 
 std::uint32_t GetSeed();
 void SetSeed(std::uint32_t seed);

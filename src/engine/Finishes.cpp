@@ -178,7 +178,7 @@ void ProtectWinner(CCardEntry& entry) {
     } else if (drawn) {
         entry.m_defender = drawn;
     }
-    protectedWinner->m_health = ClampToInt(5LL * protectedWinner->m_vitality);
+    protectedWinner->m_health = SaturatedProduct(5, protectedWinner->m_vitality);
 }
 
 void ForceWinner(CCardEntry& entry, ParticipantAt participant) {

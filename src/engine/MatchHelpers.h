@@ -1,11 +1,12 @@
 #pragma once
 // Small helpers of the refereeing, weapons, tags and finishes: names that tolerate a missing
-// record, participants by position, legal men, bounded draws and saturating health.
+// record, participants by position, legal men, and the bounded draws of core/Random.h.
 
 #include "card/Card.h"
 #include "card/MatchContext.h"
 #include "core/Random.h"
 #include "core/Records.h"
+#include "engine/MatchState.h"
 
 #include <algorithm>
 #include <climits>
@@ -45,33 +46,6 @@ inline CTeam* TeamAt(const CCardEntry& entry, int i) {
 
 inline int MemberCount(const CTeam& team) {
     return std::clamp(team.m_memberPtrCount, 0, kMaxMembers);
-}
-
-// Draws Random(n) until `fits` accepts the draw. When no value of 0..n-1 can be accepted it
-// draws once and returns that value, so the loop always ends.
-template <class Fits> int DrawUntil(int n, Fits fits) {
-    bool any = false;
-    for (int i = 0; i < n && !any; ++i) {
-        any = fits(i);
-    }
-    if (!any) {
-        return Random(std::max(n, 0));
-    }
-    for (;;) {
-        const int i = Random(n);
-        if (fits(i)) {
-            return i;
-        }
-    }
-}
-
-// Health arithmetic that stays in range whatever the statistics and damages read from files.
-inline int ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-inline void TakeDamage(CWrestler& wrestler, int damage) {
-    wrestler.m_health = ClampToInt(static_cast<long long>(wrestler.m_health) - damage);
 }
 
 } // namespace qorv

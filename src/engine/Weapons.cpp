@@ -142,7 +142,7 @@ void EscortInterference(CReport& report, CCardEntry& entry, CMatchContext& conte
         Commentate(kEventDoubleTeam, &entry, &move, context, report);
         report << escort.m_displayName << " is interfering! ";
     }
-    TakeDamage(*defender, move.m_damage);
+    LowerBy(defender->m_health, move.m_damage);
     entry.m_attacker = attacker;
 }
 
