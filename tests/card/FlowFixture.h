@@ -15,6 +15,7 @@
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
 #include "resources/Gimmick.h"
+#include "support/Arena.h"
 
 #include <gtest/gtest.h>
 
@@ -26,26 +27,8 @@
 
 namespace qorv::test {
 
-// "the ring" (pins, submissions, tags, DQ) and "the floor" (count-out), joined both ways.
 inline CGimmick MakeFlowArena(const std::string& name = "Test Arena") {
-    CGimmick gimmick;
-    gimmick.m_name = name;
-    CLocation& ring = gimmick.m_locations[0];
-    ring.m_name = "the ring";
-    ring.m_floor = "mat";
-    ring.m_pinfalls = 1;
-    ring.m_submissions = 1;
-    ring.m_canTag = 1;
-    ring.m_dq = 1;
-    ring.m_transitions[1].m_target = "the floor";
-    ring.m_transitions[1].m_texts[0] = "#ATT# throws #REC# to the floor.";
-    CLocation& floor = gimmick.m_locations[1];
-    floor.m_name = "the floor";
-    floor.m_floor = "concrete";
-    floor.m_countOut = 1;
-    floor.m_transitions[0].m_target = "the ring";
-    floor.m_transitions[0].m_texts[0] = "#ATT# rolls #REC# into the ring.";
-    return gimmick;
+    return MakeRingAndFloor(name);
 }
 
 inline int CountOf(const std::string& text, const std::string& part) {

@@ -9,6 +9,7 @@
 #include "resources/Commentary.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
+#include "support/Arena.h"
 
 #include <gtest/gtest.h>
 
@@ -26,26 +27,10 @@ extern char** environ;
 
 namespace qorv::test {
 
-// "Ring" (pins, submissions, DQ, tags) and "Floor" (count-out), joined both ways.
+// "Ring" and "Floor", as the cards of these tests name them.
 inline CGimmick MakeArena(const std::string& name) {
-    CGimmick gimmick;
-    gimmick.m_name = name;
-    CLocation& ring = gimmick.m_locations[0];
-    ring.m_name = "Ring";
-    ring.m_floor = "mat";
-    ring.m_pinfalls = 1;
-    ring.m_submissions = 1;
-    ring.m_canTag = 1;
-    ring.m_dq = 1;
-    ring.m_transitions[1].m_target = "Floor";
-    ring.m_transitions[1].m_texts[0] = "#ATT# throws #REC# over the top rope.";
-    CLocation& floor = gimmick.m_locations[1];
-    floor.m_name = "Floor";
-    floor.m_floor = "concrete";
-    floor.m_countOut = 1;
-    floor.m_transitions[0].m_target = "Ring";
-    floor.m_transitions[0].m_texts[0] = "#ATT# rolls #REC# back into the ring.";
-    return gimmick;
+    return MakeRingAndFloor(name, {"Ring", "Floor", "#ATT# throws #REC# over the top rope.",
+                                   "#ATT# rolls #REC# back into the ring."});
 }
 
 inline CMove MakeMove(const std::string& name, int type, int before, int after, int damage) {

@@ -13,6 +13,7 @@
 #include "platform/Program.h"
 #include "resources/Commentary.h"
 #include "resources/Gimmick.h"
+#include "support/Arena.h"
 
 #include <gtest/gtest.h>
 
@@ -37,27 +38,11 @@ inline CMove MakeMove(const std::string& name, int type, int aBefore, int rBefor
     return move;
 }
 
-// "the ring" (pins, submissions, tags, DQ) and "the floor" (count-out, weapons), joined both
-// ways; a chair that can be swung, found everywhere.
+// The ring and the floor, with weapons on the floor: a chair that can be swung, found
+// everywhere.
 inline CGimmick MakeArena() {
-    CGimmick gimmick;
-    gimmick.m_name = "Test Arena";
-    CLocation& ring = gimmick.m_locations[0];
-    ring.m_name = "the ring";
-    ring.m_floor = "mat";
-    ring.m_pinfalls = 1;
-    ring.m_submissions = 1;
-    ring.m_canTag = 1;
-    ring.m_dq = 1;
-    ring.m_transitions[1].m_target = "the floor";
-    ring.m_transitions[1].m_texts[0] = "#ATT# throws #REC# to the floor.";
-    CLocation& floor = gimmick.m_locations[1];
-    floor.m_name = "the floor";
-    floor.m_floor = "concrete";
-    floor.m_countOut = 1;
-    floor.m_weaponsHere = 1;
-    floor.m_transitions[0].m_target = "the ring";
-    floor.m_transitions[0].m_texts[0] = "#ATT# rolls #REC# into the ring.";
+    CGimmick gimmick = MakeRingAndFloor("Test Arena");
+    gimmick.m_locations[1].m_weaponsHere = 1;
     CWeapon& chair = gimmick.m_weapons[0];
     chair.m_name = "a steel chair";
     chair.m_swing = 1;
