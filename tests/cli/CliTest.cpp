@@ -90,6 +90,36 @@ TEST_F(CCliFixture, EveryKindRunsInBothFormatsAndTheSameSeedGivesTheSameReport) 
     }
 }
 
+TEST_F(CCliFixture, EveryKindRunsWithEveryFederationOption) {
+    // Each of the four report options on and off, in both formats: the run ends and the
+    // report shows what the options ask for.
+    for (int options = 0; options < 16; ++options) {
+        CFederation federation = MakeFederation();
+        federation.m_includeCommentary = options & 1;
+        federation.m_blockFormat = (options >> 1) & 1;
+        federation.m_onlyEndings = (options >> 2) & 1;
+        federation.m_matchHeadings = (options >> 3) & 1;
+        const int saved[4] = {federation.m_includeCommentary, federation.m_blockFormat,
+                              federation.m_onlyEndings, federation.m_matchHeadings};
+        ASSERT_TRUE(federation.Save(fedPath));
+        for (const std::string format : {"html", "text"}) {
+            SCOPED_TRACE(std::to_string(options) + " " + format);
+            WriteCard(EveryKindCard(format));
+            const SProcessResult run =
+                Run("card.json", {"--seed", "9", "--out", "r.out", "--quiet"});
+            ASSERT_EQ(run.status, 0) << run.err;
+            const std::string report = Read(root + "r.out");
+            EXPECT_EQ(report.find("Qorv Error"), std::string::npos);
+            EXPECT_EQ(report.find("8 Man Standard Tournament") != std::string::npos, saved[3] == 1);
+            // The announcer speaks the results only with commentary on.
+            EXPECT_EQ(report.find("Jerry") != std::string::npos, saved[0] == 1);
+            if (format == "text" && saved[1] == 0) {
+                EXPECT_NE(report.find(". \n"), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST_F(CCliFixture, SaveWritesTheRunsRecordsBackAndWithoutItTheFederationStays) {
     WriteCard(R"({ "event": "Title Night", "entries": [
         { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
