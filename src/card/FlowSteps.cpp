@@ -12,8 +12,15 @@
 namespace qorv {
 
 void LoadMatchGimmick(const CCardEntry& entry, CMatchContext& context) {
-    // A file that cannot be opened leaves the previous gimmick (back at its first location).
-    context.m_gimmick.Load(entry.m_gimmickPath);
+    // A gimmick read before in this run is copied as Load left it; a file that cannot be
+    // opened leaves the previous gimmick (back at its first location) and is tried again.
+    const auto cached = context.m_gimmickCache.find(entry.m_gimmickPath);
+    if (cached != context.m_gimmickCache.end()) {
+        context.m_gimmick = cached->second;
+        return;
+    }
+    if (context.m_gimmick.Load(entry.m_gimmickPath))
+        context.m_gimmickCache.emplace(entry.m_gimmickPath, context.m_gimmick);
 }
 
 void RingBell(CReport& report) {

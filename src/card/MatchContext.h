@@ -31,6 +31,9 @@ struct CMatchContext {
     int m_countOutCount = -1;
     // Banks read during this run, by file name: each bank file is read at most once a run.
     std::map<std::string, CCommentaryBank, std::less<>> m_bankCache;
+    // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
+    // file is read at most once a run. A file that could not be read is not kept.
+    std::map<std::string, CGimmick, std::less<>> m_gimmickCache;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

@@ -11,27 +11,11 @@
 namespace qorv {
 
 inline void WriteSafeField(CLineWriter& out, std::string_view text, std::size_t width) {
-    if (text.find('|') == std::string_view::npos) {
-        out.Field(text, width);
-        return;
-    }
-    std::string safe(text);
-    for (char& c : safe)
-        if (c == '|')
-            c = '/';
-    out.Field(safe, width);
+    out.SafeField(text, width);
 }
 
 inline void WriteSafeLine(CLineWriter& out, std::string_view text, std::size_t width) {
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
-        out.Line(text, width);
-        return;
-    }
-    std::string safe(text);
-    for (char& c : safe)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    out.Line(safe, width);
+    out.SafeLine(text, width);
 }
 
 // Counts read from a file: a negative count reads as no records.

@@ -103,6 +103,15 @@ bool CWrestler::AppendMove(const CMove& move) {
 
 void CWrestler::PickAlternative(int index) {
     const std::string_view names = m_name;
+    if (index == 0) {
+        // The first alternative always exists: nothing is drawn, and a display name that
+        // already holds it is left alone (roster look-ups do this for every wrestler).
+        const std::string_view first =
+            ClipView(names.substr(0, names.find(';')), kDisplayNameWidth);
+        if (m_displayName != first)
+            m_displayName.assign(first);
+        return;
+    }
     const int count = static_cast<int>(std::count(names.begin(), names.end(), ';')) + 1;
     // The generator is drawn only when the index does not name an alternative.
     const int k = (index >= 0 && index < count) ? index : Random(count);

@@ -2,7 +2,9 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,16 +18,6 @@ namespace qorv {
 namespace {
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The clipped text as a view: writers append it without a temporary copy.
-std::string_view ClipView(std::string_view text, std::size_t width) {
-    if (text.size() <= width)
-        return text;
-    std::size_t cut = width;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut);
 }
 } // namespace
 
@@ -59,9 +51,13 @@ std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
     return ClipText(field, width);
 }
 
-std::string CLineReader::ReadField(std::size_t width) { return ReadUntil('|', width); }
+std::string CLineReader::ReadField(std::size_t width) {
+    return ReadUntil('|', width);
+}
 
-std::string CLineReader::ReadLine(std::size_t width) { return ReadUntil('\n', width); }
+std::string CLineReader::ReadLine(std::size_t width) {
+    return ReadUntil('\n', width);
+}
 
 bool CLineReader::ReadInt(int& value) {
     if (m_failed)
@@ -108,24 +104,57 @@ void CLineReader::DiscardLine() {
 }
 
 void CLineWriter::Field(std::string_view text, std::size_t width) {
-    m_out += ClipView(text, width);
-    m_out += '|';
+    m_out.append(ClipView(text, width));
+    m_out.push_back('|');
 }
 
 void CLineWriter::Line(std::string_view text, std::size_t width) {
-    m_out += ClipView(text, width);
-    m_out += "\r\n";
+    m_out.append(ClipView(text, width));
+    m_out.append("\r\n", 2);
+}
+
+// The replacements are of ASCII bytes by ASCII bytes, so clipping before them cuts
+// where clipping after them would. The text is searched first (memchr): a field that
+// needs no replacement, nearly every one, is copied in one piece.
+void CLineWriter::SafeField(std::string_view text, std::size_t width) {
+    const std::string_view clipped = ClipView(text, width);
+    const std::size_t start = m_out.size();
+    m_out.append(clipped);
+    if (clipped.find('|') != std::string_view::npos)
+        std::replace(m_out.begin() + static_cast<std::ptrdiff_t>(start), m_out.end(), '|', '/');
+    m_out.push_back('|');
+}
+
+void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
+    const std::string_view clipped = ClipView(text, width);
+    const std::size_t start = m_out.size();
+    m_out.append(clipped);
+    if (clipped.find('\n') != std::string_view::npos ||
+        clipped.find('\r') != std::string_view::npos)
+        for (std::size_t i = start; i < m_out.size(); ++i)
+            if (m_out[i] == '\r' || m_out[i] == '\n')
+                m_out[i] = ' ';
+    m_out.append("\r\n", 2);
 }
 
 void CLineWriter::Numbers(std::initializer_list<int> values) {
+    // The line is formatted on the stack and appended in one piece: no string per number.
+    char line[128];
+    char* end = line;
     bool first = true;
     for (int v : values) {
+        if (line + sizeof line - end < 16) { // no room for a blank, an int and the line end
+            m_out.append(line, static_cast<std::size_t>(end - line));
+            end = line;
+        }
         if (!first)
-            m_out += ' ';
-        m_out += std::to_string(v);
+            *end++ = ' ';
+        end = std::to_chars(end, line + sizeof line, v).ptr;
         first = false;
     }
-    m_out += "\r\n";
+    *end++ = '\r';
+    *end++ = '\n';
+    m_out.append(line, static_cast<std::size_t>(end - line));
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {

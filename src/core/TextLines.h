@@ -11,6 +11,16 @@
 
 namespace qorv {
 
+// The text clipped to `width` bytes as a view, never cutting a UTF-8 sequence (as ClipText).
+inline std::string_view ClipView(std::string_view text, std::size_t width) {
+    if (text.size() <= width)
+        return text;
+    std::size_t cut = width;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
 class CLineReader {
 public:
     explicit CLineReader(std::string data);
@@ -48,6 +58,10 @@ public:
     void Field(std::string_view text, std::size_t width);
     // Text clipped to `width`, then the line end.
     void Line(std::string_view text, std::size_t width);
+    // Field, with every "|" written as "/" so that it cannot end the field early.
+    void SafeField(std::string_view text, std::size_t width);
+    // Line, with every CR and LF written as a blank so that it cannot end the line early.
+    void SafeLine(std::string_view text, std::size_t width);
     // Integers separated by one blank, then the line end.
     void Numbers(std::initializer_list<int> values);
     void EndLine() { m_out += "\r\n"; }

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qorv {
 
@@ -61,15 +64,25 @@ void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchConte
         }
     }
     const int teamCount = std::clamp(entry.m_teamCount, 0, kMaxEntryTeams);
+    // Every slot is looked up, empty ones included: the look-up resets display names. A
+    // name already looked up here is not looked up again: nothing in between changes a
+    // display name but to its first alternative, so the scan would find the same wrestler
+    // and reset nothing new.
+    std::vector<std::pair<std::string_view, int>> found;
     for (int t = 0; t < teamCount; ++t) {
         CTeam* team = entry.m_teams[t];
         if (!team) {
             continue;
         }
         team->m_memberPtrCount = 0;
-        // Every slot is looked up, empty ones included: the look-up resets display names.
         for (const std::string& member : team->m_members) {
-            const int index = federation.FindWrestler(member);
+            auto known = std::find_if(found.begin(), found.end(),
+                                      [&](const auto& seen) { return seen.first == member; });
+            if (known == found.end()) {
+                found.emplace_back(member, federation.FindWrestler(member));
+                known = found.end() - 1;
+            }
+            const int index = known->second;
             if (index < 0 || !federation.m_wrestlers[index]) {
                 continue;
             }
