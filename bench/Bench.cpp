@@ -172,6 +172,18 @@ void BM_FederationLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FederationLoad)->Unit(benchmark::kMillisecond);
 
+void BM_FederationSave(benchmark::State& state) {
+    CScopedSeam seam;
+    const std::string root = TempDir();
+    const std::string path = root + "big.qfd";
+    auto federation = MakeFederation(1000, 300);
+    for (auto _ : state)
+        if (!federation->Save(path))
+            state.SkipWithError("save failed");
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FederationSave)->Unit(benchmark::kMillisecond);
+
 // The card file of a booking spec, as qorv-cli reads it.
 std::string CardJson(const std::vector<SEntrySpec>& specs, const CFederation& federation) {
     static const char* const kinds[12] = {

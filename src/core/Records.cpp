@@ -103,26 +103,24 @@ bool CWrestler::AppendMove(const CMove& move) {
 
 void CWrestler::PickAlternative(int index) {
     const std::string_view names = m_name;
-    if (index == 0) {
-        // The first alternative always exists: nothing is drawn, and a display name that
-        // already holds it is left alone (roster look-ups do this for every wrestler).
-        const std::string_view first =
-            ClipView(names.substr(0, names.find(';')), kDisplayNameWidth);
-        if (m_displayName != first)
-            m_displayName.assign(first);
-        return;
+    // The first alternative always exists; the generator is drawn only when the index
+    // does not name an alternative.
+    int k = 0;
+    if (index != 0) {
+        const int count = static_cast<int>(std::count(names.begin(), names.end(), ';')) + 1;
+        k = (index > 0 && index < count) ? index : Random(count);
     }
-    const int count = static_cast<int>(std::count(names.begin(), names.end(), ';')) + 1;
-    // The generator is drawn only when the index does not name an alternative.
-    const int k = (index >= 0 && index < count) ? index : Random(count);
     std::size_t start = 0;
     for (int i = 0; i < k; ++i)
         start = names.find(';', start) + 1;
     std::size_t end = names.find(';', start);
     if (end == std::string_view::npos)
         end = names.size();
-    m_displayName.assign(names.substr(start, end - start));
-    Clip(m_displayName, kDisplayNameWidth);
+    // Roster look-ups pick the first alternative of every wrestler they pass: a display
+    // name that already holds the pick is left alone.
+    const std::string_view pick = ClipView(names.substr(start, end - start), kDisplayNameWidth);
+    if (m_displayName != pick)
+        m_displayName.assign(pick);
 }
 
 std::string CWrestler::FirstName() const {
