@@ -480,10 +480,14 @@ bool CFederation::Load(const std::string& path, std::string* error) {
 }
 
 bool CFederation::Save(const std::string& path) {
-    CLineWriter out;
-    out.Reserve(EstimatedFileSize());
+    // The text goes to the file in pieces as it is written: a large roster's file is never
+    // held whole, and one small buffer is filled over and over instead of fresh memory.
+    constexpr std::size_t kPiece = 256 * 1024;
+    CSafeFileWriter file(path);
+    CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
     Write(out);
-    if (!WriteFileSafely(path, out.Data())) {
+    const bool written = out.Flush();
+    if (!written || !file.Commit()) {
         m_changed = 1;
         return false;
     }

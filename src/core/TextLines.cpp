@@ -103,12 +103,27 @@ void CLineReader::DiscardLine() {
     m_pos = end == std::string::npos ? m_data.size() : end + 1;
 }
 
+CLineWriter::CLineWriter(Sink sink, std::size_t chunk) : m_sink(std::move(sink)), m_chunk(chunk) {
+    m_out.reserve(chunk + 4096);
+}
+
+bool CLineWriter::Flush() {
+    if (m_sink && !m_out.empty()) {
+        if (!m_sinkFailed && !m_sink(m_out))
+            m_sinkFailed = true;
+        m_out.clear(); // the capacity stays for the next piece
+    }
+    return !m_sinkFailed;
+}
+
 void CLineWriter::Field(std::string_view text, std::size_t width) {
+    Spill();
     m_out.append(ClipView(text, width));
     m_out.push_back('|');
 }
 
 void CLineWriter::Line(std::string_view text, std::size_t width) {
+    Spill();
     m_out.append(ClipView(text, width));
     m_out.append("\r\n", 2);
 }
@@ -117,6 +132,7 @@ void CLineWriter::Line(std::string_view text, std::size_t width) {
 // where clipping after them would. The text is searched first (memchr): a field that
 // needs no replacement, nearly every one, is copied in one piece.
 void CLineWriter::SafeField(std::string_view text, std::size_t width) {
+    Spill();
     const std::string_view clipped = ClipView(text, width);
     const std::size_t start = m_out.size();
     m_out.append(clipped);
@@ -126,6 +142,7 @@ void CLineWriter::SafeField(std::string_view text, std::size_t width) {
 }
 
 void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
+    Spill();
     const std::string_view clipped = ClipView(text, width);
     const std::size_t start = m_out.size();
     m_out.append(clipped);
@@ -138,6 +155,7 @@ void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
 }
 
 void CLineWriter::Numbers(std::initializer_list<int> values) {
+    Spill();
     // The line is formatted on the stack and appended in one piece: no string per number.
     char line[128];
     char* end = line;
@@ -191,40 +209,65 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view data) {
-    const std::string temp = path + ".tmp-qorv";
+CSafeFileWriter::CSafeFileWriter(const std::string& path)
+    : m_path(path), m_temp(path + ".tmp-qorv") {
     // The new file keeps the permissions of the one it replaces (a private file stays private).
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
+    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (m_fd < 0)
+        return;
     if (replacing)
-        ::fchmod(fd, mode);
+        ::fchmod(m_fd, mode);
+    m_ok = true;
+}
+
+CSafeFileWriter::~CSafeFileWriter() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        std::remove(m_temp.c_str());
+    }
+}
+
+bool CSafeFileWriter::Write(std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+    while (m_ok && left > 0) {
+        const ssize_t n = ::write(m_fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
+            m_ok = false;
             break;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0)
+    return m_ok;
+}
+
+bool CSafeFileWriter::Commit() {
+    if (m_fd < 0)
+        return false;
+    bool ok = m_ok;
+    if (ok && ::fsync(m_fd) != 0)
         ok = false;
-    if (::close(fd) != 0)
+    if (::close(m_fd) != 0)
         ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+    m_fd = -1;
+    if (ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
         ok = false;
     if (!ok)
-        std::remove(temp.c_str());
+        std::remove(m_temp.c_str());
+    m_ok = false;
     return ok;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view data) {
+    CSafeFileWriter file(path);
+    file.Write(data);
+    return file.Commit();
 }
 
 bool AppendToFile(const std::string& path, std::string_view data) {

@@ -5,6 +5,7 @@
 // The reader behaves like a stream: once a number cannot be read, or the data has ended,
 // every later text read gives "" and every later number read leaves its target as it was.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,14 @@ private:
 
 class CLineWriter {
 public:
+    // Receives the text written so far; false when it could not take it.
+    using Sink = std::function<bool(std::string_view)>;
+
+    CLineWriter() = default;
+    // The text is handed to `sink` in pieces of about `chunk` bytes as it is written, so a
+    // large file never has to be held whole; Flush hands over the rest.
+    CLineWriter(Sink sink, std::size_t chunk);
+
     // Text clipped to `width`, then "|".
     void Field(std::string_view text, std::size_t width);
     // Text clipped to `width`, then the line end.
@@ -69,10 +78,44 @@ public:
     // Room for `bytes` more, so a large file is built without growing step by step.
     void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
 
+    // The text not yet handed to the sink (all of it when there is none).
     const std::string& Data() const { return m_out; }
+    // Hands the rest to the sink; false when the sink failed at any point.
+    bool Flush();
 
 private:
+    // With a sink, hands the text over once a piece is full.
+    void Spill() {
+        if (m_sink && m_out.size() >= m_chunk)
+            Flush();
+    }
+
     std::string m_out;
+    Sink m_sink;
+    std::size_t m_chunk = 0;
+    bool m_sinkFailed = false;
+};
+
+// A file written through a temporary file beside it, renamed over `path` by Commit once
+// complete, so the old file survives any failure (WriteFileSafely in pieces). The
+// temporary file is removed when the writer is dropped before a successful Commit.
+class CSafeFileWriter {
+public:
+    explicit CSafeFileWriter(const std::string& path);
+    ~CSafeFileWriter();
+    CSafeFileWriter(const CSafeFileWriter&) = delete;
+    CSafeFileWriter& operator=(const CSafeFileWriter&) = delete;
+
+    // False when the file could not be opened or a write failed (then and afterwards).
+    bool Write(std::string_view data);
+    // Flushes to disk, closes and renames; false when anything failed.
+    bool Commit();
+
+private:
+    std::string m_path;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_ok = false;
 };
 
 // Reads a whole file into `out`; false when it cannot be opened.
