@@ -58,6 +58,11 @@ std::set<std::string> KeysOf(int kind) {
     }
 }
 
+// The participants are checked whole before the gimmick and the other keys are read.
+bool HasDuplicates(const std::vector<int>& participants) {
+    return std::set<int>(participants.begin(), participants.end()).size() != participants.size();
+}
+
 // Line and column (from 1) of a byte offset, for a syntax error.
 std::string Position(const std::string& text, std::size_t byte) {
     int line = 1;
@@ -345,6 +350,8 @@ Error CCardBooker::BookMatchEntry(const json& item, int kind, CCardEntry& entry)
         return error;
     if (static_cast<int>(choice.participants.size()) != count)
         return Quoted(key) + " must hold " + std::to_string(count) + " names";
+    if (HasDuplicates(choice.participants))
+        return std::string(kDuplicateParticipants);
 
     const CGimmick* gimmick = nullptr;
     if (auto error = LoadGimmick(item, kind, choice.gimmickPath, gimmick))
@@ -371,6 +378,8 @@ Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
         return std::string(kTooFewForBattleRoyal);
     if (choice.participants.size() > static_cast<std::size_t>(kMaxEntryWrestlers))
         return std::string(kBattleRoyalFull);
+    if (HasDuplicates(choice.participants))
+        return std::string(kDuplicateParticipants);
     const CGimmick* gimmick = nullptr;
     if (auto error = LoadGimmick(item, kBattleRoyal, choice.gimmickPath, gimmick))
         return error;

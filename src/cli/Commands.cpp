@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <map>
@@ -279,6 +280,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Refuse(err, *error);
 
     std::string reportPath;
+    std::string madeResults;
     if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
@@ -286,11 +288,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         // A program directory without its results folder gets one.
         const std::string results = ProgramDir() + "results";
         struct stat info {};
-        if (::stat(results.c_str(), &info) != 0)
-            ::mkdir(results.c_str(), 0755);
+        if (::stat(results.c_str(), &info) != 0 && ::mkdir(results.c_str(), 0755) == 0)
+            madeResults = results;
     }
-    if (auto error = CheckReportPath(reportPath))
+    if (auto error = CheckReportPath(reportPath)) {
+        // A refusal leaves nothing behind, not even the folder made for the report.
+        if (!madeResults.empty())
+            ::rmdir(madeResults.c_str());
         return Refuse(err, *error);
+    }
 
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;

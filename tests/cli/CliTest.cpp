@@ -208,6 +208,13 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
          "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
         {R"({ "entries": [ { "kind": "tag", "teams": ["Riders", "riders"] } ] })",
          "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
+        // The participants are checked whole before the gimmick and the keys after them.
+        {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Sly", "Sly"],
+              "gimmick": "gimmicks/Cage.q3g", "title": "Tag Titles" } ] })",
+         "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
+        {R"({ "entries": [ { "kind": "battle-royal", "wrestlers": ["Sly", "Ace", "Max", "Sly"],
+              "gimmick": "gimmicks/Cage.q3g" } ] })",
+         "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "gimmick": "gimmicks/Cage.q3g" } ] })",
          "card.json: entry 1: Gimmick file not found"},
