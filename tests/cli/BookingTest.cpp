@@ -3,6 +3,7 @@
 #include "cli/CliFixture.h"
 
 #include "card/Booking.h"
+#include "cli/CardFile.h"
 #include "core/Random.h"
 #include "platform/Program.h"
 
@@ -248,6 +249,78 @@ TEST_F(CBookingTest, BookingsThatCouldNotRunAreRefusedWithoutADraw) {
     for (int i = 0; i < 101; ++i)
         crowd.participants.push_back(i % 8);
     EXPECT_EQ(BookBattleRoyal(crowd, arena, federation, *entry), kBattleRoyalFull);
+}
+
+// What a card file books when it leaves keys out, and how its names are matched.
+TEST_F(CBookingTest, TheCardFileBooksTheDefaultsAndDrawsInFileOrder) {
+    const std::string card = R"({
+      "event": "A Very Long Event Name That Runs On Past Forty-Eight Bytes",
+      "entries": [
+        { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Duke"] },
+        { "kind": "singles", "wrestlers": ["Korvan", "Sly"], "winner": "Sly",
+          "finish": { "way": "dq", "location": "Ring" },
+          "runins": [ { "wrestler": "Ace", "attacks": [1] }, { "wrestler": "Ace", "attacks": [2] } ] },
+        { "kind": "tag", "teams": ["bulldogs", "Riders"], "winner": "RIDERS", "title": "tag titles" },
+        { "kind": "battle-royal", "wrestlers": ["Sly", "Ace", "Duke", "Max"], "winner": "Max" },
+        { "kind": "crew", "commentators": ["Jerry", null] },
+        { "kind": "tournament", "bracket": ["NONE", null, "Sly", "Ace", "none", "Max", "Rex", "Zack"] },
+        { "kind": "text", "description": "Promo" }
+      ] })";
+    const SWayOption options[5] = {
+        {}, {0, kWayPin}, {0, kWaySubmission}, {0, kWayDq}, {1, kWayCountOut}};
+    SetSeed(11);
+    const int threeWay = Random(4) + 1;
+    const int royal = Random(4) + 1;
+    const std::uint32_t after = GetSeed();
+
+    SetSeed(11);
+    CCard booked;
+    ASSERT_EQ(BookCardText(card, "card.json", federation, booked), std::nullopt);
+    EXPECT_EQ(GetSeed(), after);
+    ASSERT_EQ(booked.m_entryCount, 7);
+    EXPECT_EQ(booked.m_eventName, "A Very Long Event Name That Runs On Past Forty-E");
+    EXPECT_TRUE(booked.m_forWeb);
+
+    const CCardEntry& three = *booked.m_entries[0];
+    EXPECT_EQ(three.m_title, "Non-Title Match");
+    EXPECT_EQ(three.m_forcedWinner, -1);
+    EXPECT_EQ(three.m_gimmickPath, dir + "gimmicks/standard.q3g");
+    EXPECT_EQ(three.m_forcedWay, options[threeWay].way);
+    EXPECT_EQ(three.m_forcedLocation, options[threeWay].location);
+
+    const CCardEntry& singles = *booked.m_entries[1];
+    EXPECT_EQ(singles.m_forcedWinner, 1);
+    EXPECT_EQ(singles.m_forcedWay, kWayDq);
+    EXPECT_EQ(singles.m_forcedLocation, 0);
+    EXPECT_EQ(singles.m_interference[W("Ace")], (std::array<unsigned char, 4>{1, 1, 0, 0}));
+
+    const CCardEntry& tag = *booked.m_entries[2];
+    EXPECT_EQ(tag.m_teams[0], federation.m_teams[T("Bulldogs")].get());
+    EXPECT_EQ(tag.m_forcedWinner, 1);
+    EXPECT_EQ(tag.m_title, "Tag Titles");
+    EXPECT_EQ(tag.m_forcedWay, kWayAuto);
+    EXPECT_EQ(tag.m_listText, "Bulldogs vs. Riders (Tag Titles)");
+
+    const CCardEntry& battle = *booked.m_entries[3];
+    EXPECT_EQ(battle.m_gimmickPath, dir + "gimmicks/Battle Royal.q3g");
+    EXPECT_EQ(battle.m_forcedWinner, 3);
+    EXPECT_EQ(battle.m_forcedWay, options[royal].way);
+    EXPECT_EQ(battle.m_forcedLocation, options[royal].location);
+
+    // Referee and announcer left out: the first of each, as the dialog preselects.
+    const CCardEntry& crew = *booked.m_entries[4];
+    EXPECT_EQ(crew.m_commentatorIndex, (std::array<int, 4>{1, -1, -1, -1}));
+    EXPECT_EQ(crew.m_refereeIndex, 0);
+    EXPECT_EQ(crew.m_announcerIndex, 0);
+
+    const CCardEntry& tournament = *booked.m_entries[5];
+    for (int slot : {0, 1, 4})
+        EXPECT_EQ(tournament.m_wrestlers[slot], nullptr) << slot;
+    EXPECT_EQ(tournament.m_wrestlers[2], federation.m_wrestlers[W("Sly")].get());
+    EXPECT_EQ(tournament.m_tournamentWinner, nullptr);
+    EXPECT_EQ(tournament.m_gimmickPath, dir + "gimmicks/standard.q3g");
+
+    EXPECT_EQ(booked.m_entries[6]->m_textBody, "");
 }
 
 TEST_F(CBookingTest, SegmentChecks) {
