@@ -80,10 +80,10 @@ void ReportPerMatch(benchmark::State& state, int matches) {
 // 100 singles matches between different pairs: matches per second on one core.
 void BM_SinglesMatches(benchmark::State& state) {
     SWorld world(200);
-    std::vector<SEntrySpec> specs;
+    std::vector<SBookingPlan> plans;
     for (int m = 0; m < 100; ++m)
-        specs.push_back({kSingles, {(2 * m) % 200, (2 * m + 1) % 200}, -1});
-    auto card = BookCard(specs, *world.federation, world.standard, world.royal);
+        plans.push_back({kSingles, {(2 * m) % 200, (2 * m + 1) % 200}, -1});
+    auto card = BookCard(plans, *world.federation, world.standard, world.royal);
     for (auto _ : state)
         world.Run(*card);
     ReportPerMatch(state, 100);
@@ -96,20 +96,20 @@ void BM_EveryKindCard(benchmark::State& state) {
     std::vector<int> eight;
     for (int i = 0; i < 8; ++i)
         eight.push_back(40 + i);
-    const std::vector<SEntrySpec> specs = {{kSingles, {0, 1}, -1},
-                                           {kThreeWay, {2, 3, 4}, -1},
-                                           {kFourWay, {5, 6, 7, 8}, -1},
-                                           {kTag, {10, 11}, -1},
-                                           {kThreeWayTag, {12, 13, 14}, -1},
-                                           {kFourWayTag, {15, 16, 17, 18}, -1},
-                                           {kTagElimination, {19, 20}, -1},
-                                           {kBattleRoyal, {60, 61, 62, 63, 64, 65, 66, 67}, 2},
-                                           {kTextBlock, {}, -1},
-                                           {kCommercialBreak, {}, -1},
-                                           {kCrewChange, {}, -1},
-                                           {kTournament, eight, -1}};
+    const std::vector<SBookingPlan> plans = {{kSingles, {0, 1}, -1},
+                                             {kThreeWay, {2, 3, 4}, -1},
+                                             {kFourWay, {5, 6, 7, 8}, -1},
+                                             {kTag, {10, 11}, -1},
+                                             {kThreeWayTag, {12, 13, 14}, -1},
+                                             {kFourWayTag, {15, 16, 17, 18}, -1},
+                                             {kTagElimination, {19, 20}, -1},
+                                             {kBattleRoyal, {60, 61, 62, 63, 64, 65, 66, 67}, 2},
+                                             {kTextBlock, {}, -1},
+                                             {kCommercialBreak, {}, -1},
+                                             {kCrewChange, {}, -1},
+                                             {kTournament, eight, -1}};
     auto card =
-        BookCard(specs, *world.federation, world.standard, world.royal, state.range(0) != 0);
+        BookCard(plans, *world.federation, world.standard, world.royal, state.range(0) != 0);
     for (auto _ : state)
         world.Run(*card);
     ReportPerMatch(state, CountMatches(*card));
@@ -130,7 +130,7 @@ BENCHMARK(BM_HundredEntryCard)->Unit(benchmark::kMillisecond);
 
 void BM_HundredManBattleRoyal(benchmark::State& state) {
     SWorld world(200);
-    SEntrySpec royal{kBattleRoyal, {}, -1};
+    SBookingPlan royal{kBattleRoyal, {}, -1};
     for (int i = 0; i < 100; ++i)
         royal.participants.push_back(i * 2);
     auto card = BookCard({royal}, *world.federation, world.standard, world.royal);
@@ -184,32 +184,32 @@ void BM_FederationSave(benchmark::State& state) {
 }
 BENCHMARK(BM_FederationSave)->Unit(benchmark::kMillisecond);
 
-// The card file of a booking spec, as qorv-cli reads it.
-std::string CardJson(const std::vector<SEntrySpec>& specs, const CFederation& federation) {
+// The card file of a booking plan, as qorv-cli reads it.
+std::string CardJson(const std::vector<SBookingPlan>& plans, const CFederation& federation) {
     static const char* const kinds[12] = {
         "singles",      "three-way",       "four-way",     "tag",  "three-way-tag",
         "four-way-tag", "tag-elimination", "battle-royal", "text", "commercial",
         "crew",         "tournament"};
     std::string json = "{ \"event\": \"Bench Night\", \"format\": \"html\", \"entries\": [\n";
-    for (std::size_t e = 0; e < specs.size(); ++e) {
-        const SEntrySpec& spec = specs[e];
-        json += std::string(e ? ",\n" : "") + "  { \"kind\": \"" + kinds[spec.kind] + "\"";
+    for (std::size_t e = 0; e < plans.size(); ++e) {
+        const SBookingPlan& plan = plans[e];
+        json += std::string(e ? ",\n" : "") + "  { \"kind\": \"" + kinds[plan.kind] + "\"";
         auto names = [&](const char* key, bool teams) {
             json += std::string(", \"") + key + "\": [";
-            for (std::size_t i = 0; i < spec.participants.size(); ++i) {
+            for (std::size_t i = 0; i < plan.participants.size(); ++i) {
                 const std::string name =
-                    teams ? federation.m_teams[spec.participants[i]]->m_name
-                          : federation.m_wrestlers[spec.participants[i]]->FirstName();
+                    teams ? federation.m_teams[plan.participants[i]]->m_name
+                          : federation.m_wrestlers[plan.participants[i]]->FirstName();
                 json += std::string(i ? ", " : "") + "\"" + name + "\"";
             }
             json += "]";
         };
-        if (spec.kind <= kBattleRoyal)
-            names(IsTagKind(spec.kind) ? "teams" : "wrestlers", IsTagKind(spec.kind));
-        else if (spec.kind == kTextBlock)
+        if (plan.kind <= kBattleRoyal)
+            names(IsTagKind(plan.kind) ? "teams" : "wrestlers", IsTagKind(plan.kind));
+        else if (plan.kind == kTextBlock)
             json +=
                 R"(, "description": "Backstage", "body": "The {champion} speaks.\nThe crowd roars.")";
-        else if (spec.kind == kCrewChange)
+        else if (plan.kind == kCrewChange)
             json += R"(, "commentators": ["Jerry", "Jesse", "Jim"], "referee": "Earl")";
         json += " }";
     }
@@ -226,7 +226,7 @@ int WriteWorld(const std::string& out, int wrestlers, int moves) {
         throw std::runtime_error("cannot write " + dir + "fed.qfd");
     std::ofstream(dir + "card100.json")
         << CardJson(HundredEntryCard(wrestlers, federation->m_teamCount), *federation);
-    SEntrySpec royal{kBattleRoyal, {}, -1};
+    SBookingPlan royal{kBattleRoyal, {}, -1};
     for (int i = 0; i < 100; ++i)
         royal.participants.push_back(i * 2);
     std::ofstream(dir + "royal100.json") << CardJson({royal}, *federation);

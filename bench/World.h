@@ -162,28 +162,28 @@ inline void WriteProgramDir(const std::string& dir) {
 }
 
 // The card entries as the card file would book them.
-struct SEntrySpec {
+struct SBookingPlan {
     int kind = kSingles;
     std::vector<int> participants; // wrestler or team indexes
     int winner = -1;
 };
 
-// Books `specs` into a card through the booking rules; throws on a refusal.
-inline std::unique_ptr<CCard> BookCard(const std::vector<SEntrySpec>& specs,
+// Books `plans` into a card through the booking rules; throws on a refusal.
+inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
                                        CFederation& federation, const CGimmick& standard,
                                        const CGimmick& royal, bool forWeb = true) {
     auto card = std::make_unique<CCard>();
     card->m_eventName = "Bench Night";
     card->m_forWeb = forWeb;
-    for (const SEntrySpec& spec : specs) {
+    for (const SBookingPlan& plan : plans) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = spec.kind;
+        entry->m_kind = plan.kind;
         std::optional<std::string> refusal;
         SMatchChoice choice;
-        choice.participants = spec.participants;
-        choice.winner = spec.winner;
-        choice.gimmickPath = DefaultGimmickPath(spec.kind);
-        switch (spec.kind) {
+        choice.participants = plan.participants;
+        choice.winner = plan.winner;
+        choice.gimmickPath = DefaultGimmickPath(plan.kind);
+        switch (plan.kind) {
         case kBattleRoyal:
             refusal = BookBattleRoyal(choice, royal, federation, *entry);
             break;
@@ -200,7 +200,7 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SEntrySpec>& specs,
         case kTournament: {
             std::array<std::string, 8> slots;
             for (int i = 0; i < 8; ++i)
-                slots[i] = federation.m_wrestlers[spec.participants[i]]->FirstName();
+                slots[i] = federation.m_wrestlers[plan.participants[i]]->FirstName();
             BookTournament(slots, std::nullopt, federation, *entry);
             break;
         }
@@ -216,8 +216,8 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SEntrySpec>& specs,
 }
 
 // 80 matches of the two- to four-sided kinds, ten 30-man battle royals, ten segments.
-inline std::vector<SEntrySpec> HundredEntryCard(int wrestlers, int teams) {
-    std::vector<SEntrySpec> specs;
+inline std::vector<SBookingPlan> HundredEntryCard(int wrestlers, int teams) {
+    std::vector<SBookingPlan> plans;
     int w = 0;
     int t = 0;
     auto nextWrestlers = [&](int n) {
@@ -237,14 +237,14 @@ inline std::vector<SEntrySpec> HundredEntryCard(int wrestlers, int teams) {
     for (int m = 0; m < 80; ++m) {
         const int kind = matchKinds[m % 7];
         const int n = ParticipantCount(kind);
-        specs.push_back({kind, IsTagKind(kind) ? nextTeams(n) : nextWrestlers(n), -1});
+        plans.push_back({kind, IsTagKind(kind) ? nextTeams(n) : nextWrestlers(n), -1});
         if (m % 8 == 7) {
             const int segment = kTextBlock + (m / 8) % 3;
-            specs.push_back({segment, {}, -1});
-            specs.push_back({kBattleRoyal, nextWrestlers(30), -1});
+            plans.push_back({segment, {}, -1});
+            plans.push_back({kBattleRoyal, nextWrestlers(30), -1});
         }
     }
-    return specs;
+    return plans;
 }
 
 } // namespace qorv::bench
