@@ -13,10 +13,16 @@ int Random(int n) {
     return static_cast<int>(((g_seed >> 16) * static_cast<std::uint32_t>(n)) >> 16);
 }
 
-void Randomize() { g_seed = Clock().Seconds(); }
+void Randomize() {
+    g_seed = Clock().Seconds();
+}
 
-std::uint32_t GetSeed() { return g_seed; }
+std::uint32_t GetSeed() {
+    return g_seed;
+}
 
-void SetSeed(std::uint32_t seed) { g_seed = seed; }
+void SetSeed(std::uint32_t seed) {
+    g_seed = seed;
+}
 
 } // namespace qorv

@@ -44,11 +44,21 @@ IClock* g_clock = &g_systemClock;
 
 } // namespace
 
-IDesktop& Desktop() { return *g_desktop; }
-IClock& Clock() { return *g_clock; }
-void SetDesktop(IDesktop* desktop) { g_desktop = desktop ? desktop : &g_consoleDesktop; }
-void SetClock(IClock* clock) { g_clock = clock ? clock : &g_systemClock; }
+IDesktop& Desktop() {
+    return *g_desktop;
+}
+IClock& Clock() {
+    return *g_clock;
+}
+void SetDesktop(IDesktop* desktop) {
+    g_desktop = desktop ? desktop : &g_consoleDesktop;
+}
+void SetClock(IClock* clock) {
+    g_clock = clock ? clock : &g_systemClock;
+}
 
-void ShowMessage(const std::string& text) { Desktop().Message(kMessageTitle, text); }
+void ShowMessage(const std::string& text) {
+    Desktop().Message(kMessageTitle, text);
+}
 
 } // namespace qorv

@@ -28,8 +28,12 @@ std::string Trim(const std::string& s) {
 }
 } // namespace
 
-const std::string& ProgramDir() { return g_programDir; }
-void SetProgramDir(std::string dir) { g_programDir = WithSlash(std::move(dir)); }
+const std::string& ProgramDir() {
+    return g_programDir;
+}
+void SetProgramDir(std::string dir) {
+    g_programDir = WithSlash(std::move(dir));
+}
 
 std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath) {
     std::string data;
@@ -53,7 +57,8 @@ std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPat
         std::string value = Trim(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if ((section == "build1" && key == "qorvdir") || (section.empty() && key == "build1/qorvdir"))
+        if ((section == "build1" && key == "qorvdir") ||
+            (section.empty() && key == "build1/qorvdir"))
             return value.empty() ? std::nullopt : std::optional<std::string>(value);
     }
     return std::nullopt;
@@ -75,7 +80,11 @@ std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
     return "./";
 }
 
-bool DebugMode() { return g_debugMode; }
-void SetDebugMode(bool on) { g_debugMode = on; }
+bool DebugMode() {
+    return g_debugMode;
+}
+void SetDebugMode(bool on) {
+    g_debugMode = on;
+}
 
 } // namespace qorv

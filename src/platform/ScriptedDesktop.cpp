@@ -6,8 +6,7 @@ void CScriptedDesktop::Message(const std::string& title, const std::string& text
     messages.push_back({title, text});
 }
 
-EAnswer CScriptedDesktop::Ask(const std::string& title, const std::string& text,
-                              EButtons buttons) {
+EAnswer CScriptedDesktop::Ask(const std::string& title, const std::string& text, EButtons buttons) {
     messages.push_back({title, text});
     if (answers.empty())
         return buttons == EButtons::Ok ? EAnswer::Ok : EAnswer::No;
@@ -29,7 +28,9 @@ std::optional<std::string> CScriptedDesktop::ChooseSaveFile(const SFileChoice& c
     return ChooseOpenFile(choice);
 }
 
-void CScriptedDesktop::OpenDocument(const std::string& path) { opened.push_back(path); }
+void CScriptedDesktop::OpenDocument(const std::string& path) {
+    opened.push_back(path);
+}
 
 CScopedSeam::CScopedSeam(std::uint32_t seconds, SDate date) : clock(seconds, date) {
     SetDesktop(&desktop);

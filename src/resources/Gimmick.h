@@ -29,9 +29,10 @@ enum EGimmickParam {
     kStrength = 11,
 };
 inline constexpr int kParamCount = 12;
-inline constexpr std::array<int, kParamCount> kDefaultParams = {3, 3, 4, 2, 4, 3, 5, 3, 3, 3, 10, 6};
+inline constexpr std::array<int, kParamCount> kDefaultParams = {3, 3, 4, 2, 4,  3,
+                                                                5, 3, 3, 3, 10, 6};
 inline constexpr const char* kParamLabels[kParamCount] = {
-    "CALLMOVE = ", "TRYPIN = ",  "RECSTAND = ", "ADVANTAGE = ", "TRYSUB = ",   "CHANGEPOS = ",
+    "CALLMOVE = ", "TRYPIN = ", "RECSTAND = ", "ADVANTAGE = ", "TRYSUB = ",   "CHANGEPOS = ",
     "STAYOUT = ",  "WEAPON = ", "RANDOM = ",   "DOTAG = ",     "COUNTOUT = ", "STRENGTH = "};
 
 struct CTransition {
