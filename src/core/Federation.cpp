@@ -446,23 +446,6 @@ void CFederation::Write(CLineWriter& out) {
     WriteRecords(out, m_referees, m_refereeCount);
 }
 
-std::size_t CFederation::EstimatedFileSize() const {
-    std::size_t bytes =
-        1024 + 4096 * static_cast<std::size_t>(m_teamCount) +
-        512 * static_cast<std::size_t>(m_titleCount + m_commentatorCount + m_refereeCount);
-    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i) {
-        const CWrestler* w = m_wrestlers[i].get();
-        if (!w)
-            continue;
-        bytes += 1024 + w->m_name.size() + w->m_ringIntro.size() + w->m_escort.size();
-        for (int m = 0; m < w->m_moveCount && m < kMaxMoves; ++m)
-            if (const CMove* move = w->m_moves[m].get())
-                bytes += 48 + move->m_name.size() + move->m_texts[0].size() +
-                         move->m_texts[1].size() + move->m_texts[2].size();
-    }
-    return bytes;
-}
-
 bool CFederation::Load(const std::string& path, std::string* error) {
     std::string data;
     if (!ReadWholeFile(path, data)) {

@@ -101,8 +101,6 @@ public:
     // m_path; false (m_changed left set) when it cannot be written.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path);
-    // About the size of the .qfd text, so that Save builds it in one buffer.
-    std::size_t EstimatedFileSize() const;
 };
 
 // The message of an addition refused because its list is full, e.g.

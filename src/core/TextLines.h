@@ -75,8 +75,6 @@ public:
     void Numbers(std::initializer_list<int> values);
     void EndLine() { m_out += "\r\n"; }
     void Raw(std::string_view text) { m_out += text; }
-    // Room for `bytes` more, so a large file is built without growing step by step.
-    void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
 
     // The text not yet handed to the sink (all of it when there is none).
     const std::string& Data() const { return m_out; }

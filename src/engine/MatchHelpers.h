@@ -44,7 +44,8 @@ inline CTeam* TeamAt(const CCardEntry& entry, int i) {
     return i >= 0 && i < count ? entry.m_teams[i] : nullptr;
 }
 
-inline int MemberCount(const CTeam& team) {
+// Members resolved against the roster for this match (not the named slots of the record).
+inline int ResolvedMemberCount(const CTeam& team) {
     return std::clamp(team.m_memberPtrCount, 0, kMaxMembers);
 }
 

@@ -99,10 +99,10 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     }
     CTeam* team = TeamAt(entry, t);
     // A team reduced to one wrestler cannot tag.
-    if (!team || MemberCount(*team) < 2) {
+    if (!team || ResolvedMemberCount(*team) < 2) {
         return;
     }
-    const int members = MemberCount(*team);
+    const int members = ResolvedMemberCount(*team);
     const int i = DrawUntil(members, [&](int k) { return k != team->m_activeMember; });
     CWrestler* incoming = team->m_memberPtrs[i];
     if (!incoming) {
