@@ -9,9 +9,9 @@
 
 #include "World.h"
 
-#include "card/CardRunner.h"
-#include "core/Random.h"
 #include "platform/ScriptedDesktop.h"
+#include "roster/Random.h"
+#include "runner/CardRunner.h"
 
 #include <benchmark/benchmark.h>
 

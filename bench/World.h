@@ -5,13 +5,13 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
-#include "core/Federation.h"
-#include "core/Records.h"
-#include "core/TextLines.h"
+#include "narration/Commentary.h"
 #include "platform/Program.h"
-#include "resources/Commentary.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Records.h"
+#include "roster/TextLines.h"
 
 #include <filesystem>
 #include <memory>

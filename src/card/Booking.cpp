@@ -1,10 +1,10 @@
 #include "card/Booking.h"
 
-#include "core/Federation.h"
-#include "core/Random.h"
-#include "core/Text.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "card/Card.h"
 
-#include "core/Federation.h"
+#include "roster/Federation.h"
 
 #include <utility>
 

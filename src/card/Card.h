@@ -2,7 +2,7 @@
 // The card: an ordered list of up to 100 entries (matches and segments), with the entry
 // kinds, the way codes of a finish, the way options and the list texts.
 
-#include "core/Records.h"
+#include "roster/Records.h"
 
 #include <array>
 #include <memory>

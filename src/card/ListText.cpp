@@ -1,6 +1,6 @@
 #include "card/Card.h"
 
-#include "core/Text.h"
+#include "roster/Text.h"
 
 namespace qorv {
 

@@ -1,8 +1,8 @@
 #include "card/Card.h"
 
-#include "core/Random.h"
-#include "core/Text.h"
 #include "resources/Gimmick.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
 
 #include <algorithm>
 

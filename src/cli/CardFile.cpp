@@ -2,11 +2,11 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
-#include "core/Federation.h"
-#include "core/Text.h"
-#include "core/TextLines.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
 
 #include <nlohmann/json.hpp>
 

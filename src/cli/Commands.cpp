@@ -1,15 +1,15 @@
 #include "cli/Commands.h"
 
 #include "card/Card.h"
-#include "card/CardRunner.h"
-#include "card/Rankings.h"
 #include "cli/CardFile.h"
-#include "core/Federation.h"
-#include "core/Random.h"
-#include "core/Text.h"
-#include "core/TextLines.h"
+#include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+#include "runner/CardRunner.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,17 +1,18 @@
 #include "engine/FightLoop.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
 #include "engine/MatchState.h"
 #include "engine/Moves.h"
 #include "engine/Refereeing.h"
 #include "engine/Tags.h"
 #include "engine/Weapons.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "narration/Route.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,7 +45,7 @@ void Walk(CMatchContext& context, CCardEntry& entry, CReport& report,
     for (int moves = 0; moves < kMaxWalk && keepGoing(); ++moves) {
         beforeEach(moves);
         const int before = gimmick.m_current;
-        if (!gimmick.MoveTo(&report, &entry, -1, false) || gimmick.m_current == before) {
+        if (!MoveTo(gimmick, &report, &entry, -1) || gimmick.m_current == before) {
             return;
         }
     }
@@ -152,7 +153,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         DebugTrace(report, "[GIMMICK = " + gimmick.m_name + "]");
         DebugTrace(report, "[LOCATION = " + gimmick.Current().m_name + "]");
         OpenBlock(report, context);
-        gimmick.MoveTo(&report, &entry, -1, false);
+        MoveTo(gimmick, &report, &entry, -1);
         if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {
             context.m_countOutCount = 1;
         }

@@ -1,17 +1,18 @@
 #include "engine/Finishes.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
-#include "core/Text.h"
 #include "engine/MatchHelpers.h"
 #include "engine/Moves.h"
 #include "engine/Refereeing.h"
 #include "engine/Weapons.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "narration/Route.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
 
 #include <string>
 #include <utility>
@@ -213,7 +214,7 @@ void ForceWinner(CCardEntry& entry, ParticipantAt participant) {
 void MoveToFinish(CCardEntry& entry, CMatchContext& context, CReport& report) {
     const int target = entry.m_forcedLocation;
     if (target >= 0 && target < kMaxLocations) {
-        context.m_gimmick.MoveTo(&report, &entry, target, false);
+        MoveTo(context.m_gimmick, &report, &entry, target);
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Small helpers of the refereeing, weapons, tags and finishes: names that tolerate a missing
-// record, participants by position, legal men, and the bounded draws of core/Random.h.
+// record, participants by position, legal men, and the bounded draws of roster/Random.h.
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "core/Random.h"
-#include "core/Records.h"
 #include "engine/MatchState.h"
+#include "narration/MatchContext.h"
+#include "roster/Random.h"
+#include "roster/Records.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,12 +1,12 @@
 #include "engine/MatchState.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
 #include "platform/Program.h"
-#include "resources/Commentary.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
 
 #include <algorithm>
 #include <climits>

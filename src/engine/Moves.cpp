@@ -1,12 +1,12 @@
 #include "engine/Moves.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
 #include "engine/MatchState.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
 
 #include <algorithm>
 #include <string>

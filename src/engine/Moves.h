@@ -2,7 +2,7 @@
 // Choosing and attempting moves: GetMove with the built-in moves, the lift test, chants,
 // AttemptMove and Brawl.
 
-#include "core/Records.h"
+#include "roster/Records.h"
 
 namespace qorv {
 

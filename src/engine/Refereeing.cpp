@@ -1,11 +1,11 @@
 #include "engine/Refereeing.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Random.h"
 #include "engine/MatchHelpers.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "roster/Random.h"
 
 #include <climits>
 #include <string>

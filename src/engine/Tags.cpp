@@ -1,12 +1,12 @@
 #include "engine/Tags.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Random.h"
 #include "engine/MatchHelpers.h"
 #include "engine/Moves.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "roster/Random.h"
 
 #include <string>
 #include <utility>

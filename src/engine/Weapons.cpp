@@ -1,15 +1,15 @@
 #include "engine/Weapons.h"
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
 #include "engine/MatchHelpers.h"
 #include "engine/Moves.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
 #include "platform/Program.h"
-#include "resources/Commentary.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
 
 #include <string>
 #include <vector>

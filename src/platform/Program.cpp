@@ -1,9 +1,7 @@
 #include "platform/Program.h"
 
-#include "core/TextLines.h"
-
 #include <cstdlib>
-#include <sstream>
+#include <fstream>
 
 namespace qorv {
 
@@ -36,10 +34,9 @@ void SetProgramDir(std::string dir) {
 }
 
 std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath) {
-    std::string data;
-    if (!ReadWholeFile(settingsPath, data))
+    std::ifstream in(settingsPath, std::ios::binary);
+    if (!in)
         return std::nullopt;
-    std::istringstream in(data);
     std::string line;
     std::string section;
     while (std::getline(in, line)) {

@@ -1,7 +1,7 @@
 #include "resources/Commercials.h"
 
-#include "core/TextLines.h"
-#include "resources/Commentary.h"
+#include "resources/Placeholders.h"
+#include "roster/TextLines.h"
 
 namespace qorv {
 

@@ -1,12 +1,8 @@
 #include "resources/Gimmick.h"
 
-#include "card/Card.h"
-#include "card/ReportFormat.h"
-#include "core/Random.h"
-#include "core/Records.h"
-#include "core/Text.h"
-#include "core/TextLines.h"
-#include "resources/Commentary.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
 
 namespace qorv {
 
@@ -23,8 +19,6 @@ constexpr int kWeaponBitThrowAt = 0x100;
 constexpr int kWeaponBitCut = 0x200;
 constexpr int kWeaponBitSwing = 0x400;
 
-// Draws of a transition text before the walk gives up.
-constexpr int kTextDraws = 50;
 // MarkDistances stops at this depth.
 constexpr int kMaxDepth = 9;
 
@@ -90,11 +84,6 @@ void WriteLocation(CLineWriter& out, const CLocation& location) {
 void WriteWeapon(CLineWriter& out, const CWeapon& weapon) {
     out.Field(weapon.m_name, CWeapon::kNameWidth);
     out.Numbers({weapon.ComputeFlags(), weapon.m_location + 2, 0, 0, 0, 0});
-}
-
-void RedrawName(CWrestler* wrestler) {
-    if (wrestler)
-        wrestler->PickAlternative(-1);
 }
 
 } // namespace
@@ -180,7 +169,7 @@ void CGimmick::CompleteRoutes() {
         if (location.m_name.empty())
             continue;
         m_current = 0;
-        if (MoveTo(nullptr, nullptr, i, true))
+        if (CanReach(i))
             continue;
         CTransition& t = first.m_transitions[i];
         t.m_target = ClipText(location.m_name, CTransition::kTargetWidth);
@@ -210,7 +199,7 @@ void CGimmick::MarkDistances(int location, int depth) {
             MarkDistances(k, depth + 1);
 }
 
-bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testOnly) {
+ERoutePlan CGimmick::PlanRoute(int target, bool testOnly) {
     m_previous = m_current;
 
     int usable = 0;
@@ -219,10 +208,10 @@ bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testO
             ++usable;
 
     if (m_current == target)
-        return true;
+        return ERoutePlan::kStay;
     if (usable < 2 && target < 0) {
         Current().m_canFight = 1;
-        return true;
+        return ERoutePlan::kStay;
     }
 
     int texts = 0;
@@ -231,7 +220,7 @@ bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testO
             if (!text.empty())
                 ++texts;
     if (texts == 0)
-        return false;
+        return ERoutePlan::kNoRoute;
 
     m_route.fill(-1);
     m_route[0] = m_current;
@@ -241,7 +230,7 @@ bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testO
         for (int j = 0; j < kMaxLocations && !reachable; ++j)
             reachable = m_locations[j].m_attackerWins == 0 && Current().m_transitions[j].Exists();
         if (!reachable)
-            return false;
+            return ERoutePlan::kNoRoute;
         int j = 0;
         int k = 0;
         do {
@@ -252,7 +241,7 @@ bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testO
         m_route[1] = j;
     } else {
         if (!ValidSlot(target))
-            return false;
+            return ERoutePlan::kNoRoute;
         for (CLocation& location : m_locations)
             location.m_distance = -1;
         MarkDistances(target, 0);
@@ -270,45 +259,16 @@ bool CGimmick::MoveTo(CReport* report, CCardEntry* entry, int target, bool testO
                 }
             }
             if (m_route[s] < 0)
-                return false;
+                return ERoutePlan::kNoRoute;
         }
         if (!arrived && !testOnly)
             m_route.fill(-1); // nothing to walk
     }
-    if (testOnly)
-        return true;
+    return testOnly ? ERoutePlan::kStay : ERoutePlan::kWalk;
+}
 
-    CWrestler* attacker = entry ? entry->m_attacker : nullptr;
-    CWrestler* defender = entry ? entry->m_defender : nullptr;
-    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
-        CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
-        if (!wrestler)
-            return std::nullopt;
-        return wrestler->m_displayName + " ";
-    };
-    const auto redraw = [&] {
-        RedrawName(attacker);
-        RedrawName(defender);
-    };
-
-    for (int s = 0; s + 1 < kMaxLocations && m_route[s] >= 0 && m_route[s + 1] >= 0; ++s) {
-        const CTransition& t = m_locations[m_route[s]].m_transitions[m_route[s + 1]];
-        int k = -1;
-        for (int draw = 0; draw < kTextDraws && k < 0; ++draw) {
-            const int drawn = Random(3);
-            if (!t.m_texts[drawn].empty())
-                k = drawn;
-        }
-        if (k < 0)
-            return false;
-        if (report) {
-            std::string text;
-            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
-            *report << text << " " << report->MoveBreak();
-        }
-        m_current = m_route[s + 1];
-    }
-    return true;
+bool CGimmick::CanReach(int target) {
+    return PlanRoute(target, true) != ERoutePlan::kNoRoute;
 }
 
 void CGimmick::ResetLocation(int location) {

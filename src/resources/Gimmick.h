@@ -1,14 +1,11 @@
 #pragma once
 // Gimmicks: the locations of a match with the transitions between them, the weapons
-// found there, the tuning parameters, the .q3g file, and the route search MoveTo.
+// found there, the tuning parameters, the .q3g file, and the route search.
 
 #include <array>
 #include <string>
 
 namespace qorv {
-
-struct CCardEntry;
-class CReport;
 
 inline constexpr int kMaxLocations = 10;
 inline constexpr int kMaxWeapons = 10;
@@ -29,6 +26,10 @@ enum EGimmickParam {
     kStrength = 11,
 };
 inline constexpr int kParamCount = 12;
+
+// What PlanRoute found: no route, nothing to walk (already there, or nowhere to go), or a
+// route in m_route to walk.
+enum class ERoutePlan { kNoRoute, kStay, kWalk };
 inline constexpr std::array<int, kParamCount> kDefaultParams = {3, 3, 4, 2, 4,  3,
                                                                 5, 3, 3, 3, 10, 6};
 inline constexpr const char* kParamLabels[kParamCount] = {
@@ -109,10 +110,12 @@ public:
     bool Save(const std::string& path);
     void CompleteRoutes();
     void MarkDistances(int location, int depth);
-    // Moves the match towards `target` (a random neighbour when negative), narrating into
-    // `report` with the entry's attacker and defender; testOnly only asks whether a route
-    // exists. `report` and `entry` may be null when testOnly is set.
-    bool MoveTo(CReport* report, CCardEntry* entry, int target, bool testOnly);
+    // Plans the way from the current location towards `target` (a random neighbour, drawn,
+    // when negative) into m_route. testOnly only asks whether a route exists: it never
+    // asks for a walk.
+    ERoutePlan PlanRoute(int target, bool testOnly);
+    // Whether a route leads from the current location to `target`.
+    bool CanReach(int target);
     void ResetLocation(int location);
 };
 

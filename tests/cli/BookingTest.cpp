@@ -4,8 +4,8 @@
 
 #include "card/Booking.h"
 #include "cli/CardFile.h"
-#include "core/Random.h"
 #include "platform/Program.h"
+#include "roster/Random.h"
 
 #include <set>
 

@@ -3,12 +3,12 @@
 // default gimmicks, one gimmick that offers no finish, a commentary bank and com.dat; a
 // federation file beside it; and a way to run the built qorv-cli as a process.
 
-#include "core/Federation.h"
-#include "core/Records.h"
-#include "core/TextLines.h"
-#include "resources/Commentary.h"
+#include "narration/Commentary.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Records.h"
+#include "roster/TextLines.h"
 #include "support/Arena.h"
 
 #include <gtest/gtest.h>

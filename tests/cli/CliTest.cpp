@@ -2,7 +2,7 @@
 
 #include "cli/CliFixture.h"
 
-#include "core/Federation.h"
+#include "roster/Federation.h"
 
 #include <filesystem>
 

@@ -3,14 +3,15 @@
 // run of every sample card through qorv-cli with several seeds.
 
 #include "card/Card.h"
-#include "core/Federation.h"
-#include "core/MoveLibrary.h"
-#include "core/TextLines.h"
+#include "narration/Commentary.h"
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
-#include "resources/Commentary.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
+#include "resources/Placeholders.h"
+#include "roster/Federation.h"
+#include "roster/MoveLibrary.h"
+#include "roster/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_F(DataTest, EveryGimmickIsASoundLocationGraphWithAFinish) {
             SCOPED_TRACE(loc.m_name);
             EXPECT_FALSE(loc.m_floor.empty()) << "#GND# would print nothing";
             gimmick.m_current = 0;
-            EXPECT_TRUE(gimmick.MoveTo(nullptr, nullptr, i, true)) << "not reachable from 0";
+            EXPECT_TRUE(gimmick.CanReach(i)) << "not reachable from 0";
             bool wayOut = false;
             for (int j = 0; j < kMaxLocations; ++j) {
                 const CTransition& t = loc.m_transitions[j];

@@ -4,7 +4,7 @@
 // give the scripted values, and the seed after them tells whether a routine drew exactly
 // those and no more.
 
-#include "core/Random.h"
+#include "roster/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 // no file is read.
 
 #include "card/Card.h"
-#include "card/MatchContext.h"
-#include "card/ReportFormat.h"
-#include "core/Federation.h"
-#include "core/Random.h"
-#include "core/Records.h"
+#include "narration/Commentary.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
 #include "platform/Program.h"
-#include "resources/Commentary.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Records.h"
 #include "support/Arena.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,5 @@
 #include "resources/Gimmick.h"
 
-#include "card/Card.h"
-#include "card/ReportFormat.h"
-#include "core/Random.h"
-#include "core/Records.h"
 #include "resources/ResourceFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,25 +27,6 @@ void Connect(CGimmick& g, int from, int to, std::array<std::string, 3> texts) {
     g.m_locations[from].m_transitions[to].m_target = g.m_locations[to].m_name;
     g.m_locations[from].m_transitions[to].m_texts = std::move(texts);
 }
-
-// The display name PickAlternative(-1) gives for "first;second", drawn here in the same order.
-std::string Drawn(const std::array<std::string, 2>& names) {
-    return names[Random(2)];
-}
-
-struct SMatch {
-    CWrestler attacker;
-    CWrestler defender;
-    CCardEntry entry;
-    CReport report{CReportFormat{"\n", "", "", "", "", "\n"}};
-
-    SMatch(const std::string& att, const std::string& rec) {
-        attacker.m_name = att;
-        defender.m_name = rec;
-        entry.m_attacker = &attacker;
-        entry.m_defender = &defender;
-    }
-};
 
 using GimmickFileTest = CProgramDirTest;
 
@@ -179,10 +156,9 @@ TEST_F(GimmickFileTest, AnyContentLoadsAndEveryRouteSearchEnds) {
         Write("gimmicks/fuzz.q3g", data);
         CGimmick g;
         ASSERT_TRUE(g.Load(Path("gimmicks/fuzz.q3g")));
-        SMatch m("A", "B");
         for (int target = -1; target < kMaxLocations; ++target) {
-            g.MoveTo(&m.report, &m.entry, target, false);
-            g.MoveTo(nullptr, nullptr, target, true);
+            g.PlanRoute(target, false);
+            g.CanReach(target);
         }
         g.CompleteRoutes();
     }
@@ -214,63 +190,6 @@ TEST(GimmickRoutes, CompleteRoutesLinksUnreachableLocationsAndLetsMatchesEnd) {
     EXPECT_EQ(outside.m_locations[0].m_pinfalls, 0);
 }
 
-TEST(GimmickRoutes, RouteReachesADeadEndThatWinsTheMatch) {
-    CGimmick g;
-    g.m_locations[0].m_name = "Ring";
-    g.m_locations[1].m_name = "Floor";
-    g.m_locations[2].m_name = "Cage top";
-    g.m_locations[2].m_attackerWins = 1;
-    g.m_locations[3].m_name = "Locker room"; // no way in
-    Connect(g, 0, 1, {"#ATT#out", "#ATT#out", "#ATT#out"});
-    Connect(g, 1, 0, {"#ATT#in", "#ATT#in", "#ATT#in"});
-    Connect(g, 1, 2, {"#ATT#up", "#ATT#up", "#ATT#up"});
-
-    EXPECT_TRUE(g.MoveTo(nullptr, nullptr, 2, true));
-    EXPECT_EQ(g.m_current, 0);
-    EXPECT_EQ(g.m_locations[2].m_distance, 0);
-    EXPECT_EQ(g.m_locations[1].m_distance, 1);
-    EXPECT_EQ(g.m_locations[0].m_distance, 2);
-
-    SMatch m("Korvan", "Rook");
-    EXPECT_FALSE(g.MoveTo(&m.report, &m.entry, 3, false));
-    EXPECT_EQ(g.m_current, 0);
-    EXPECT_TRUE(g.MoveTo(&m.report, &m.entry, 2, false));
-    EXPECT_EQ(g.m_current, 2);
-    EXPECT_EQ(g.m_previous, 0);
-    EXPECT_EQ(m.report.Text(), "Korvan out \nKorvan up \n");
-    EXPECT_FALSE(g.MoveTo(&m.report, &m.entry, 0, false)); // no way out of the cage top
-}
-
-TEST(GimmickRoutes, MarksAreDepthFirstAndTheLastCloserSlotIsTaken) {
-    struct SCase {
-        bool twoLeadsToOne;
-        const char* narration;
-    };
-    // Ring -> Floor -> Roof and Ring -> Crowd -> Roof. Without Crowd -> Floor both middle
-    // locations are one step from the Roof and the later slot, Crowd, is taken; with it,
-    // Crowd is first reached through Floor, marked 2, and no longer closer than the Ring.
-    const SCase cases[] = {{false, "to crowd \nup \n"}, {true, "to floor \nup \n"}};
-    for (const SCase& c : cases) {
-        CGimmick g;
-        g.m_locations[0].m_name = "Ring";
-        g.m_locations[1].m_name = "Floor";
-        g.m_locations[2].m_name = "Crowd";
-        g.m_locations[3].m_name = "Roof";
-        Connect(g, 0, 1, {"to floor", "to floor", "to floor"});
-        Connect(g, 0, 2, {"to crowd", "to crowd", "to crowd"});
-        Connect(g, 1, 3, {"up", "up", "up"});
-        Connect(g, 2, 3, {"up", "up", "up"});
-        if (c.twoLeadsToOne)
-            Connect(g, 2, 1, {"across", "across", "across"});
-
-        SMatch m("A", "B");
-        EXPECT_TRUE(g.MoveTo(&m.report, &m.entry, 3, false));
-        EXPECT_EQ(g.m_locations[2].m_distance, c.twoLeadsToOne ? 2 : 1);
-        EXPECT_EQ(m.report.Text(), c.narration);
-        EXPECT_EQ(g.m_current, 3);
-    }
-}
-
 TEST(GimmickRoutes, CompleteRoutesUsesTheTransitionsItHasJustAdded) {
     // The Roof cannot be reached until the Ring is linked to the Attic; the Attic leads on.
     CGimmick g;
@@ -291,99 +210,6 @@ TEST(GimmickRoutes, CompleteRoutesUsesTheTransitionsItHasJustAdded) {
     EXPECT_EQ(longNames.m_locations[0].m_transitions[1].m_texts[0],
               ("#ATT# and #REC# move from " + std::string(48, 'a') + " to " + std::string(48, 'b'))
                   .substr(0, 98));
-}
-
-TEST(GimmickRoutes, NarrationRedrawsNamesBeforeEachPlaceholder) {
-    CGimmick g;
-    g.m_locations[0].m_name = "Ring";
-    g.m_locations[1].m_name = "Floor";
-    Connect(g, 0, 1, {"", "#ATT# and #REC# crash out", ""});
-
-    SMatch plain("Korvan", "Rook");
-    EXPECT_TRUE(g.MoveTo(&plain.report, &plain.entry, 1, false));
-    EXPECT_EQ(plain.report.Text(), "Korvan  and Rook  crash out \n");
-
-    const std::array<std::string, 2> att = {"Korvan", "The Gray Wall"};
-    const std::array<std::string, 2> rec = {"Rook", "Big Rook"};
-    for (std::uint32_t seed : {1u, 5u, 77u, 4000u}) {
-        // Replay: the text index, then before each placeholder the attacker's and the
-        // defender's name.
-        SetSeed(seed);
-        while (Random(3) != 1) {
-        }
-        const std::string att1 = Drawn(att);
-        Drawn(rec);
-        Drawn(att);
-        const std::string rec2 = Drawn(rec);
-        const std::uint32_t end = GetSeed();
-
-        SMatch m("Korvan;The Gray Wall", "Rook;Big Rook");
-        g.m_current = 0;
-        SetSeed(seed);
-        EXPECT_TRUE(g.MoveTo(&m.report, &m.entry, 1, false));
-        EXPECT_EQ(m.report.Text(), att1 + "  and " + rec2 + "  crash out \n") << seed;
-        EXPECT_EQ(GetSeed(), end);
-    }
-}
-
-TEST(GimmickRoutes, RandomNeighbourAvoidsWinningLocations) {
-    CGimmick g;
-    g.m_locations[0].m_name = "Ring";
-    g.m_locations[1].m_name = "Floor";
-    g.m_locations[2].m_name = "Crowd";
-    g.m_locations[3].m_name = "Stage";
-    g.m_locations[3].m_attackerWins = 1;
-    Connect(g, 0, 1, {"to floor", "", ""});
-    Connect(g, 0, 2, {"", "", "to crowd"});
-    Connect(g, 0, 3, {"to stage", "to stage", "to stage"});
-    const auto allowed = [&](int j, int k) {
-        return !g.m_locations[0].m_transitions[j].m_texts[k].empty() &&
-               g.m_locations[j].m_attackerWins == 0;
-    };
-
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        SetSeed(seed);
-        int j = 0;
-        int k = 0;
-        do {
-            j = Random(10);
-            k = Random(3);
-        } while (!allowed(j, k));
-        const CTransition& t = g.m_locations[0].m_transitions[j];
-        int walk = 0;
-        do {
-            walk = Random(3);
-        } while (t.m_texts[walk].empty());
-        const std::uint32_t end = GetSeed();
-
-        SMatch m("A", "B");
-        g.m_current = 0;
-        SetSeed(seed);
-        EXPECT_TRUE(g.MoveTo(&m.report, &m.entry, -1, false));
-        EXPECT_EQ(g.m_current, j);
-        EXPECT_EQ(m.report.Text(), t.m_texts[walk] + " \n");
-        EXPECT_EQ(GetSeed(), end);
-    }
-
-    // Every way out leads to a win: nothing is drawn, the match stays.
-    CGimmick trap = g;
-    trap.m_current = 0;
-    trap.m_locations[0].m_transitions[1] = {};
-    trap.m_locations[0].m_transitions[2] = {};
-    SetSeed(9);
-    EXPECT_FALSE(trap.MoveTo(nullptr, nullptr, -1, false));
-    EXPECT_EQ(trap.m_current, 0);
-    EXPECT_EQ(GetSeed(), 9u);
-
-    // A single usable location: no move, but it becomes a place to fight.
-    CGimmick lone;
-    lone.m_locations[0].m_name = "Ring";
-    lone.m_locations[0].m_canFight = 0;
-    Connect(lone, 0, 1, {"away", "", ""});
-    EXPECT_TRUE(lone.MoveTo(nullptr, nullptr, -1, false));
-    EXPECT_EQ(lone.m_current, 0);
-    EXPECT_EQ(lone.m_locations[0].m_canFight, 1);
-    EXPECT_EQ(GetSeed(), 9u);
 }
 
 TEST(GimmickRoutes, ResetLocationEmptiesOneSlot) {

@@ -1,8 +1,8 @@
 #pragma once
 // A temporary program directory for the tests of the resource files, removed afterwards.
 
-#include "core/TextLines.h"
 #include "platform/Program.h"
+#include "roster/TextLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,299 @@
+#include "narration/Commentary.h"
+
+#include "card/Card.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "resources/Placeholders.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Records.h"
+
+#include <vector>
+
+namespace qorv {
+
+namespace {
+
+constexpr int kQuestionYes = 20;
+constexpr int kQuestionNo = 21;
+constexpr int kAnswerYes = 22;
+constexpr int kAnswerNo = 23;
+
+void RedrawNames(CCardEntry* match) {
+    if (!match)
+        return;
+    if (match->m_attacker)
+        match->m_attacker->PickAlternative(-1);
+    if (match->m_defender)
+        match->m_defender->PickAlternative(-1);
+}
+
+std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_view name) {
+    if (!match)
+        return std::nullopt;
+    const CWrestler* wrestler = name == "ATT"   ? match->m_attacker
+                                : name == "REC" ? match->m_defender
+                                                : nullptr;
+    if (!wrestler)
+        return std::nullopt;
+    return wrestler->m_displayName;
+}
+
+// The names every writer that has a context knows: REF, LOC, GND.
+std::optional<std::string> ContextName(const CMatchContext* context, std::string_view name) {
+    if (!context)
+        return std::nullopt;
+    if (name == "REF")
+        return context->m_referee ? std::optional(context->m_referee->m_name) : std::nullopt;
+    if (name == "LOC")
+        return context->m_gimmick.Current().m_name;
+    if (name == "GND")
+        return context->m_gimmick.Current().m_floor;
+    return std::nullopt;
+}
+
+const CCommentaryBank& BankOf(CMatchContext& context, const CCommentator* commentator) {
+    static const CCommentaryBank kSilent;
+    if (!commentator)
+        return kSilent;
+    const std::string& file = commentator->m_commentaryFile;
+    auto found = context.m_bankCache.find(file);
+    if (found == context.m_bankCache.end()) {
+        CCommentaryBank bank;
+        bank.Load(file); // a bank that cannot be read stays empty: the commentator is silent
+        found = context.m_bankCache.emplace(file, std::move(bank)).first;
+    }
+    return found->second;
+}
+
+// Draws one of the candidate categories; -1 when there are none.
+int DrawCategory(const std::vector<int>& candidates) {
+    if (candidates.empty())
+        return -1;
+    return candidates[Random(static_cast<int>(candidates.size()))];
+}
+
+int LocationCategory(const CGimmick& gimmick) {
+    const CLocation& now = gimmick.Current();
+    const CLocation& before = gimmick.m_locations[gimmick.m_previous];
+    std::vector<int> candidates;
+    if (now.m_pinfalls && !before.m_pinfalls)
+        candidates.push_back(0);
+    if (before.m_pinfalls && !now.m_pinfalls)
+        candidates.push_back(1);
+    if (now.m_submissions && !before.m_submissions)
+        candidates.push_back(2);
+    if (before.m_submissions && !now.m_submissions)
+        candidates.push_back(3);
+    if (now.m_countOut && !before.m_countOut)
+        candidates.push_back(4);
+    if (now.m_weaponsHere && !before.m_weaponsHere)
+        candidates.push_back(5);
+    if (before.m_weaponsHere && !now.m_weaponsHere)
+        candidates.push_back(6);
+    return DrawCategory(candidates);
+}
+
+int MoveCategory(const CMove* move, const CGimmick& gimmick) {
+    if (!move)
+        return -1;
+    std::vector<int> candidates;
+    if (move->m_type == kWithAdvantage && move->m_damage > 5 && !move->m_illegal)
+        candidates.push_back(11);
+    if ((move->m_type == kWithoutAdvantage || move->m_type == kWithAdvantage) &&
+        move->m_damage <= 5 && !move->m_illegal)
+        candidates.push_back(12);
+    if (move->m_highRisk == 1)
+        candidates.push_back(13);
+    if (move->m_illegal == 1 && gimmick.Current().m_dq)
+        candidates.push_back(14);
+    return DrawCategory(candidates);
+}
+
+int EventCategory(int event, const CMove* move, const CMatchContext& context) {
+    switch (event) {
+    case kEventLocation:
+        return LocationCategory(context.m_gimmick);
+    case kEventMove:
+        return MoveCategory(move, context.m_gimmick);
+    case kEventWin:
+        return 10;
+    case kEventWeapon:
+        return 15;
+    case kEventRandom:
+        return 24;
+    case kEventEliminated:
+        return 19;
+    case kEventEscape:
+        return 8;
+    case kEventNearWin:
+        return 9;
+    case kEventCountOut:
+        return 17;
+    case kEventWeakCover:
+        return 7;
+    case kEventDoubleTeam:
+        return 18;
+    case kEventBlood:
+        return 16;
+    default:
+        return -1;
+    }
+}
+
+void WriteHeading(CReport& report, const CCommentator* speaker) {
+    report << report.LineBreak() << report.LineBreak() << report.Bold()
+           << (speaker ? speaker->m_name : std::string()) << report.BoldEnd() << " - ";
+}
+
+// A spoken line closes the play-by-play block; the speaker is named when he changes or
+// when a block was open.
+void OpenSpokenLine(CReport& report, const CMatchContext& context) {
+    if (context.m_blockOpen)
+        report << "]";
+    if (context.m_lastSpeaker != context.m_speaker || context.m_blockOpen)
+        WriteHeading(report, context.m_speaker);
+}
+
+void EndSpokenLine(CMatchContext& context) {
+    context.m_blockOpen = false;
+    context.m_lastSpeaker = context.m_speaker;
+}
+
+} // namespace
+
+void OpenBlock(CReport& report, CMatchContext& context) {
+    if (context.m_blockOpen)
+        return;
+    report << report.LineBreak() << report.LineBreak() << "[";
+    context.m_blockOpen = true;
+}
+
+void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int category,
+         const CCommentaryBank& bank, CReport& report) {
+    if (!bank.HasLines(category))
+        return;
+    const auto& lines = bank.m_lines[category];
+    int i = 0;
+    do {
+        i = Random(kLinesPerCategory);
+    } while (lines[i].empty());
+
+    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+        if (auto value = WrestlerName(match, name))
+            return value;
+        if (auto value = ContextName(context, name))
+            return value;
+        if (name == "MOV" && move)
+            return move->m_name;
+        return std::nullopt;
+    };
+    std::string text;
+    ExpandPlaceholders(
+        lines[i], lookup, [match] { RedrawNames(match); }, text);
+    report << text << " ";
+}
+
+void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
+                   CCardEntry& match, CMatchContext& context) {
+    const bool hasText =
+        !move.m_texts[0].empty() || !move.m_texts[1].empty() || !move.m_texts[2].empty();
+    int k = -1;
+    if (hasText) {
+        do {
+            k = Random(3);
+        } while (move.m_texts[k].empty());
+    }
+    OpenBlock(report, context);
+    if (k >= 0) {
+        const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+            if (auto value = WrestlerName(&match, name))
+                return value;
+            if (auto value = ContextName(&context, name))
+                return value;
+            if (name == "ANN")
+                return context.m_announcer ? std::optional(context.m_announcer->m_name)
+                                           : std::nullopt;
+            if (name == "EVENT")
+                return context.m_eventName;
+            if (name == "FED")
+                return federation.m_name;
+            if (name == "OWNER")
+                return federation.m_owner;
+            return std::nullopt;
+        };
+        std::string text;
+        ExpandPlaceholders(
+            move.m_texts[k], lookup, [&match] { RedrawNames(&match); }, text);
+        report << text;
+    }
+    report << " " << report.MoveBreak();
+}
+
+void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+    context.m_lastSpeaker = context.m_speaker;
+    std::vector<CCommentator*> filled;
+    for (CCommentator* commentator : context.m_commentators)
+        if (commentator)
+            filled.push_back(commentator);
+    if (filled.size() < 2)
+        return;
+    bool anotherExists = false;
+    for (const CCommentator* commentator : filled)
+        anotherExists = anotherExists || commentator != context.m_lastSpeaker;
+    if (!anotherExists)
+        return;
+    CCommentator* chosen = nullptr;
+    do {
+        chosen = filled[Random(static_cast<int>(filled.size()))];
+    } while (chosen == context.m_lastSpeaker);
+    context.m_speaker = chosen;
+}
+
+void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& context,
+                CReport& report) {
+    if (!context.m_includeCommentary)
+        return;
+    ChooseSpeaker(match, context);
+    const CCommentaryBank& bank = BankOf(context, context.m_speaker);
+    const int category = EventCategory(event, move, context);
+    if (!bank.HasLines(category))
+        return;
+    OpenSpokenLine(report, context);
+    Say(move, match, &context, category, bank, report);
+    EndSpokenLine(context);
+}
+
+void CommentaryExchange(CCardEntry* match, CMatchContext& context, CReport& report) {
+    if (!context.m_includeCommentary)
+        return;
+    int filled = 0;
+    for (const CCommentator* commentator : context.m_commentators)
+        if (commentator)
+            ++filled;
+    if (filled < 2)
+        return;
+
+    const CCommentaryBank& asking = BankOf(context, context.m_speaker);
+    const bool yes = Random(2) == 0;
+    const int question = yes ? kQuestionYes : kQuestionNo;
+    const int answer = yes ? kAnswerYes : kAnswerNo;
+    if (!asking.HasLines(question))
+        return;
+    OpenSpokenLine(report, context);
+    Say(nullptr, match, &context, question, asking, report);
+    EndSpokenLine(context);
+
+    ChooseSpeaker(match, context);
+    const CCommentaryBank& answering = BankOf(context, context.m_speaker);
+    WriteHeading(report, context.m_speaker);
+    if (answering.HasLines(answer)) {
+        Say(nullptr, match, &context, answer, answering, report);
+        EndSpokenLine(context);
+    } else {
+        // A commentator with nothing to say agrees, whatever the question.
+        report << "Yes.";
+    }
+}
+
+} // namespace qorv

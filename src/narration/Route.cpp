@@ -1,0 +1,64 @@
+#include "narration/Route.h"
+
+#include "card/Card.h"
+#include "narration/ReportFormat.h"
+#include "resources/Gimmick.h"
+#include "resources/Placeholders.h"
+#include "roster/Random.h"
+#include "roster/Records.h"
+
+namespace qorv {
+
+namespace {
+
+// Draws of a transition text before the walk gives up.
+constexpr int kTextDraws = 50;
+
+void RedrawName(CWrestler* wrestler) {
+    if (wrestler)
+        wrestler->PickAlternative(-1);
+}
+
+} // namespace
+
+bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
+    const ERoutePlan plan = gimmick.PlanRoute(target, false);
+    if (plan != ERoutePlan::kWalk)
+        return plan != ERoutePlan::kNoRoute;
+
+    CWrestler* attacker = entry ? entry->m_attacker : nullptr;
+    CWrestler* defender = entry ? entry->m_defender : nullptr;
+    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+        CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
+        if (!wrestler)
+            return std::nullopt;
+        return wrestler->m_displayName + " ";
+    };
+    const auto redraw = [&] {
+        RedrawName(attacker);
+        RedrawName(defender);
+    };
+
+    for (int s = 0; s + 1 < kMaxLocations && gimmick.m_route[s] >= 0 && gimmick.m_route[s + 1] >= 0;
+         ++s) {
+        const CTransition& t =
+            gimmick.m_locations[gimmick.m_route[s]].m_transitions[gimmick.m_route[s + 1]];
+        int k = -1;
+        for (int draw = 0; draw < kTextDraws && k < 0; ++draw) {
+            const int drawn = Random(3);
+            if (!t.m_texts[drawn].empty())
+                k = drawn;
+        }
+        if (k < 0)
+            return false;
+        if (report) {
+            std::string text;
+            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
+            *report << text << " " << report->MoveBreak();
+        }
+        gimmick.m_current = gimmick.m_route[s + 1];
+    }
+    return true;
+}
+
+} // namespace qorv

@@ -1,0 +1,102 @@
+#include "pages/Rankings.h"
+
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
+namespace qorv {
+
+namespace {
+
+// Every cell opens with the same font.
+std::string Cell(const std::string& font) {
+    return "<td><font face=\"verdana, arial, helvetica\" size=2 color=" + font + ">";
+}
+
+std::string Heading(const std::string& font, int span, const char* text) {
+    return "<tr><td colspan=" + std::to_string(span) +
+           " align=center><font face=\"verdana, arial, helvetica\" size=2 color=" + font + "><b>" +
+           text + "</b></td></tr>\n";
+}
+
+} // namespace
+
+std::optional<int> ParseRankingKey(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"wins", "losses", "ratio", "name", "push"};
+    for (int key = 0; key < 5; ++key)
+        if (name == kNames[key])
+            return key;
+    return std::nullopt;
+}
+
+std::string RankingsPage(CFederation& federation) {
+    const std::string cell = Cell(federation.m_fontColor);
+    std::string page =
+        "<html>\n<title>Rankings</title>\n<body bgcolor=" + federation.m_backgroundColor +
+        ">\n<center>\n<table border=1>\n";
+    page += Heading(federation.m_fontColor, 6, "Singles Roster");
+    page += "<tr>" + cell + "#</td>" + cell + "Name</td>" + cell + "Height</td>" + cell +
+            "Weight</td>" + cell + "W</td>" + cell + "L</td></tr>\n";
+    int number = 0;
+    for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i) {
+        CWrestler* wrestler = federation.m_wrestlers[i].get();
+        if (wrestler == nullptr)
+            continue;
+        wrestler->PickAlternative(0);
+        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
+                wrestler->m_displayName + "</font></td>" + cell + wrestler->m_height + "</td>" +
+                cell + wrestler->m_weight + "</td>" + cell + std::to_string(wrestler->m_wins) +
+                "</td>" + cell + std::to_string(wrestler->m_losses) + "</td></tr>\n";
+    }
+    page += "</table><p><table border=1>\n";
+    page += Heading(federation.m_fontColor, 4, "Team Roster");
+    page +=
+        "<tr>" + cell + "#</td>" + cell + "Name</td>" + cell + "W</td>" + cell + "L</td></tr>\n";
+    number = 0;
+    for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i) {
+        const CTeam* team = federation.m_teams[i].get();
+        if (team == nullptr)
+            continue;
+        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell + team->m_name +
+                "</font></td>" + cell + std::to_string(team->m_wins) + "</td>" + cell +
+                std::to_string(team->m_losses) + "</td></tr>\n";
+    }
+    page += "</table>\n</center>\n</body>\n</html>";
+    return page;
+}
+
+bool WriteRankingsPage(CFederation& federation, int key, const std::string& path) {
+    federation.SortWrestlersBy(key);
+    federation.SortTeamsBy(key);
+    const bool written = WriteFileSafely(path, RankingsPage(federation));
+    federation.SortWrestlers();
+    federation.SortTeams();
+    return written;
+}
+
+bool CreateRankings(CFederation& federation, int key) {
+    federation.SortWrestlersBy(key);
+    federation.SortTeamsBy(key);
+    SFileChoice choice;
+    choice.filter = "HTML files (*.htm)|*.htm|All files (*.*)|*.*||";
+    choice.initialName = ProgramDir() + "*.htm";
+    choice.defaultExt = "htm";
+    choice.directory = ProgramDir();
+    const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
+    bool written = false;
+    if (path) {
+        written = WriteFileSafely(*path, RankingsPage(federation));
+        if (!written)
+            ShowMessage("Could not save " + *path);
+        else if (Desktop().Ask(kMessageTitle,
+                               "Your File has been saved.\nWould you like to view it?",
+                               EButtons::YesNo) == EAnswer::Yes)
+            Desktop().OpenDocument(*path);
+    }
+    federation.SortWrestlers();
+    federation.SortTeams();
+    return written;
+}
+
+} // namespace qorv

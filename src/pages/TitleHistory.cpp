@@ -1,0 +1,124 @@
+#include "pages/TitleHistory.h"
+
+#include "roster/Federation.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace qorv {
+
+namespace {
+
+// Longer than any line AppendTitleHistory writes, so closing the window never cuts one.
+constexpr std::size_t kLineWidth = 1024;
+
+constexpr const char* kFont = "<font face=\"verdana, arial, helvetica\" size=2 color=";
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) || error;
+}
+
+} // namespace
+
+std::string TitleHistoryLine(const std::string& holder, const std::string& title, SDate date) {
+    return ClipText(holder, CWrestler::kDisplayNameWidth) + " wins " +
+           ClipText(title, CTitle::kNameWidth) + " title on " + std::to_string(date.month) + "/" +
+           std::to_string(date.day) + "/" + std::to_string(date.year);
+}
+
+std::string TitleHistoryPath(const CFederation& federation) {
+    return federation.m_path + ".txt";
+}
+
+std::string TitleHistoryPagePath(const CFederation& federation) {
+    return federation.m_path + ".htm";
+}
+
+bool AppendTitleHistory(const std::string& holder, const std::string& title,
+                        const CFederation& federation) {
+    const std::string path = TitleHistoryPath(federation);
+    std::string content;
+    // A file that is there but cannot be read must not be replaced by the new line alone.
+    if (!ReadWholeFile(path, content)) {
+        if (Exists(path))
+            return false;
+        content.clear();
+    }
+    if (!content.empty() && content.back() != '\n')
+        content += '\n';
+    content += TitleHistoryLine(holder, title, Clock().Today());
+    content += '\n';
+    return WriteFileSafely(path, content);
+}
+
+std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
+    std::vector<std::string> lines;
+    std::string content;
+    if (!ReadWholeFile(TitleHistoryPath(federation), content))
+        return lines;
+    CLineReader reader(std::move(content));
+    // A last line without its newline is kept too: closing the window writes the list back.
+    while (!reader.AtEnd())
+        lines.push_back(reader.ReadLine(kLineWidth));
+    return lines;
+}
+
+bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) {
+        content += line;
+        content += '\n';
+    }
+    return WriteFileSafely(TitleHistoryPath(federation), content);
+}
+
+std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
+    const std::string& font = federation.m_fontColor;
+    std::string page = "<html><title>" + federation.m_name +
+                       " title history</title>\n<body bgcolor=" + federation.m_backgroundColor +
+                       ">\n<center>\n";
+    page += "<table border=1>\n";
+    page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" + federation.m_name +
+            " Title History</b></font></td></tr>\n";
+    for (const std::string& line : lines)
+        page += "<tr><td>" + std::string(kFont) + font + ">" + line + "</font></td></tr>\n";
+    page += "</table>\n";
+    return page;
+}
+
+bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
+    return WriteFileSafely(TitleHistoryPagePath(federation), TitleHistoryPage(federation, lines));
+}
+
+CTitleHistoryList::CTitleHistoryList(const CFederation& federation)
+    : m_federation(federation), m_lines(ReadTitleHistory(federation)) {}
+
+void CTitleHistoryList::Delete(int index) {
+    if (index < 0 || index >= static_cast<int>(m_lines.size()))
+        return;
+    m_lines.erase(m_lines.begin() + index);
+}
+
+bool CTitleHistoryList::WriteHtml() {
+    const std::string path = TitleHistoryPagePath(m_federation);
+    if (!WriteTitleHistoryPage(m_federation, m_lines)) {
+        ShowMessage("Could not save " + path);
+        return false;
+    }
+    if (Desktop().Ask(kMessageTitle, "Your File has been saved.\nWould you like to view it?",
+                      EButtons::YesNo) == EAnswer::Yes)
+        Desktop().OpenDocument(path);
+    return true;
+}
+
+bool CTitleHistoryList::Close() {
+    if (WriteTitleHistory(m_federation, m_lines))
+        return true;
+    ShowMessage("Could not save " + TitleHistoryPath(m_federation));
+    return false;
+}
+
+} // namespace qorv

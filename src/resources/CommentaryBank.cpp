@@ -1,0 +1,80 @@
+#include "resources/CommentaryBank.h"
+
+#include "platform/Program.h"
+#include "roster/TextLines.h"
+
+namespace qorv {
+
+const char* const kCategoryNames[kCategoryCount] = {
+    "Match moves where pins count",
+    "Match moves where pins do not count",
+    "Match moves where submissions count",
+    "Match moves where submissions do not count",
+    "Match moves to count-out area",
+    "Match moves to weapons",
+    "Match moves away from weapons",
+    "#ATT# uses a weak pin/submission",
+    "#REC# escapes a pin/submission",
+    "#ATT# almost gets the win",
+    "#ATT# wins the match",
+    "#ATT# uses a strong move",
+    "#ATT# uses a normal move",
+    "#ATT# uses a high risk move",
+    "#ATT# uses an illegal move",
+    "#ATT# uses a weapon",
+    "There is blood in the current location",
+    "The ref is counting them out",
+    "#REC# is being double teamed",
+    "#REC# is eliminated from match",
+    "Question requiring yes answer",
+    "Question requiring no answer",
+    "Yes response",
+    "No response",
+    "Random comment",
+    "",
+};
+
+std::string CCommentaryBank::PathFor(const std::string& fileName) {
+    // The name comes from a federation file; only its last component names the bank, so
+    // that a name cannot reach outside the commentary folder.
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    return ProgramDir() + "commentary/" + base;
+}
+
+bool CCommentaryBank::Load(const std::string& fileName) {
+    return LoadPath(PathFor(fileName));
+}
+
+bool CCommentaryBank::LoadPath(const std::string& path) {
+    auto reader = CLineReader::FromFile(path);
+    if (!reader)
+        return false;
+    for (auto& category : m_lines)
+        for (std::string& line : category)
+            line = reader->ReadLine(kLineWidth);
+    return true;
+}
+
+bool CCommentaryBank::Save(const std::string& fileName) const {
+    return SavePath(PathFor(fileName));
+}
+
+bool CCommentaryBank::SavePath(const std::string& path) const {
+    CLineWriter out;
+    for (const auto& category : m_lines)
+        for (const std::string& line : category)
+            out.Line(line, kLineWidth);
+    return WriteFileSafely(path, out.Data());
+}
+
+bool CCommentaryBank::HasLines(int category) const {
+    if (category < 0 || category >= kCategoryCount)
+        return false;
+    for (const std::string& line : m_lines[category])
+        if (!line.empty())
+            return true;
+    return false;
+}
+
+} // namespace qorv

@@ -1,0 +1,34 @@
+#pragma once
+// Commentary banks (.qcm): 26 categories of 20 lines each, the file that a commentator
+// names, and the names under which the editor lists the categories.
+
+#include <array>
+#include <string>
+
+namespace qorv {
+
+inline constexpr int kCategoryCount = 26;
+inline constexpr int kLinesPerCategory = 20;
+
+// Names under which the commentary editor lists the categories (the last has none).
+extern const char* const kCategoryNames[kCategoryCount];
+
+class CCommentaryBank {
+public:
+    static constexpr std::size_t kLineWidth = 98;
+
+    std::array<std::array<std::string, kLinesPerCategory>, kCategoryCount> m_lines;
+
+    // Path formed from the program directory: DIR + "commentary/" + file name.
+    static std::string PathFor(const std::string& fileName);
+    // Reads the bank; false (bank unchanged) when the file cannot be opened.
+    bool Load(const std::string& fileName);
+    // Reads from an explicit path.
+    bool LoadPath(const std::string& path);
+    // Writes the 520 lines through a temporary file; false when it fails.
+    bool Save(const std::string& fileName) const;
+    bool SavePath(const std::string& path) const;
+    bool HasLines(int category) const;
+};
+
+} // namespace qorv

@@ -1,0 +1,481 @@
+#include "roster/Federation.h"
+
+#include "roster/BlockText.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qorv {
+
+namespace {
+
+template <class T, std::size_t N>
+bool Append(std::array<std::unique_ptr<T>, N>& list, int& count, std::unique_ptr<T> record) {
+    if (!record || count < 0 || count >= static_cast<int>(N))
+        return false;
+    list[count++] = std::move(record);
+    return true;
+}
+
+template <class T, std::size_t N>
+std::unique_ptr<T> Take(std::array<std::unique_ptr<T>, N>& list, int& count, int index) {
+    if (index < 0 || index >= count || index >= static_cast<int>(N))
+        return nullptr;
+    std::unique_ptr<T> record = std::move(list[index]);
+    for (int i = index; i + 1 < count; ++i)
+        list[i] = std::move(list[i + 1]);
+    list[count - 1].reset();
+    --count;
+    return record;
+}
+
+// Deletes the first record of the list whose name, as `nameOf` gives it, equals `name`.
+template <class T, std::size_t N, class NameOf>
+void DeleteByName(std::array<std::unique_ptr<T>, N>& list, int& count, const std::string& name,
+                  NameOf nameOf) {
+    for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
+        if (list[i] && nameOf(*list[i]) == name) {
+            Take(list, count, i);
+            return;
+        }
+    }
+}
+
+template <class T, std::size_t N>
+int FindNoCase(const std::array<std::unique_ptr<T>, N>& list, int count, std::string_view name) {
+    for (int i = 0; i < count && i < static_cast<int>(N); ++i)
+        if (list[i] && EqualNoCase(list[i]->m_name, name))
+            return i;
+    return -1;
+}
+
+// The exchange sort: adjacent pairs that are out of order are swapped, pass after pass,
+// until a pass swaps nothing. Equal keys are never swapped, so their order is kept.
+template <class T, std::size_t N, class OutOfOrder>
+void ExchangeSort(std::array<std::unique_ptr<T>, N>& list, int count, OutOfOrder outOfOrder) {
+    const int n = count < static_cast<int>(N) ? count : static_cast<int>(N);
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < n; ++i) {
+            if (list[i] && list[i + 1] && outOfOrder(*list[i], *list[i + 1])) {
+                std::swap(list[i], list[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+template <class T, std::size_t N>
+void SortByName(std::array<std::unique_ptr<T>, N>& list, int count) {
+    ExchangeSort(list, count,
+                 [](const T& a, const T& b) { return CompareNoCase(a.m_name, b.m_name) > 0; });
+}
+
+template <class T, std::size_t N> void ClearLists(std::array<std::unique_ptr<T>, N>& list) {
+    for (auto& record : list)
+        record.reset();
+}
+
+// (wins + 1) / (losses + 1) as a fraction; a zero divisor (a loss count of -1 from a
+// damaged file) is taken as 1.
+double WinRatio(int wins, int losses) {
+    const double divisor = static_cast<double>(losses) + 1.0;
+    return (static_cast<double>(wins) + 1.0) / (divisor == 0.0 ? 1.0 : divisor);
+}
+
+// The same in whole-number division.
+long long WholeWinRatio(int wins, int losses) {
+    const long long divisor = static_cast<long long>(losses) + 1;
+    return (static_cast<long long>(wins) + 1) / (divisor == 0 ? 1 : divisor);
+}
+
+template <class T, std::size_t N>
+int CountRecords(const std::array<std::unique_ptr<T>, N>& list, int count) {
+    int n = 0;
+    for (int i = 0; i < count && i < static_cast<int>(N); ++i)
+        if (list[i])
+            ++n;
+    return n;
+}
+
+template <class T, std::size_t N>
+void WriteRecords(CLineWriter& out, const std::array<std::unique_ptr<T>, N>& list, int count) {
+    for (int i = 0; i < count && i < static_cast<int>(N); ++i)
+        if (list[i])
+            list[i]->Write(out);
+}
+
+std::string TooManyMessage(int count, const char* records, const char* holder, int room) {
+    return "The file lists " + std::to_string(count) + " " + records + "; " + holder +
+           " has room for " + std::to_string(room) + ".";
+}
+
+} // namespace
+
+std::string ListFullMessage(const std::string& records, int room) {
+    return "The roster is full: a federation has room for " + std::to_string(room) + " " + records +
+           ".";
+}
+
+void CFederation::Reset() {
+    *this = CFederation();
+    m_blockFormat = 0;
+}
+
+// ---- look-ups ----
+
+int CFederation::FindWrestler(const std::string& name) {
+    for (int i = 0; i < kMaxWrestlers; ++i) {
+        CWrestler* wrestler = m_wrestlers[i].get();
+        if (!wrestler)
+            continue;
+        wrestler->PickAlternative(0);
+        if (wrestler->m_displayName == name)
+            return i;
+    }
+    return -1;
+}
+
+int CFederation::FindTeam(const std::string& name) const {
+    return FindNoCase(m_teams, m_teamCount, name);
+}
+
+int CFederation::FindTitle(const std::string& name) const {
+    return FindNoCase(m_titleRecords, m_titleCount, name);
+}
+
+int CFederation::FindCommentator(const std::string& name) const {
+    return FindNoCase(m_commentators, m_commentatorCount, name);
+}
+
+int CFederation::FindReferee(const std::string& name) const {
+    return FindNoCase(m_referees, m_refereeCount, name);
+}
+
+// ---- additions and removals ----
+
+bool CFederation::AddWrestler(std::unique_ptr<CWrestler> wrestler) {
+    return Append(m_wrestlers, m_wrestlerCount, std::move(wrestler));
+}
+
+bool CFederation::AddTeam(std::unique_ptr<CTeam> team) {
+    return Append(m_teams, m_teamCount, std::move(team));
+}
+
+bool CFederation::AddTitle(std::unique_ptr<CTitle> title) {
+    return Append(m_titleRecords, m_titleCount, std::move(title));
+}
+
+bool CFederation::AddCommentator(std::unique_ptr<CCommentator> commentator) {
+    return Append(m_commentators, m_commentatorCount, std::move(commentator));
+}
+
+bool CFederation::AddReferee(std::unique_ptr<CReferee> referee) {
+    return Append(m_referees, m_refereeCount, std::move(referee));
+}
+
+std::unique_ptr<CWrestler> CFederation::TakeWrestler(int index) {
+    return Take(m_wrestlers, m_wrestlerCount, index);
+}
+
+std::unique_ptr<CTeam> CFederation::TakeTeam(int index) {
+    return Take(m_teams, m_teamCount, index);
+}
+
+std::unique_ptr<CTitle> CFederation::TakeTitle(int index) {
+    return Take(m_titleRecords, m_titleCount, index);
+}
+
+std::unique_ptr<CCommentator> CFederation::TakeCommentator(int index) {
+    return Take(m_commentators, m_commentatorCount, index);
+}
+
+std::unique_ptr<CReferee> CFederation::TakeReferee(int index) {
+    return Take(m_referees, m_refereeCount, index);
+}
+
+void CFederation::DeleteWrestler(const std::string& name) {
+    DeleteByName(m_wrestlers, m_wrestlerCount, name,
+                 [](const CWrestler& w) { return w.FirstName(); });
+}
+
+void CFederation::DeleteTeam(const std::string& name) {
+    DeleteByName(m_teams, m_teamCount, name, [](const CTeam& t) { return t.m_name; });
+}
+
+void CFederation::DeleteTitle(const std::string& name) {
+    DeleteByName(m_titleRecords, m_titleCount, name, [](const CTitle& t) { return t.m_name; });
+}
+
+void CFederation::DeleteCommentator(const std::string& name) {
+    DeleteByName(m_commentators, m_commentatorCount, name,
+                 [](const CCommentator& c) { return c.m_name; });
+}
+
+void CFederation::DeleteReferee(const std::string& name) {
+    DeleteByName(m_referees, m_refereeCount, name, [](const CReferee& r) { return r.m_name; });
+}
+
+// ---- sorts ----
+
+void CFederation::SortWrestlers() {
+    SortByName(m_wrestlers, m_wrestlerCount);
+}
+void CFederation::SortTeams() {
+    SortByName(m_teams, m_teamCount);
+}
+void CFederation::SortTitles() {
+    SortByName(m_titleRecords, m_titleCount);
+}
+void CFederation::SortCommentators() {
+    SortByName(m_commentators, m_commentatorCount);
+}
+void CFederation::SortReferees() {
+    SortByName(m_referees, m_refereeCount);
+}
+
+void CFederation::SortWrestlersBy(int key) {
+    switch (key) {
+    case 0:
+        ExchangeSort(m_wrestlers, m_wrestlerCount,
+                     [](const CWrestler& a, const CWrestler& b) { return a.m_wins < b.m_wins; });
+        break;
+    case 1:
+        ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
+            return a.m_losses < b.m_losses;
+        });
+        break;
+    case 2:
+        ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
+            return WinRatio(a.m_wins, a.m_losses) < WinRatio(b.m_wins, b.m_losses);
+        });
+        break;
+    case 3:
+        SortWrestlers();
+        break;
+    case 4:
+        ExchangeSort(m_wrestlers, m_wrestlerCount,
+                     [](const CWrestler& a, const CWrestler& b) { return a.m_push < b.m_push; });
+        break;
+    default:
+        break;
+    }
+}
+
+void CFederation::SortTeamsBy(int key) {
+    switch (key) {
+    case 0:
+        ExchangeSort(m_teams, m_teamCount,
+                     [](const CTeam& a, const CTeam& b) { return a.m_wins < b.m_wins; });
+        break;
+    case 1:
+        ExchangeSort(m_teams, m_teamCount,
+                     [](const CTeam& a, const CTeam& b) { return a.m_losses < b.m_losses; });
+        break;
+    case 2:
+        ExchangeSort(m_teams, m_teamCount, [](const CTeam& a, const CTeam& b) {
+            return WholeWinRatio(a.m_wins, a.m_losses) < WholeWinRatio(b.m_wins, b.m_losses);
+        });
+        break;
+    case 3:
+    case 4:
+        SortTeams();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- repair ----
+
+void CFederation::Tidy() {
+    SortWrestlers();
+    SortTitles();
+    SortTeams();
+
+    // An escort must name a roster wrestler by his first alternative. FindWrestler for each
+    // escort would scan the whole roster each time; one table of first alternatives gives
+    // the same answers, and the wrestlers those scans would have passed get their first
+    // alternative as display name, as the scans leave them.
+    std::vector<std::string> firstNames(kMaxWrestlers);
+    std::unordered_map<std::string_view, int> firstIndex;
+    for (int i = 0; i < kMaxWrestlers; ++i) {
+        if (!m_wrestlers[i])
+            continue;
+        firstNames[i] = ClipText(m_wrestlers[i]->FirstName(), CWrestler::kDisplayNameWidth);
+    }
+    for (int i = 0; i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i])
+            firstIndex.emplace(firstNames[i], i);
+
+    int lastScanned = -1;
+    for (int i = 0; i < kMaxWrestlers; ++i) {
+        CWrestler* wrestler = m_wrestlers[i].get();
+        if (!wrestler)
+            continue;
+        const auto found = firstIndex.find(wrestler->m_escort);
+        if (found == firstIndex.end()) {
+            wrestler->m_escort = "None";
+            lastScanned = kMaxWrestlers - 1;
+        } else if (found->second > lastScanned) {
+            lastScanned = found->second;
+        }
+        for (auto& slot : wrestler->m_titles)
+            if (!slot.empty() && FindTitle(slot) < 0)
+                slot.clear();
+    }
+    for (int i = 0; i <= lastScanned; ++i)
+        if (m_wrestlers[i])
+            m_wrestlers[i]->m_displayName = firstNames[i];
+}
+
+void CFederation::ClearTitleFromWrestlers(const std::string& title) {
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i])
+            for (auto& slot : m_wrestlers[i]->m_titles)
+                if (slot == title)
+                    slot.clear();
+}
+
+void CFederation::ClearTitleFromTeams(const std::string& title) {
+    for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
+        if (m_teams[i])
+            for (auto& slot : m_teams[i]->m_titles)
+                if (slot == title)
+                    slot.clear();
+}
+
+// ---- the .qfd file ----
+
+bool CFederation::Read(CLineReader& in, std::string* error) {
+    ClearLists(m_wrestlers);
+    ClearLists(m_teams);
+    ClearLists(m_titleRecords);
+    ClearLists(m_commentators);
+    ClearLists(m_referees);
+    m_changed = 0;
+
+    m_name = in.ReadLine(kNameWidth);
+    m_owner = in.ReadLine(kOwnerWidth);
+    m_website = in.ReadLine(kWebsiteWidth);
+    m_fontColor = in.ReadLine(kColorWidth);
+    m_backgroundColor = in.ReadLine(kColorWidth);
+    for (int* field :
+         {&m_wrestlerCount, &m_teamCount, &m_titleCount, &m_commentatorCount, &m_refereeCount,
+          &m_blockFormat, &m_includeCommentary, &m_statMax, &m_matchHeadings, &m_onlyEndings})
+        in.ReadInt(*field);
+    in.SkipWhitespace();
+
+    auto refuse = [&](const std::string& message) {
+        Reset();
+        if (error)
+            *error = message;
+        return false;
+    };
+
+    const struct {
+        int& count;
+        int room;
+        const char* records;
+    } lists[] = {{m_wrestlerCount, kMaxWrestlers, "wrestlers"},
+                 {m_teamCount, kMaxTeams, "teams"},
+                 {m_titleCount, kMaxTitles, "titles"},
+                 {m_commentatorCount, kMaxCommentators, "commentators"},
+                 {m_refereeCount, kMaxReferees, "referees"}};
+    for (const auto& list : lists) {
+        if (list.count > list.room)
+            return refuse(TooManyMessage(list.count, list.records, "a federation", list.room));
+        list.count = CountOrZero(list.count);
+    }
+
+    for (int i = 0; i < m_wrestlerCount; ++i) {
+        auto wrestler = std::make_unique<CWrestler>();
+        std::string message;
+        if (!wrestler->Read(in, &message))
+            return refuse(message);
+        m_wrestlers[i] = std::move(wrestler);
+    }
+    for (int i = 0; i < m_teamCount; ++i) {
+        m_teams[i] = std::make_unique<CTeam>();
+        m_teams[i]->Read(in);
+    }
+    for (int i = 0; i < m_titleCount; ++i) {
+        m_titleRecords[i] = std::make_unique<CTitle>();
+        m_titleRecords[i]->Read(in);
+    }
+    for (int i = 0; i < m_commentatorCount; ++i) {
+        m_commentators[i] = std::make_unique<CCommentator>();
+        m_commentators[i]->Read(in);
+    }
+    for (int i = 0; i < m_refereeCount; ++i) {
+        m_referees[i] = std::make_unique<CReferee>();
+        m_referees[i]->Read(in);
+    }
+
+    Tidy();
+    return true;
+}
+
+void CFederation::Write(CLineWriter& out) {
+    Tidy();
+    SortWrestlers();
+    SortTeams();
+    SortTitles();
+    SortCommentators();
+    SortReferees();
+    m_changed = 0;
+
+    WriteSafeLine(out, m_name, kNameWidth);
+    WriteSafeLine(out, m_owner, kOwnerWidth);
+    WriteSafeLine(out, m_website, kWebsiteWidth);
+    WriteSafeLine(out, m_fontColor, kColorWidth);
+    WriteSafeLine(out, m_backgroundColor, kColorWidth);
+    out.Numbers({CountRecords(m_wrestlers, m_wrestlerCount), CountRecords(m_teams, m_teamCount),
+                 CountRecords(m_titleRecords, m_titleCount),
+                 CountRecords(m_commentators, m_commentatorCount),
+                 CountRecords(m_referees, m_refereeCount), m_blockFormat, m_includeCommentary,
+                 m_statMax, m_matchHeadings, m_onlyEndings});
+    WriteRecords(out, m_wrestlers, m_wrestlerCount);
+    WriteRecords(out, m_teams, m_teamCount);
+    WriteRecords(out, m_titleRecords, m_titleCount);
+    WriteRecords(out, m_commentators, m_commentatorCount);
+    WriteRecords(out, m_referees, m_refereeCount);
+}
+
+bool CFederation::Load(const std::string& path, std::string* error) {
+    std::string data;
+    if (!ReadWholeFile(path, data)) {
+        // The roster in memory is kept when the file cannot be read at all.
+        if (error)
+            *error = FormatS("Could not open %s", path);
+        return false;
+    }
+    Reset();
+    CLineReader in(std::move(data));
+    if (!Read(in, error))
+        return false;
+    m_path = path;
+    return true;
+}
+
+bool CFederation::Save(const std::string& path) {
+    // The text goes to the file in pieces as it is written: a large roster's file is never
+    // held whole, and one small buffer is filled over and over instead of fresh memory.
+    constexpr std::size_t kPiece = 256 * 1024;
+    CSafeFileWriter file(path);
+    CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
+    Write(out);
+    const bool written = out.Flush();
+    if (!written || !file.Commit()) {
+        m_changed = 1;
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+} // namespace qorv

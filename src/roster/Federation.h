@@ -1,0 +1,110 @@
+#pragma once
+// The open federation: identity, report options, the five roster lists with their
+// look-ups, deletions and sorts, the repair step Tidy, and the .qfd file.
+
+#include "roster/Records.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace qorv {
+
+inline constexpr int kMaxWrestlers = 1000;
+inline constexpr int kMaxTeams = 500;
+inline constexpr int kMaxTitles = 100;
+inline constexpr int kMaxCommentators = 100;
+inline constexpr int kMaxReferees = 100;
+
+class CFederation {
+public:
+    static constexpr std::size_t kNameWidth = 98;
+    static constexpr std::size_t kOwnerWidth = 98;
+    static constexpr std::size_t kWebsiteWidth = 198;
+    static constexpr std::size_t kPathWidth = 299;
+    static constexpr std::size_t kColorWidth = 10;
+
+    std::string m_name = "None";
+    std::string m_owner = "None";
+    std::string m_website = "None";
+    std::array<std::unique_ptr<CWrestler>, kMaxWrestlers> m_wrestlers;
+    std::array<std::unique_ptr<CTeam>, kMaxTeams> m_teams;
+    std::array<std::unique_ptr<CTitle>, kMaxTitles> m_titleRecords;
+    std::array<std::unique_ptr<CCommentator>, kMaxCommentators> m_commentators;
+    std::array<std::unique_ptr<CReferee>, kMaxReferees> m_referees;
+    std::string m_path;
+    std::string m_fontColor = "black";
+    std::string m_backgroundColor = "white";
+    int m_wrestlerCount = 0;
+    int m_teamCount = 0;
+    int m_titleCount = 0;
+    int m_commentatorCount = 0;
+    int m_refereeCount = 0;
+    int m_changed = 0;
+    int m_includeCommentary = 1;
+    int m_blockFormat = 1;
+    int m_statMax = 10;
+    int m_onlyEndings = 0;
+    int m_matchHeadings = 1;
+
+    void Reset();
+
+    // Look-ups: index or -1 (rules of each in the .cpp).
+    int FindWrestler(const std::string& name);
+    int FindTeam(const std::string& name) const;
+    int FindTitle(const std::string& name) const;
+    int FindCommentator(const std::string& name) const;
+    int FindReferee(const std::string& name) const;
+
+    // Appends a record behind the last one; false (record not taken) when the list is full.
+    bool AddWrestler(std::unique_ptr<CWrestler> wrestler);
+    bool AddTeam(std::unique_ptr<CTeam> team);
+    bool AddTitle(std::unique_ptr<CTitle> title);
+    bool AddCommentator(std::unique_ptr<CCommentator> commentator);
+    bool AddReferee(std::unique_ptr<CReferee> referee);
+
+    // Takes the record at `index` out of its list (later records move up, count - 1);
+    // nullptr when the index is not below the count. The roster list's editors use it.
+    std::unique_ptr<CWrestler> TakeWrestler(int index);
+    std::unique_ptr<CTeam> TakeTeam(int index);
+    std::unique_ptr<CTitle> TakeTitle(int index);
+    std::unique_ptr<CCommentator> TakeCommentator(int index);
+    std::unique_ptr<CReferee> TakeReferee(int index);
+
+    void DeleteWrestler(const std::string& name);
+    void DeleteTeam(const std::string& name);
+    void DeleteTitle(const std::string& name);
+    void DeleteCommentator(const std::string& name);
+    void DeleteReferee(const std::string& name);
+
+    void SortWrestlers();
+    void SortTeams();
+    void SortTitles();
+    void SortCommentators();
+    void SortReferees();
+    void SortWrestlersBy(int key);
+    void SortTeamsBy(int key);
+
+    void Tidy();
+    void ClearTitleFromWrestlers(const std::string& title);
+    void ClearTitleFromTeams(const std::string& title);
+
+    // Reads a .qfd stream into a federation that was just constructed or reset. A count
+    // beyond a list's room refuses the whole file: the federation is reset, `error` names
+    // the count and the room, and false is returned. Anything else reads without complaint.
+    bool Read(CLineReader& in, std::string* error = nullptr);
+    // Tidies, sorts, clears m_changed and writes the .qfd text.
+    void Write(CLineWriter& out);
+
+    // File helpers: Load resets, reads and sets m_path; false with `error` when the file
+    // cannot be opened or is refused. Save writes through a temporary file and sets
+    // m_path; false (m_changed left set) when it cannot be written.
+    bool Load(const std::string& path, std::string* error = nullptr);
+    bool Save(const std::string& path);
+};
+
+// The message of an addition refused because its list is full, e.g.
+// "The roster is full: a federation has room for 1000 wrestlers."
+std::string ListFullMessage(const std::string& records, int room);
+
+} // namespace qorv

@@ -1,0 +1,127 @@
+#include "roster/MoveLibrary.h"
+
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "roster/BlockText.h"
+#include "roster/Federation.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+
+namespace qorv {
+
+namespace {
+
+// A relative path is taken from the program directory.
+std::string FromProgramDir(const std::string& path) {
+    if (!path.empty() && path.front() == '/')
+        return path;
+    return ProgramDir() + path;
+}
+
+} // namespace
+
+void CMoveLibrary::Append(std::unique_ptr<CMove> move) {
+    if (move)
+        m_moves.push_back(std::move(move));
+}
+
+void CMoveLibrary::Remove(const std::string& name) {
+    for (auto it = m_moves.begin(); it != m_moves.end(); ++it) {
+        if (EqualNoCase((*it)->m_name, name)) {
+            m_moves.erase(it);
+            return;
+        }
+    }
+}
+
+void CMoveLibrary::Clear() {
+    m_moves.clear();
+}
+
+CMove* CMoveLibrary::At(int position) const {
+    if (position < 0 || position >= Count())
+        return nullptr;
+    return m_moves[static_cast<std::size_t>(position)].get();
+}
+
+CMove* CMoveLibrary::Find(const std::string& name) const {
+    for (const auto& move : m_moves)
+        if (move->m_name == name)
+            return move.get();
+    return nullptr;
+}
+
+bool CMoveLibrary::Load(const std::string& path, bool quiet) {
+    std::string data;
+    if (!ReadWholeFile(FromProgramDir(path), data)) {
+        if (!quiet)
+            Desktop().Message(kAppTitle, "The moves file could not be found, make sure it is in "
+                                         "the Qorv directory.");
+        return false;
+    }
+    CLineReader in(std::move(data));
+    in.SkipWhitespace();
+    int count = 0;
+    in.ReadInt(count);
+    in.SkipWhitespace();
+    if (count > kMaxMoves) {
+        ShowMessage("The file lists " + std::to_string(count) + " moves; a move set has room for " +
+                    std::to_string(kMaxMoves) + ".");
+        return false;
+    }
+    count = CountOrZero(count);
+    m_moves.reserve(m_moves.size() + static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto move = std::make_unique<CMove>();
+        move->Read(in);
+        m_moves.push_back(std::move(move));
+    }
+    return true;
+}
+
+bool CMoveLibrary::Save(const std::string& path) const {
+    CLineWriter out;
+    out.Numbers({Count()});
+    for (const auto& move : m_moves)
+        move->Write(out);
+    return WriteFileSafely(FromProgramDir(path), out.Data());
+}
+
+CMoveLibrary& MovesLibrary() {
+    static CMoveLibrary library;
+    return library;
+}
+
+EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
+    std::string data;
+    if (!ReadWholeFile(path, data)) {
+        ShowMessage(FormatS("Could not read %s", path));
+        return EImportResult::Unreadable;
+    }
+    CLineReader in(std::move(data));
+    auto wrestler = std::make_unique<CWrestler>();
+    std::string error;
+    if (!wrestler->Read(in, &error)) {
+        ShowMessage(error);
+        return EImportResult::Unreadable;
+    }
+    wrestler->PickAlternative(0);
+    if (federation.FindWrestler(wrestler->m_displayName) >= 0) {
+        ShowMessage(FormatS("%s already exists.", wrestler->m_displayName));
+        return EImportResult::AlreadyExists;
+    }
+    if (!federation.AddWrestler(std::move(wrestler))) {
+        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
+        return EImportResult::RosterFull;
+    }
+    federation.m_changed = 1;
+    return EImportResult::Added;
+}
+
+bool ExportWrestler(const CWrestler& wrestler, const std::string& path) {
+    CLineWriter out;
+    wrestler.Write(out);
+    return WriteFileSafely(path, out.Data());
+}
+
+} // namespace qorv

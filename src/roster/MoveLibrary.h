@@ -1,0 +1,51 @@
+#pragma once
+// Move-set files (.qms), the moves library, and wrestler interchange files (.qim).
+
+#include "roster/Records.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qorv {
+
+class CFederation;
+
+class CMoveLibrary {
+public:
+    // Takes the move; it goes behind the last one.
+    void Append(std::unique_ptr<CMove> move);
+    void Append(const CMove& move) { Append(std::make_unique<CMove>(move)); }
+    // Removes the first move whose name equals `name` ignoring letter case.
+    void Remove(const std::string& name);
+    void Clear();
+    // The move at a position from 0; nullptr when out of range.
+    CMove* At(int position) const;
+    // The first move whose name equals `name` exactly.
+    CMove* Find(const std::string& name) const;
+    int Count() const { return static_cast<int>(m_moves.size()); }
+
+    // Appends the moves of a move-set file. A relative path is taken from the program
+    // directory. False when the file cannot be opened (with the moves-file message unless
+    // quiet) or when its count is beyond the room of a move list (300; message always).
+    bool Load(const std::string& path, bool quiet);
+    // Writes the list as a move-set file through a temporary file; false when it fails.
+    bool Save(const std::string& path) const;
+
+private:
+    std::vector<std::unique_ptr<CMove>> m_moves;
+};
+
+// The program's moves library.
+CMoveLibrary& MovesLibrary();
+
+enum class EImportResult { Added, AlreadyExists, Unreadable, RosterFull };
+
+// Reads one wrestler block from an interchange file into the federation (the caller
+// rebuilds the roster list on Added). Messages go through the platform seam.
+EImportResult ImportWrestler(const std::string& path, CFederation& federation);
+
+// Writes one wrestler block as an interchange file; false when it cannot be written.
+bool ExportWrestler(const CWrestler& wrestler, const std::string& path);
+
+} // namespace qorv

@@ -1,0 +1,318 @@
+#include "roster/Records.h"
+
+#include "roster/BlockText.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+const char* const kDefaultWeight = "225";
+const char* const kDefaultHeight = "6'3\"";
+
+void ReadTitleSlots(CLineReader& in, std::array<std::string, kMaxTitleSlots>& titles) {
+    for (auto& slot : titles)
+        slot = in.ReadField(CWrestler::kTitleWidth);
+}
+
+void WriteTitleSlots(CLineWriter& out, const std::array<std::string, kMaxTitleSlots>& titles) {
+    for (const auto& slot : titles)
+        WriteSafeField(out, slot, CWrestler::kTitleWidth);
+    out.EndLine();
+}
+
+void AddTitleSlot(std::array<std::string, kMaxTitleSlots>& titles, const std::string& title) {
+    for (auto& slot : titles) {
+        if (slot.empty()) {
+            slot = ClipText(title, CWrestler::kTitleWidth);
+            return;
+        }
+    }
+}
+
+bool HoldsTitleSlot(const std::array<std::string, kMaxTitleSlots>& titles,
+                    const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+}
+
+} // namespace
+
+// ---- CMove ----
+
+void CMove::Read(CLineReader& in) {
+    m_name = in.ReadLine(kNameWidth);
+    if (m_name.empty())
+        m_name = "None";
+    for (auto& text : m_texts)
+        text = in.ReadLine(kTextWidth);
+    for (int* field :
+         {&m_attackerStandingBefore, &m_attackerStandingAfter, &m_receiverStandingBefore,
+          &m_receiverStandingAfter, &m_lift, &m_damage, &m_type, &m_illegal, &m_highRisk})
+        in.ReadInt(*field);
+    in.DiscardLine();
+}
+
+void CMove::Write(CLineWriter& out) const {
+    WriteSafeLine(out, m_name, kNameWidth);
+    for (const auto& text : m_texts)
+        WriteSafeLine(out, text, kTextWidth);
+    out.Numbers({m_attackerStandingBefore, m_attackerStandingAfter, m_receiverStandingBefore,
+                 m_receiverStandingAfter, m_lift, m_damage, m_type, m_illegal, m_highRisk});
+}
+
+// ---- CWrestler ----
+
+CWrestler::CWrestler(const CWrestler& other)
+    : m_name(other.m_name), m_displayName(other.m_displayName), m_hometown(other.m_hometown),
+      m_stable(other.m_stable), m_ringIntro(other.m_ringIntro), m_escort(other.m_escort),
+      m_escortInterferes(other.m_escortInterferes), m_strength(other.m_strength),
+      m_speed(other.m_speed), m_vitality(other.m_vitality), m_charisma(other.m_charisma),
+      m_wins(other.m_wins), m_losses(other.m_losses), m_alignment(other.m_alignment),
+      m_push(other.m_push), m_weight(other.m_weight), m_height(other.m_height),
+      m_moveCount(other.m_moveCount), m_titles(other.m_titles), m_standing(other.m_standing),
+      m_health(other.m_health), m_energy(other.m_energy) {
+    for (int i = 0; i < m_moveCount; ++i)
+        if (other.m_moves[i])
+            m_moves[i] = std::make_unique<CMove>(*other.m_moves[i]);
+}
+
+CWrestler& CWrestler::operator=(const CWrestler& other) {
+    if (this != &other) {
+        CWrestler copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void CWrestler::ClearMoves() {
+    for (int i = 0; i < m_moveCount; ++i)
+        m_moves[i].reset();
+    m_moveCount = 0;
+}
+
+bool CWrestler::AppendMove(const CMove& move) {
+    if (m_moveCount >= kMaxMoves)
+        return false;
+    m_moves[m_moveCount++] = std::make_unique<CMove>(move);
+    return true;
+}
+
+void CWrestler::PickAlternative(int index) {
+    const std::string_view names = m_name;
+    // The first alternative always exists; the generator is drawn only when the index
+    // does not name an alternative.
+    int k = 0;
+    if (index != 0) {
+        const int count = static_cast<int>(std::count(names.begin(), names.end(), ';')) + 1;
+        k = (index > 0 && index < count) ? index : Random(count);
+    }
+    std::size_t start = 0;
+    for (int i = 0; i < k; ++i)
+        start = names.find(';', start) + 1;
+    std::size_t end = names.find(';', start);
+    if (end == std::string_view::npos)
+        end = names.size();
+    // Roster look-ups pick the first alternative of every wrestler they pass: a display
+    // name that already holds the pick is left alone.
+    const std::string_view pick = ClipView(names.substr(start, end - start), kDisplayNameWidth);
+    if (m_displayName != pick)
+        m_displayName.assign(pick);
+}
+
+std::string CWrestler::FirstName() const {
+    return m_name.substr(0, m_name.find(';'));
+}
+
+void CWrestler::AddTitle(const std::string& title) {
+    AddTitleSlot(m_titles, title);
+}
+
+bool CWrestler::HoldsTitle(const std::string& title) const {
+    return HoldsTitleSlot(m_titles, title);
+}
+
+int CWrestler::CountMoves(int attackerStanding, int receiverStanding, int type) const {
+    int count = 0;
+    for (int i = 0; i < m_moveCount; ++i) {
+        const CMove* move = m_moves[i].get();
+        if (!move)
+            continue;
+        const bool fits = move->m_attackerStandingBefore == attackerStanding &&
+                          move->m_receiverStandingBefore == receiverStanding && move->m_used == 0 &&
+                          (type < 0 || move->m_type == type);
+        // Finishers of the asked kind always count, whatever their standing or use.
+        const bool finisher =
+            (type == kKnockOutFinisher || type == kSubmissionFinisher) && move->m_type == type;
+        if (fits || finisher)
+            ++count;
+    }
+    return count;
+}
+
+bool CWrestler::Read(CLineReader& in, std::string* error) {
+    ClearMoves();
+    in.SkipWhitespace();
+    m_name = in.ReadField(kNameWidth);
+    m_hometown = in.ReadField(kHometownWidth);
+    m_stable = in.ReadField(kStableWidth);
+    m_ringIntro = in.ReadField(kRingIntroWidth);
+    m_escort = in.ReadLine(kEscortWidth);
+    for (int* field : {&m_escortInterferes, &m_strength, &m_speed, &m_vitality, &m_charisma,
+                       &m_wins, &m_losses, &m_alignment, &m_push})
+        in.ReadInt(*field);
+    in.DiscardLine();
+    m_weight = in.ReadLine(kWeightWidth);
+    if (m_weight.empty() || m_weight == "0")
+        m_weight = kDefaultWeight;
+    m_height = in.ReadLine(kHeightWidth);
+    if (m_height.empty())
+        m_height = kDefaultHeight;
+
+    in.SkipWhitespace();
+    int count = 0;
+    in.ReadInt(count);
+    in.DiscardLine();
+    if (count > kMaxMoves) {
+        if (error) {
+            const std::string who = FirstName();
+            *error = "The file lists " + std::to_string(count) + " moves for " +
+                     (who.empty() ? std::string("a wrestler") : who) +
+                     "; a wrestler has room for " + std::to_string(kMaxMoves) + ".";
+        }
+        return false;
+    }
+    count = CountOrZero(count);
+    for (int i = 0; i < count; ++i) {
+        auto move = std::make_unique<CMove>();
+        move->Read(in);
+        m_moves[i] = std::move(move);
+        m_moveCount = i + 1;
+    }
+
+    in.SkipWhitespace();
+    ReadTitleSlots(in, m_titles);
+    // The titles line ends the block; its line end is consumed so that a block read
+    // straight after it (a referee's, which does not skip blank lines) starts in place.
+    in.DiscardLine();
+    return true;
+}
+
+void CWrestler::Write(CLineWriter& out) const {
+    WriteSafeField(out, m_name, kNameWidth);
+    WriteSafeField(out, m_hometown, kHometownWidth);
+    WriteSafeField(out, m_stable, kStableWidth);
+    WriteSafeField(out, m_ringIntro, kRingIntroWidth);
+    WriteSafeLine(out, m_escort, kEscortWidth);
+    out.Numbers({m_escortInterferes, m_strength, m_speed, m_vitality, m_charisma, m_wins, m_losses,
+                 m_alignment, m_push});
+    // The weight is written as the number it begins with ("abc" gives 0).
+    out.Line(m_weight.empty() ? std::string(kDefaultWeight)
+                              : std::to_string(AtoI(ClipText(m_weight, kWeightWidth))),
+             kWeightWidth);
+    WriteSafeLine(out, m_height.empty() ? std::string_view(kDefaultHeight) : m_height,
+                  kHeightWidth);
+    int count = 0;
+    for (int i = 0; i < m_moveCount && i < kMaxMoves; ++i)
+        if (m_moves[i])
+            ++count;
+    out.Numbers({count});
+    for (int i = 0; i < m_moveCount && i < kMaxMoves; ++i)
+        if (m_moves[i])
+            m_moves[i]->Write(out);
+    WriteTitleSlots(out, m_titles);
+}
+
+// ---- CTeam ----
+
+void CTeam::AddTitle(const std::string& title) {
+    AddTitleSlot(m_titles, title);
+}
+
+bool CTeam::HoldsTitle(const std::string& title) const {
+    return HoldsTitleSlot(m_titles, title);
+}
+
+int CTeam::MemberCount() const {
+    int count = 0;
+    while (count < kMaxMembers && !m_members[count].empty())
+        ++count;
+    return count;
+}
+
+void CTeam::Read(CLineReader& in) {
+    in.SkipWhitespace();
+    m_name = in.ReadField(kNameWidth);
+    m_finisher = in.ReadField(kFinisherWidth);
+    m_introduction = in.ReadField(kIntroductionWidth);
+    m_escort = in.ReadLine(kEscortWidth);
+    in.ReadInt(m_wins);
+    in.ReadInt(m_losses);
+    in.ReadInt(m_escortInterferes);
+    in.SkipWhitespace();
+    for (auto& member : m_members)
+        member = in.ReadField(kMemberWidth);
+    in.SkipWhitespace();
+    ReadTitleSlots(in, m_titles);
+    in.SkipWhitespace();
+}
+
+void CTeam::Write(CLineWriter& out) const {
+    WriteSafeField(out, m_name, kNameWidth);
+    WriteSafeField(out, m_finisher, kFinisherWidth);
+    WriteSafeField(out, m_introduction, kIntroductionWidth);
+    WriteSafeLine(out, m_escort, kEscortWidth);
+    out.Numbers({m_wins, m_losses, m_escortInterferes});
+    for (const auto& member : m_members)
+        WriteSafeField(out, member, kMemberWidth);
+    out.EndLine();
+    WriteTitleSlots(out, m_titles);
+}
+
+// ---- CTitle, CCommentator, CReferee ----
+
+void CTitle::Read(CLineReader& in) {
+    in.SkipWhitespace();
+    m_name = in.ReadLine(kNameWidth);
+    in.ReadInt(m_isTeamTitle);
+    in.SkipWhitespace();
+}
+
+void CTitle::Write(CLineWriter& out) const {
+    WriteSafeLine(out, m_name, kNameWidth);
+    out.Numbers({m_isTeamTitle});
+}
+
+void CCommentator::Read(CLineReader& in) {
+    in.SkipWhitespace();
+    m_name = in.ReadLine(kNameWidth);
+    in.ReadInt(m_alignment);
+    in.DiscardLine();
+    // Leading blanks of the file name are dropped, but an empty line stays an empty name.
+    const std::string line = in.ReadLine(std::string::npos);
+    const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
+    m_commentaryFile = ClipText(std::string_view(line).substr(start), kFileWidth);
+}
+
+void CCommentator::Write(CLineWriter& out) const {
+    WriteSafeLine(out, m_name, kNameWidth);
+    out.Numbers({m_alignment});
+    WriteSafeLine(out, m_commentaryFile, kFileWidth);
+}
+
+void CReferee::Read(CLineReader& in) {
+    m_name = in.ReadLine(kNameWidth);
+    in.ReadInt(m_countSpeed);
+    in.ReadInt(m_stringency);
+    in.SkipWhitespace();
+}
+
+void CReferee::Write(CLineWriter& out) const {
+    WriteSafeLine(out, m_name, kNameWidth);
+    out.Numbers({m_countSpeed, m_stringency});
+}
+
+} // namespace qorv

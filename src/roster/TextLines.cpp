@@ -1,0 +1,282 @@
+#include "roster/TextLines.h"
+
+#include "roster/Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qorv {
+
+namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+} // namespace
+
+CLineReader::CLineReader(std::string data) : m_data(std::move(data)) {}
+
+std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
+    std::string data;
+    if (!ReadWholeFile(path, data))
+        return std::nullopt;
+    return CLineReader(std::move(data));
+}
+
+std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+    if (m_failed)
+        return {};
+    if (AtEnd()) {
+        m_failed = true;
+        return {};
+    }
+    const std::size_t start = m_pos;
+    std::size_t end = m_data.find(delimiter, start);
+    if (end == std::string::npos) {
+        end = m_data.size();
+        m_pos = end;
+    } else {
+        m_pos = end + 1;
+    }
+    std::string_view field(m_data.data() + start, end - start);
+    if (delimiter == '\n' && !field.empty() && field.back() == '\r')
+        field.remove_suffix(1);
+    return ClipText(field, width);
+}
+
+std::string CLineReader::ReadField(std::size_t width) {
+    return ReadUntil('|', width);
+}
+
+std::string CLineReader::ReadLine(std::size_t width) {
+    return ReadUntil('\n', width);
+}
+
+bool CLineReader::ReadInt(int& value) {
+    if (m_failed)
+        return false;
+    SkipWhitespace();
+    std::size_t i = m_pos;
+    bool negative = false;
+    if (i < m_data.size() && (m_data[i] == '+' || m_data[i] == '-')) {
+        negative = m_data[i] == '-';
+        ++i;
+    }
+    const std::size_t digits = i;
+    long long v = 0;
+    bool overflow = false;
+    while (i < m_data.size() && m_data[i] >= '0' && m_data[i] <= '9') {
+        if (!overflow) {
+            v = v * 10 + (m_data[i] - '0');
+            if (v > static_cast<long long>(INT_MAX) + 1)
+                overflow = true;
+        }
+        ++i;
+    }
+    if (i == digits || overflow || (negative ? -v < INT_MIN : v > INT_MAX)) {
+        m_failed = true;
+        return false;
+    }
+    m_pos = i;
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+
+void CLineReader::SkipWhitespace() {
+    if (m_failed)
+        return;
+    while (m_pos < m_data.size() && IsSpace(m_data[m_pos]))
+        ++m_pos;
+}
+
+void CLineReader::DiscardLine() {
+    if (m_failed)
+        return;
+    const std::size_t end = m_data.find('\n', m_pos);
+    m_pos = end == std::string::npos ? m_data.size() : end + 1;
+}
+
+CLineWriter::CLineWriter(Sink sink, std::size_t chunk) : m_sink(std::move(sink)), m_chunk(chunk) {
+    m_out.reserve(chunk + 4096);
+}
+
+bool CLineWriter::Flush() {
+    if (m_sink && !m_out.empty()) {
+        if (!m_sinkFailed && !m_sink(m_out))
+            m_sinkFailed = true;
+        m_out.clear(); // the capacity stays for the next piece
+    }
+    return !m_sinkFailed;
+}
+
+void CLineWriter::Field(std::string_view text, std::size_t width) {
+    Spill();
+    m_out.append(ClipView(text, width));
+    m_out.push_back('|');
+}
+
+void CLineWriter::Line(std::string_view text, std::size_t width) {
+    Spill();
+    m_out.append(ClipView(text, width));
+    m_out.append("\r\n", 2);
+}
+
+// The replacements are of ASCII bytes by ASCII bytes, so clipping before them cuts
+// where clipping after them would. The text is searched first (memchr): a field that
+// needs no replacement, nearly every one, is copied in one piece.
+void CLineWriter::SafeField(std::string_view text, std::size_t width) {
+    Spill();
+    const std::string_view clipped = ClipView(text, width);
+    const std::size_t start = m_out.size();
+    m_out.append(clipped);
+    if (clipped.find('|') != std::string_view::npos)
+        std::replace(m_out.begin() + static_cast<std::ptrdiff_t>(start), m_out.end(), '|', '/');
+    m_out.push_back('|');
+}
+
+void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
+    Spill();
+    const std::string_view clipped = ClipView(text, width);
+    const std::size_t start = m_out.size();
+    m_out.append(clipped);
+    if (clipped.find('\n') != std::string_view::npos ||
+        clipped.find('\r') != std::string_view::npos)
+        for (std::size_t i = start; i < m_out.size(); ++i)
+            if (m_out[i] == '\r' || m_out[i] == '\n')
+                m_out[i] = ' ';
+    m_out.append("\r\n", 2);
+}
+
+void CLineWriter::Numbers(std::initializer_list<int> values) {
+    Spill();
+    // The line is formatted on the stack and appended in one piece: no string per number.
+    char line[128];
+    char* end = line;
+    bool first = true;
+    for (int v : values) {
+        if (line + sizeof line - end < 16) { // no room for a blank, an int and the line end
+            m_out.append(line, static_cast<std::size_t>(end - line));
+            end = line;
+        }
+        if (!first)
+            *end++ = ' ';
+        end = std::to_chars(end, line + sizeof line, v).ptr;
+        first = false;
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    m_out.append(line, static_cast<std::size_t>(end - line));
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    // A directory opens like an empty file; it cannot be read.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // One read into a buffer of the file's size: a federation file can be tens of megabytes.
+    std::string data;
+    std::streamoff size = -1;
+    if (in.seekg(0, std::ios::end)) {
+        size = in.tellg();
+        in.seekg(0, std::ios::beg);
+    }
+    if (!in) {
+        in.clear(); // not seekable: read it in chunks
+        size = -1;
+    }
+    if (size > 0) {
+        data.resize(static_cast<std::size_t>(size));
+        in.read(data.data(), size);
+        data.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever follows (a file still growing, or one whose size is unknown) is read on.
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        return false;
+    out = std::move(data);
+    return true;
+}
+
+CSafeFileWriter::CSafeFileWriter(const std::string& path)
+    : m_path(path), m_temp(path + ".tmp-qorv") {
+    // The new file keeps the permissions of the one it replaces (a private file stays private).
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
+    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (m_fd < 0)
+        return;
+    if (replacing)
+        ::fchmod(m_fd, mode);
+    m_ok = true;
+}
+
+CSafeFileWriter::~CSafeFileWriter() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        std::remove(m_temp.c_str());
+    }
+}
+
+bool CSafeFileWriter::Write(std::string_view data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (m_ok && left > 0) {
+        const ssize_t n = ::write(m_fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            m_ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return m_ok;
+}
+
+bool CSafeFileWriter::Commit() {
+    if (m_fd < 0)
+        return false;
+    bool ok = m_ok;
+    if (ok && ::fsync(m_fd) != 0)
+        ok = false;
+    if (::close(m_fd) != 0)
+        ok = false;
+    m_fd = -1;
+    if (ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        std::remove(m_temp.c_str());
+    m_ok = false;
+    return ok;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view data) {
+    CSafeFileWriter file(path);
+    file.Write(data);
+    return file.Commit();
+}
+
+bool AppendToFile(const std::string& path, std::string_view data) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace qorv

@@ -1,0 +1,261 @@
+#include "runner/CardRunner.h"
+
+#include "card/Card.h"
+#include "narration/MatchContext.h"
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
+#include "runner/BattleRoyal.h"
+#include "runner/FlowSteps.h"
+#include "runner/Segments.h"
+#include "runner/SinglesFlows.h"
+#include "runner/TagFlows.h"
+#include "runner/Tournament.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qorv {
+
+namespace {
+
+std::string PercentCaption(int index, int count) {
+    const int percent = static_cast<int>(static_cast<double>(index) * 100.0 / count);
+    return std::to_string(percent) + "% done";
+}
+
+// A tag match booked "Let Qorv book the match": the last pin option, else the last
+// submission option, else one drawn.
+void RunTagMatchWithFinish(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                           CReport& report) {
+    if (entry.m_forcedWay != kWayAuto) {
+        RunTagMatch(entry, context, federation, report);
+        return;
+    }
+    int taken = LastOptionOfWay(entry, kWayPin);
+    if (taken == 0)
+        taken = LastOptionOfWay(entry, kWaySubmission);
+    if (taken != 0)
+        TakeOption(entry, taken);
+    else
+        DrawOption(entry);
+    RunTagMatch(entry, context, federation, report);
+    entry.m_forcedWay = kWayAuto;
+}
+
+void RunBattleRoyalKeepingBooking(CCardEntry& entry, CMatchContext& context,
+                                  CFederation& federation, CReport& report) {
+    const auto wrestlers = entry.m_wrestlers;
+    const int count = entry.m_wrestlerCount;
+    RunBattleRoyal(entry, context, federation, report);
+    entry.m_wrestlers = wrestlers;
+    entry.m_wrestlerCount = count;
+}
+
+} // namespace
+
+void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                       const std::string& reportPath) {
+    // The path is kept whole: a clipped path would name another file.
+    context.m_reportPath = reportPath;
+    context.m_eventName = ClipText(card.m_eventName, CMatchContext::kEventNameWidth);
+    context.m_forWeb = card.m_forWeb;
+    context.m_gimmick = CGimmick();
+    context.m_blockOpen = false;
+    context.m_countOutCount = -1;
+    context.m_bankCache.clear();
+
+    context.m_referee = federation.m_refereeCount > 0 ? federation.m_referees[0].get() : nullptr;
+    for (int k = 0; k < 4; ++k) {
+        context.m_commentators[k] =
+            k < federation.m_commentatorCount ? federation.m_commentators[k].get() : nullptr;
+    }
+    context.m_speaker = context.m_commentators[0];
+    context.m_lastSpeaker = nullptr;
+    context.m_announcer = context.m_commentators[0];
+    context.m_includeCommentary = federation.m_includeCommentary != 0;
+}
+
+std::optional<std::string> CheckReportPath(const std::string& path) {
+    const std::string failure = FormatS("Could not save %s", path);
+    if (path.empty())
+        return failure;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return failure;
+    // The report is written through a temporary file beside it: that file must be possible.
+    const std::string probe = path + ".tmp-qorv";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failure;
+    ::close(fd);
+    std::remove(probe.c_str());
+    return std::nullopt;
+}
+
+CCardRunner::CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
+                         IRunProgress* progress)
+    : m_context(context), m_card(card), m_federation(federation), m_progress(progress) {}
+
+std::optional<std::string> CCardRunner::Run() {
+    if (auto error = CheckReportPath(m_context.m_reportPath))
+        return error;
+
+    // Seeding twice from the same second gives the same numbers; the extra rounds make the
+    // start of the sequence depend on a first draw.
+    Randomize();
+    int counter = 0;
+    int drawn = Random(15);
+    while (counter < drawn) {
+        Randomize();
+        ++counter;
+        drawn = Random(15);
+    }
+
+    m_report = CReport(ChooseReportFormat(m_context.m_forWeb, m_federation.m_blockFormat != 0));
+    CReport& report = m_report;
+    if (m_context.m_forWeb) {
+        report << "<html>\n<title>" << m_context.m_eventName
+               << "</title>\n<body bgcolor=" << m_federation.m_backgroundColor
+               << ">\n<font face=\"verdana, arial, helvetica\" size=2 color="
+               << m_federation.m_fontColor << ">\n";
+    }
+
+    const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
+    m_index = 0;
+    if (m_progress)
+        m_progress->Position(0, count);
+    for (int i = 0; i < count; ++i) {
+        if (m_progress)
+            m_progress->Caption(PercentCaption(i, count));
+        Clock().Wait(200);
+        CCardEntry* entry = m_card.m_entries[i].get();
+        if (entry) {
+            if (m_federation.m_matchHeadings) {
+                report << report.LineBreak() << report.Center() << report.Bold()
+                       << entry->m_listText << report.BoldEnd() << report.CenterEnd()
+                       << report.LineBreak() << report.LineBreak();
+            }
+            RunEntry(*entry, m_context, m_federation, report);
+        }
+        ++m_index;
+        if (m_progress)
+            m_progress->Position(m_index, count);
+    }
+
+    if (!m_federation.m_website.empty()) {
+        if (m_context.m_forWeb) {
+            report << "<center><a href=http://" << m_federation.m_website << ">"
+                   << m_federation.m_name << "</a><br>Generated by Qorv Pro<br>" << kFooterNotice
+                   << "<center>\n";
+        } else {
+            report << m_federation.m_name << "\n"
+                   << m_federation.m_website << "\n"
+                   << "Generated by Qorv Pro\n\n";
+        }
+    }
+
+    const bool saved = WriteFileSafely(m_context.m_reportPath, report.Text());
+    if (m_progress)
+        m_progress->Caption("100% done");
+    Clock().Wait(200);
+    if (!saved)
+        return FormatS("Could not save %s", m_context.m_reportPath);
+    return std::nullopt;
+}
+
+void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
+    switch (entry.m_kind) {
+    case kSingles:
+        RunSinglesMatch(entry, context, federation, report);
+        break;
+    case kThreeWay:
+        RunThreeWayMatch(entry, context, federation, report);
+        break;
+    case kFourWay:
+        RunFourWayMatch(entry, context, federation, report);
+        break;
+    case kTag:
+        RunTagMatchWithFinish(entry, context, federation, report);
+        break;
+    case kThreeWayTag:
+        RunThreeWayTagMatch(entry, context, federation, report);
+        break;
+    case kFourWayTag:
+        RunFourWayTagMatch(entry, context, federation, report);
+        break;
+    case kTagElimination:
+        RunTagEliminationMatch(entry, context, federation, report);
+        break;
+    case kBattleRoyal:
+        RunBattleRoyalKeepingBooking(entry, context, federation, report);
+        break;
+    case kTextBlock:
+        RunTextBlock(entry, context, federation, report);
+        break;
+    case kCommercialBreak:
+        RunCommercialBreak(entry, context, federation, report);
+        break;
+    case kCrewChange:
+        RunCrewChange(entry, context, federation);
+        break;
+    case kTournament:
+        RunTournament(entry, context, federation, report);
+        break;
+    default:
+        report << report.LineBreak() << "Qorv Error, Unknown matchtype mtype=" << entry.m_kind
+               << report.LineBreak();
+        break;
+    }
+}
+
+std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
+                                     const std::string& reportPath, IRunProgress* progress) {
+    if (card.m_entryCount <= 0)
+        return std::string(kNoEventsMessage);
+    if (auto error = CheckReportPath(reportPath))
+        return error;
+    CMatchContext context;
+    PrepareRunContext(context, card, federation, reportPath);
+    card.m_hasRun = true;
+    CCardRunner runner(context, card, federation, progress);
+    return runner.Run();
+}
+
+bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
+    if (card.m_entryCount <= 0) {
+        ShowMessage(kNoEventsMessage);
+        return false;
+    }
+    SFileChoice choice;
+    if (card.m_forWeb) {
+        choice.filter = "Hypertext Document (*.htm)|*.htm||";
+        choice.initialName = ProgramDir() + "results/*.htm";
+        choice.defaultExt = "htm";
+    } else {
+        choice.filter = "Text Document (*.txt)|*.txt||";
+        choice.initialName = ProgramDir() + "results/*.txt";
+        choice.defaultExt = "txt";
+    }
+    choice.directory = ProgramDir();
+    const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
+    if (!path)
+        return false;
+
+    if (auto error = RunCardTo(card, federation, *path, progress)) {
+        ShowMessage(*error);
+        return false;
+    }
+    if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
+        Desktop().OpenDocument(*path);
+    return true;
+}
+
+} // namespace qorv

@@ -1,0 +1,91 @@
+#pragma once
+// Running a card: the whole run from the seeding to the saved report, for the desktop
+// program (file chooser, closing question) and for the command line (a path given
+// directly, no question).
+
+#include "narration/ReportFormat.h"
+
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+struct CCardEntry;
+struct CMatchContext;
+
+// The progress window's seam: the desktop shows the caption and the bar, the command
+// line prints the caption, tests record both.
+class IRunProgress {
+public:
+    virtual ~IRunProgress() = default;
+    // "%d%% done" before each entry, "100% done" at the end.
+    virtual void Caption(const std::string& text) = 0;
+    // The bar: `position` entries of `count` have run.
+    virtual void Position(int /*position*/, int /*count*/) {}
+};
+
+// Fills a new run's context: the card's format and event name (first 48 bytes), the
+// report path, no gimmick, no block open, count-out count -1, and the crew taken from
+// the federation (first referee, first four commentators, first commentator announcing).
+void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                       const std::string& reportPath);
+
+// Why the report file cannot be created at `path`, or nullopt when it can. Nothing is
+// left behind by the check.
+std::optional<std::string> CheckReportPath(const std::string& path);
+
+// The progress dialog's run: seeds the generator from the clock, writes the header,
+// every entry in card order with its heading, the footer, and saves the report to the
+// context's m_reportPath. Each entry is preceded by its caption and a pause of 200 ms
+// through Clock().Wait, the end by "100% done" and another pause.
+class CCardRunner {
+public:
+    CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
+                IRunProgress* progress = nullptr);
+
+    // Runs the whole card. nullopt when the report was saved, else the error text (the
+    // report file could not be created or written); no entry runs when the file cannot
+    // be created.
+    std::optional<std::string> Run();
+
+    // The report text as written so far (the whole report after Run).
+    const std::string& ReportText() const { return m_report.Text(); }
+    int Index() const { return m_index; }
+
+private:
+    CMatchContext& m_context;
+    CCard& m_card;
+    CFederation& m_federation;
+    IRunProgress* m_progress;
+    int m_index = 0;
+    CReport m_report;
+};
+
+// Runs one entry by its kind: matches go to their flows, segments are written here; an
+// unknown kind writes the error line.
+void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report);
+
+// The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
+// asks for the report file, runs, reports a failure, and on success asks "Your File has
+// been saved.\nWould you like to view it?" and opens the report on Yes. True when a
+// report was saved.
+bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = nullptr);
+
+// The command line's run: the report goes to `reportPath`; no chooser and no question.
+// Refuses an empty card and a report that cannot be created before anything runs.
+// nullopt on success, else the error text.
+std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
+                                     const std::string& reportPath,
+                                     IRunProgress* progress = nullptr);
+
+// The texts the run writes that are ours to choose.
+inline constexpr const char* kFooterNotice =
+    "The matches on this card are simulated; any likeness to real events is coincidence.";
+inline constexpr const char* kHomePageLink = "<a href=http://www.hollrane.example/qorv/>";
+inline constexpr const char* kNoEventsMessage = "You must have at least one event.";
+inline constexpr const char* kSavedQuestion =
+    "Your File has been saved.\nWould you like to view it?";
+
+} // namespace qorv

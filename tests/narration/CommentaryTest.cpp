@@ -1,0 +1,382 @@
+#include "narration/Commentary.h"
+
+#include "card/Card.h"
+#include "narration/MatchContext.h"
+#include "narration/ReportFormat.h"
+#include "resources/ResourceFixture.h"
+#include "roster/Federation.h"
+#include "roster/Random.h"
+#include "roster/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace qorv {
+namespace {
+
+using test::CProgramDirTest;
+
+const CReportFormat kFormat{"<br>\n", "<b>", "</b>", "", "", "@\n"};
+const std::string kHeading = "<br>\n<br>\n<b>";
+
+CCommentator Commentator(const std::string& name, const std::string& file) {
+    CCommentator c;
+    c.m_name = name;
+    c.m_commentaryFile = file;
+    return c;
+}
+
+// Every line of the category says "c<category>", so a single Random(20) picks one.
+CCommentaryBank BankOfCategories(std::initializer_list<int> categories) {
+    CCommentaryBank bank;
+    for (int c : categories)
+        bank.m_lines[c].fill("c" + std::to_string(c));
+    return bank;
+}
+
+// Draws Random(20) until the slot holds a line, as Say does.
+int DrawLine(const CCommentaryBank& bank, int category) {
+    int i = 0;
+    do {
+        i = Random(kLinesPerCategory);
+    } while (bank.m_lines[category][i].empty());
+    return i;
+}
+// ---- the writers ----
+
+struct SRun {
+    CWrestler attacker;
+    CWrestler defender;
+    CCardEntry match;
+    CMatchContext context;
+    CReferee referee;
+    CCommentator announcer = Commentator("Mike", "default.qcm");
+    CFederation federation;
+    CReport report{kFormat};
+
+    SRun() {
+        attacker.m_name = "Korvan;The Gray Wall";
+        defender.m_name = "Rook";
+        match.m_attacker = &attacker;
+        match.m_defender = &defender;
+        referee.m_name = "Ref Joe";
+        context.m_referee = &referee;
+        context.m_announcer = &announcer;
+        context.m_eventName = "Night";
+        context.m_gimmick.m_locations[0].m_name = "Ring";
+        context.m_gimmick.m_locations[0].m_floor = "mat";
+        federation.m_name = "QWF";
+        federation.m_owner = "Dana";
+    }
+};
+
+TEST(CommentaryWriters, SayDrawsALineThenNamesBeforeEachPlaceholder) {
+    CCommentaryBank bank;
+    bank.m_lines[24][3] = "#ATT# hits #MOV# on the #GND# of the #LOC#, #REF# counts#ANN##EVENT#.";
+    bank.m_lines[24][17] = "#REC# is down.";
+    CMove move;
+    move.m_name = "Suplex";
+    const std::array<std::string, 2> att = {"Korvan", "The Gray Wall"};
+
+    std::set<int> said;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        SetSeed(seed);
+        const int line = DrawLine(bank, 24);
+        said.insert(line);
+        std::string expected;
+        if (line == 3) {
+            expected = att[Random(2)] + " hits Suplex on the mat of the Ring, Ref Joe counts. ";
+            Random(1);
+            for (int placeholder = 1; placeholder < 7; ++placeholder) {
+                Random(2);
+                Random(1);
+            }
+        } else {
+            Random(2);
+            Random(1);
+            expected = "Rook is down. ";
+        }
+        const std::uint32_t end = GetSeed();
+
+        SRun run;
+        SetSeed(seed);
+        Say(&move, &run.match, &run.context, 24, bank, run.report);
+        EXPECT_EQ(run.report.Text(), expected) << seed;
+        EXPECT_EQ(GetSeed(), end) << seed;
+    }
+    EXPECT_EQ(said, (std::set<int>{3, 17}));
+
+    // Without match, context or move the names are unknown; no line, no draw.
+    SRun run;
+    SetSeed(4);
+    const int line = DrawLine(bank, 24);
+    SetSeed(4);
+    Say(nullptr, nullptr, nullptr, 24, bank, run.report);
+    EXPECT_EQ(run.report.Text(), line == 3 ? " hits  on the  of the ,  counts. " : " is down. ");
+    const std::uint32_t seed = GetSeed();
+    Say(nullptr, &run.match, &run.context, 23, bank, run.report);
+    EXPECT_EQ(GetSeed(), seed);
+}
+
+TEST(CommentaryWriters, WriteMoveTextOpensTheBlockAndKnowsTheEventNames) {
+    CMove move;
+    move.m_texts[1] = "#ATT# slams #REC# at #EVENT# of #FED# (#OWNER#); #ANN#, #REF#, #LOC##MOV#!";
+    const std::array<std::string, 2> att = {"Korvan", "The Gray Wall"};
+    for (std::uint32_t seed : {1u, 2u, 3u, 1000u}) {
+        SetSeed(seed);
+        while (Random(3) != 1) {
+        }
+        const std::string first = att[Random(2)];
+        Random(1);
+        for (int placeholder = 1; placeholder < 9; ++placeholder) {
+            Random(2);
+            Random(1);
+        }
+        const std::uint32_t end = GetSeed();
+
+        SRun run;
+        SetSeed(seed);
+        WriteMoveText(move, run.report, run.federation, run.match, run.context);
+        EXPECT_EQ(run.report.Text(), "<br>\n<br>\n[" + first +
+                                         " slams Rook at Night of QWF (Dana); Mike, Ref Joe, "
+                                         "Ring! @\n");
+        EXPECT_EQ(GetSeed(), end);
+        EXPECT_TRUE(run.context.m_blockOpen);
+    }
+
+    // Three empty texts: nothing drawn, an empty sentence; an open block is not reopened.
+    SRun run;
+    SetSeed(3);
+    const CMove empty;
+    WriteMoveText(empty, run.report, run.federation, run.match, run.context);
+    WriteMoveText(empty, run.report, run.federation, run.match, run.context);
+    EXPECT_EQ(run.report.Text(), "<br>\n<br>\n[ @\n @\n");
+    EXPECT_EQ(GetSeed(), 3u);
+}
+
+TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
+    CCommentator al = Commentator("Al", "a.qcm");
+    CCommentator bo = Commentator("Bo", "b.qcm");
+    CCommentator cy = Commentator("Cy", "c.qcm");
+    const std::vector<CCommentator*> filled = {&al, &bo, &cy};
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SetSeed(seed);
+        CCommentator* expected = nullptr;
+        do {
+            expected = filled[Random(3)];
+        } while (expected == &al);
+        const std::uint32_t end = GetSeed();
+
+        CMatchContext context;
+        context.m_commentators = {&al, nullptr, &bo, &cy};
+        context.m_speaker = &al;
+        SetSeed(seed);
+        ChooseSpeaker(nullptr, context);
+        EXPECT_EQ(context.m_speaker, expected);
+        EXPECT_EQ(context.m_lastSpeaker, &al);
+        EXPECT_EQ(GetSeed(), end);
+    }
+
+    // Nobody else to choose: nothing drawn, the speaker stays.
+    for (const std::array<CCommentator*, 4>& slots :
+         {std::array<CCommentator*, 4>{&al, &al, nullptr, nullptr},
+          std::array<CCommentator*, 4>{nullptr, &al, nullptr, nullptr}}) {
+        CMatchContext context;
+        context.m_commentators = slots;
+        context.m_speaker = &al;
+        SetSeed(5);
+        ChooseSpeaker(nullptr, context);
+        EXPECT_EQ(context.m_speaker, &al);
+        EXPECT_EQ(context.m_lastSpeaker, &al);
+        EXPECT_EQ(GetSeed(), 5u);
+    }
+}
+
+using CommentateTest = CProgramDirTest;
+
+TEST_F(CommentateTest, HeadingsFollowTheBlockAndTheSpeaker) {
+    CCommentaryBank bank;
+    bank.m_lines[24][5] = "What a night!";
+    ASSERT_TRUE(bank.Save("al.qcm"));
+    CCommentator al = Commentator("Al", "al.qcm");
+    SRun run;
+    run.context.m_commentators[0] = &al;
+    run.context.m_speaker = &al;
+    run.context.m_lastSpeaker = &al;
+    run.context.m_blockOpen = true;
+
+    Commentate(kEventRandom, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "]" + kHeading + "Al</b> - What a night! ");
+    EXPECT_FALSE(run.context.m_blockOpen);
+    Commentate(kEventRandom, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "]" + kHeading + "Al</b> - What a night! What a night! ");
+
+    // A category without lines says nothing and leaves the block as it is.
+    run.report.Clear();
+    run.context.m_blockOpen = true;
+    Commentate(kEventBlood, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "");
+    EXPECT_TRUE(run.context.m_blockOpen);
+
+    // Commentary off: nothing at all, not even a draw.
+    run.context.m_includeCommentary = false;
+    SetSeed(11);
+    Commentate(kEventRandom, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "");
+    EXPECT_EQ(GetSeed(), 11u);
+}
+
+TEST_F(CommentateTest, EachBankIsReadOnceAndAMissingOneIsSilent) {
+    CCommentaryBank bank;
+    bank.m_lines[10].fill("He wins!");
+    ASSERT_TRUE(bank.Save("al.qcm"));
+    CCommentator al = Commentator("Al", "al.qcm");
+    SRun run;
+    run.context.m_commentators[0] = &al;
+    run.context.m_speaker = &al;
+    Commentate(kEventWin, &run.match, nullptr, run.context, run.report);
+    bank.m_lines[10].fill("Changed.");
+    ASSERT_TRUE(bank.Save("al.qcm"));
+    Commentate(kEventWin, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "He wins! He wins! ");
+
+    CCommentator ghost = Commentator("Ghost", "ghost.qcm");
+    run.context.m_commentators[0] = &ghost;
+    run.context.m_speaker = &ghost;
+    run.report.Clear();
+    Commentate(kEventWin, &run.match, nullptr, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "");
+    EXPECT_EQ(run.context.m_bankCache.size(), 2u);
+    EXPECT_FALSE(run.context.m_bankCache.at("ghost.qcm").HasLines(10));
+}
+
+TEST(CommentateCategories, LocationAndMoveEventsDrawAmongTheirCandidates) {
+    CCommentator al = Commentator("Al", "all.qcm");
+    std::initializer_list<int> all = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                      13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    const auto check = [&](const std::vector<int>& candidates, auto prepare, int event,
+                           const CMove* move) {
+        std::set<int> seen;
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            SRun run;
+            run.context.m_bankCache["all.qcm"] = BankOfCategories(all);
+            run.context.m_commentators[0] = &al;
+            run.context.m_speaker = &al;
+            prepare(run.context.m_gimmick);
+            SetSeed(seed);
+            std::string expected;
+            if (!candidates.empty()) {
+                const int category = candidates[Random(static_cast<int>(candidates.size()))];
+                Random(kLinesPerCategory);
+                seen.insert(category);
+                expected = "c" + std::to_string(category) + " ";
+            }
+            const std::uint32_t end = GetSeed();
+            SetSeed(seed);
+            Commentate(event, &run.match, move, run.context, run.report);
+            EXPECT_EQ(run.report.Text(), expected) << seed;
+            EXPECT_EQ(GetSeed(), end) << seed;
+        }
+        EXPECT_EQ(seen, std::set<int>(candidates.begin(), candidates.end()));
+    };
+
+    const auto ringToFloor = [](int from, int to) {
+        return [from, to](CGimmick& g) {
+            g.m_locations[0].m_pinfalls = 1;
+            g.m_locations[0].m_weaponsHere = 1;
+            g.m_locations[1].m_submissions = 1;
+            g.m_locations[1].m_countOut = 1;
+            g.m_previous = from;
+            g.m_current = to;
+        };
+    };
+    check({1, 2, 4, 6}, ringToFloor(0, 1), kEventLocation, nullptr);
+    check({0, 3, 5}, ringToFloor(1, 0), kEventLocation, nullptr);
+    check({}, ringToFloor(1, 1), kEventLocation, nullptr);
+
+    struct SMoveCase {
+        int type, damage, illegal, highRisk, dq;
+        std::vector<int> candidates;
+    };
+    const SMoveCase moves[] = {
+        {kWithAdvantage, 7, 0, 1, 0, {11, 13}}, {kWithoutAdvantage, 3, 1, 0, 1, {14}},
+        {kWithAdvantage, 5, 0, 0, 0, {12}},     {kWithoutAdvantage, 4, 0, 1, 1, {12, 13}},
+        {kMatchPrepare, 5, 0, 1, 0, {13}},      {kWithAdvantage, 8, 1, 0, 0, {}},
+    };
+    for (const SMoveCase& c : moves) {
+        CMove move;
+        move.m_type = c.type;
+        move.m_damage = c.damage;
+        move.m_illegal = c.illegal;
+        move.m_highRisk = c.highRisk;
+        check(
+            c.candidates, [&](CGimmick& g) { g.m_locations[0].m_dq = c.dq; }, kEventMove, &move);
+    }
+    check(
+        {}, [](CGimmick&) {}, kEventMove, nullptr);
+}
+
+TEST(CommentaryExchangeTest, QuestionAndAnswerBetweenTwoCommentators) {
+    CCommentaryBank asking;
+    asking.m_lines[20][7] = "Is #REC# ready?";
+    asking.m_lines[21][2] = "Is it over?";
+    CCommentaryBank answering;
+    answering.m_lines[22][11] = "Sure is.";
+    CCommentator al = Commentator("Al", "al.qcm");
+    CCommentator bo = Commentator("Bo", "bo.qcm");
+
+    std::set<bool> kinds;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SetSeed(seed);
+        const bool yes = Random(2) == 0;
+        kinds.insert(yes);
+        std::string expected = "]" + kHeading + "Al</b> - ";
+        DrawLine(asking, yes ? 20 : 21);
+        if (yes) {
+            Random(2);
+            Random(1);
+        }
+        expected += yes ? "Is Rook ready? " : "Is it over? ";
+        while (Random(3) != 2) { // filled slots Al, Al, Bo
+        }
+        expected += kHeading + "Bo</b> - ";
+        if (yes) {
+            DrawLine(answering, 22);
+            expected += "Sure is. ";
+        } else {
+            expected += "Yes."; // no "No response" line: the fixed answer
+        }
+        const std::uint32_t end = GetSeed();
+
+        SRun run;
+        run.context.m_bankCache["al.qcm"] = asking;
+        run.context.m_bankCache["bo.qcm"] = answering;
+        run.context.m_commentators = {&al, nullptr, &al, &bo};
+        run.context.m_speaker = &al;
+        run.context.m_lastSpeaker = &al;
+        run.context.m_blockOpen = true;
+        SetSeed(seed);
+        CommentaryExchange(&run.match, run.context, run.report);
+        EXPECT_EQ(run.report.Text(), expected) << seed;
+        EXPECT_EQ(GetSeed(), end) << seed;
+        EXPECT_EQ(run.context.m_speaker, &bo);
+        EXPECT_EQ(run.context.m_lastSpeaker, yes ? &bo : &al);
+        EXPECT_FALSE(run.context.m_blockOpen);
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+
+    // One commentator: no exchange, no draw.
+    SRun run;
+    run.context.m_bankCache["al.qcm"] = asking;
+    run.context.m_commentators = {nullptr, &al, nullptr, nullptr};
+    run.context.m_speaker = &al;
+    SetSeed(6);
+    CommentaryExchange(&run.match, run.context, run.report);
+    EXPECT_EQ(run.report.Text(), "");
+    EXPECT_EQ(GetSeed(), 6u);
+}
+
+} // namespace
+} // namespace qorv

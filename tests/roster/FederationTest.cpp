@@ -1,0 +1,525 @@
+// The federation: defaults, look-ups, deletions, sorts, Tidy and the .qfd file.
+
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
+#include "roster/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv {
+namespace {
+
+std::string Saved(CFederation& fed) {
+    CLineWriter out;
+    fed.Write(out);
+    return out.Data();
+}
+
+CWrestler& AddWrestler(CFederation& fed, const std::string& name) {
+    auto w = std::make_unique<CWrestler>();
+    w->m_name = name;
+    CWrestler& ref = *w;
+    EXPECT_TRUE(fed.AddWrestler(std::move(w)));
+    return ref;
+}
+
+CTeam& AddTeam(CFederation& fed, const std::string& name) {
+    auto t = std::make_unique<CTeam>();
+    t->m_name = name;
+    CTeam& ref = *t;
+    EXPECT_TRUE(fed.AddTeam(std::move(t)));
+    return ref;
+}
+
+void AddTitle(CFederation& fed, const std::string& name, int team = 0) {
+    auto t = std::make_unique<CTitle>();
+    t->m_name = name;
+    t->m_isTeamTitle = team;
+    EXPECT_TRUE(fed.AddTitle(std::move(t)));
+}
+
+std::vector<std::string> WrestlerNames(const CFederation& fed) {
+    std::vector<std::string> names;
+    for (int i = 0; i < fed.m_wrestlerCount; ++i)
+        names.push_back(fed.m_wrestlers[i]->m_name);
+    return names;
+}
+
+std::vector<std::string> TeamNames(const CFederation& fed) {
+    std::vector<std::string> names;
+    for (int i = 0; i < fed.m_teamCount; ++i)
+        names.push_back(fed.m_teams[i]->m_name);
+    return names;
+}
+
+TEST(FederationFile, HeaderAfterConstructionAndAfterReset) {
+    CFederation fed;
+    EXPECT_EQ(Saved(fed), "None\r\nNone\r\nNone\r\nblack\r\nwhite\r\n0 0 0 0 0 1 1 10 1 0\r\n");
+    fed.m_name = "Changed";
+    fed.m_path = "/somewhere.qfd";
+    AddWrestler(fed, "Bob");
+    fed.Reset();
+    EXPECT_EQ(fed.m_path, "");
+    EXPECT_EQ(fed.m_wrestlers[0], nullptr);
+    EXPECT_EQ(Saved(fed), "None\r\nNone\r\nNone\r\nblack\r\nwhite\r\n0 0 0 0 0 0 1 10 1 0\r\n");
+}
+
+TEST(FederationFile, SavingRepairsEscortsAndTitleSlotsAndSorts) {
+    CFederation fed;
+    AddWrestler(fed, "bob").m_escort = "Gone";
+    CWrestler& adam = AddWrestler(fed, "Adam");
+    adam.m_escort = "carl";
+    adam.m_titles = {"World", "", "Deleted", "world"};
+    AddWrestler(fed, "carl").m_escort = "Adam;Alias"; // escorts name the first alternative
+    AddTitle(fed, "World");
+    AddTeam(fed, "Zeta").m_titles[0] = "Deleted"; // team slots are left alone
+    AddTeam(fed, "alpha");
+    fed.m_changed = 1;
+
+    const std::string text = Saved(fed);
+    EXPECT_EQ(fed.m_changed, 0);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Adam", "bob", "carl"}));
+    EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"alpha", "Zeta"}));
+    EXPECT_EQ(fed.m_wrestlers[0]->m_escort, "carl");
+    EXPECT_EQ(fed.m_wrestlers[1]->m_escort, "None");
+    EXPECT_EQ(fed.m_wrestlers[2]->m_escort, "None");
+    EXPECT_NE(text.find("Adam||||carl\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nWorld|||world|||||||\r\n"), std::string::npos);
+    EXPECT_EQ(fed.m_wrestlers[0]->m_titles[3], "world"); // found ignoring letter case
+    EXPECT_EQ(fed.m_teams[1]->m_titles[0], "Deleted");
+    EXPECT_LT(text.find("Adam|"), text.find("bob|"));
+    EXPECT_LT(text.find("bob|"), text.find("carl|"));
+}
+
+TEST(FederationLookups, LetterCaseRules) {
+    CFederation fed;
+    AddWrestler(fed, "Korvan;The Gray Wall");
+    AddTeam(fed, "Steel City");
+    AddTitle(fed, "World Title");
+    auto c = std::make_unique<CCommentator>();
+    c->m_name = "Jim Ross";
+    fed.AddCommentator(std::move(c));
+    auto r = std::make_unique<CReferee>();
+    r->m_name = "Earl";
+    fed.AddReferee(std::move(r));
+
+    EXPECT_EQ(fed.FindWrestler("Korvan"), 0);
+    EXPECT_EQ(fed.m_wrestlers[0]->m_displayName, "Korvan");
+    EXPECT_EQ(fed.FindWrestler("korvan"), -1);
+    EXPECT_EQ(fed.FindWrestler("The Gray Wall"), -1);
+    EXPECT_EQ(fed.FindWrestler("Korvan;The Gray Wall"), -1);
+    EXPECT_EQ(fed.FindTeam("STEEL city"), 0);
+    EXPECT_EQ(fed.FindTeam("Steel"), -1);
+    EXPECT_EQ(fed.FindTitle("world title"), 0);
+    EXPECT_EQ(fed.FindCommentator("JIM ROSS"), 0);
+    EXPECT_EQ(fed.FindReferee("earl"), 0);
+    EXPECT_EQ(fed.FindReferee("Earle"), -1);
+}
+
+TEST(FederationLookups, FindWrestlerScansEveryFilledSlot) {
+    CFederation fed;
+    AddWrestler(fed, "A");
+    AddWrestler(fed, "B");
+    // A record taken out by hand leaves a gap; the look-up passes over it.
+    fed.m_wrestlers[0].reset();
+    EXPECT_EQ(fed.FindWrestler("B"), 1);
+    EXPECT_EQ(fed.FindWrestler("A"), -1);
+}
+
+TEST(FederationDeletions, MatchTheWholeFirstAlternativeExactly) {
+    CFederation fed;
+    AddWrestler(fed, "Rock Star");
+    AddWrestler(fed, "Bobby");
+    AddWrestler(fed, "Bob;Robert");
+    AddWrestler(fed, "Carl");
+    fed.DeleteWrestler("Rock");
+    fed.DeleteWrestler("rock star");
+    EXPECT_EQ(fed.m_wrestlerCount, 4);
+    fed.DeleteWrestler("Bob");
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Rock Star", "Bobby", "Carl"}));
+    EXPECT_EQ(fed.m_wrestlers[3], nullptr);
+
+    AddTeam(fed, "Steel City");
+    fed.DeleteTeam("steel city"); // deletions compare exactly
+    EXPECT_EQ(fed.m_teamCount, 1);
+    fed.DeleteTeam("Steel City");
+    EXPECT_EQ(fed.m_teamCount, 0);
+}
+
+TEST(FederationLists, AdditionsToAFullListAreRefused) {
+    CFederation fed;
+    for (int i = 0; i < kMaxTitles; ++i)
+        AddTitle(fed, "T" + std::to_string(i));
+    auto extra = std::make_unique<CTitle>();
+    EXPECT_FALSE(fed.AddTitle(std::move(extra)));
+    EXPECT_EQ(fed.m_titleCount, kMaxTitles);
+    EXPECT_FALSE(fed.AddWrestler(nullptr));
+    EXPECT_EQ(ListFullMessage("titles", kMaxTitles),
+              "The roster is full: a federation has room for 100 titles.");
+}
+
+TEST(FederationLists, TakeClosesTheGap) {
+    CFederation fed;
+    AddWrestler(fed, "A");
+    AddWrestler(fed, "B");
+    AddWrestler(fed, "C");
+    auto taken = fed.TakeWrestler(0);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->m_name, "A");
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(fed.TakeWrestler(2), nullptr);
+    EXPECT_EQ(fed.TakeWrestler(-1), nullptr);
+}
+
+TEST(FederationSorts, RankingSortsKeepTheOrderOfEqualKeys) {
+    CFederation fed;
+    struct {
+        const char* name;
+        int wins, losses, push;
+    } roster[] = {{"Loser", 2, 5, 50}, {"New", 0, 0, 80}, {"Even", 3, 3, 80}, {"Star", 9, 1, 10}};
+    for (const auto& r : roster) {
+        CWrestler& w = AddWrestler(fed, r.name);
+        w.m_wins = r.wins;
+        w.m_losses = r.losses;
+        w.m_push = r.push;
+    }
+    // Ratios: Loser 0.5, New 1, Even 1, Star 5.
+    fed.SortWrestlersBy(2);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "New", "Even", "Loser"}));
+    fed.SortWrestlersBy(4);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"New", "Even", "Loser", "Star"}));
+    fed.SortWrestlersBy(1);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Loser", "Even", "Star", "New"}));
+    fed.SortWrestlersBy(0);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
+    fed.SortWrestlersBy(7);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
+    fed.SortWrestlersBy(3);
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Even", "Loser", "New", "Star"}));
+
+    // Teams divide in whole numbers: 3/2 and 1/1 are both 1 and keep their order.
+    CTeam& a = AddTeam(fed, "Ones");
+    a.m_wins = 0;
+    a.m_losses = 0;
+    CTeam& b = AddTeam(fed, "Threes");
+    b.m_wins = 2;
+    b.m_losses = 1;
+    CTeam& c = AddTeam(fed, "Alpha");
+    c.m_wins = 1;
+    c.m_losses = -1; // a damaged file: no division by zero
+    fed.SortTeamsBy(2);
+    EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
+    fed.SortTeamsBy(4);
+    EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
+}
+
+TEST(FederationSorts, NameSortsFoldLettersAndKeepEqualNames) {
+    CFederation fed;
+    for (const char* name : {"b", "B", "a;z", "a b"})
+        AddWrestler(fed, name);
+    fed.SortWrestlers(); // the whole name counts, ";" included
+    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"a b", "a;z", "b", "B"}));
+}
+
+TEST(FederationTitles, ClearTitleComparesLetterCase) {
+    CFederation fed;
+    CWrestler& w = AddWrestler(fed, "A");
+    w.m_titles = {"World", "world", "", "World"};
+    CTeam& t = AddTeam(fed, "T");
+    t.m_titles[4] = "World";
+    fed.ClearTitleFromWrestlers("World");
+    EXPECT_EQ(w.m_titles[0], "");
+    EXPECT_EQ(w.m_titles[1], "world");
+    EXPECT_EQ(w.m_titles[3], "");
+    EXPECT_EQ(t.m_titles[4], "World");
+    fed.ClearTitleFromTeams("World");
+    EXPECT_EQ(t.m_titles[4], "");
+}
+
+// A federation with every stored field away from its default, in saved order.
+void FillEverything(CFederation& fed) {
+    fed.m_name = "Qorv Wrestling";
+    fed.m_owner = "Ann Owner";
+    fed.m_website = "https://example.org/qw";
+    fed.m_fontColor = "#112233";
+    fed.m_backgroundColor = "navy";
+    fed.m_blockFormat = 0;
+    fed.m_includeCommentary = 0;
+    fed.m_statMax = 20;
+    fed.m_matchHeadings = 0;
+    fed.m_onlyEndings = 1;
+    for (int i = 0; i < 3; ++i) {
+        CWrestler& w = AddWrestler(fed, std::string(1, static_cast<char>('A' + i)) + "dam;Alt");
+        w.m_hometown = "Town " + std::to_string(i);
+        w.m_stable = "Stable";
+        w.m_ringIntro = "Intro\r\nover two lines";
+        w.m_escort = i == 0 ? "Bdam" : "None";
+        w.m_escortInterferes = 1;
+        w.m_strength = 11 + i;
+        w.m_speed = 12;
+        w.m_vitality = 13;
+        w.m_charisma = 14;
+        w.m_wins = 15;
+        w.m_losses = 16;
+        w.m_alignment = 2;
+        w.m_push = 999;
+        w.m_weight = "301";
+        w.m_height = "7'1\"";
+        w.m_titles[2] = "World";
+        for (int m = 0; m < 2 + i; ++m) {
+            CMove move;
+            move.m_name = "Move " + std::to_string(m);
+            move.m_texts = {"one #ATT#", "two", "three #REC#"};
+            move.m_attackerStandingBefore = 1;
+            move.m_attackerStandingAfter = 0;
+            move.m_receiverStandingBefore = 1;
+            move.m_receiverStandingAfter = 1;
+            move.m_lift = 1;
+            move.m_illegal = 1;
+            move.m_highRisk = 1;
+            move.m_damage = 11;
+            move.m_type = m % 6;
+            w.AppendMove(move);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        CTeam& t = AddTeam(fed, "Team " + std::to_string(i));
+        t.m_finisher = "Finisher";
+        t.m_escort = "Adam";
+        t.m_escortInterferes = 1;
+        t.m_introduction = "Team intro";
+        t.m_wins = 7;
+        t.m_losses = 8;
+        t.m_members[0] = "Adam";
+        t.m_members[1] = "Bdam";
+        t.m_members[99] = "Last";
+        t.m_titles[9] = "Tag";
+    }
+    AddTitle(fed, "Tag", 1);
+    AddTitle(fed, "World", 0);
+    for (int i = 0; i < 2; ++i) {
+        auto c = std::make_unique<CCommentator>();
+        c->m_name = "Caller " + std::to_string(i);
+        c->m_alignment = 2;
+        c->m_commentaryFile = "loud.qcm";
+        fed.AddCommentator(std::move(c));
+        auto r = std::make_unique<CReferee>();
+        r->m_name = "Ref " + std::to_string(i);
+        r->m_countSpeed = 9;
+        r->m_stringency = 2;
+        fed.AddReferee(std::move(r));
+    }
+}
+
+void ExpectSameMove(const CMove& a, const CMove& b) {
+    EXPECT_EQ(a.m_name, b.m_name);
+    EXPECT_EQ(a.m_texts, b.m_texts);
+    EXPECT_EQ(a.m_attackerStandingBefore, b.m_attackerStandingBefore);
+    EXPECT_EQ(a.m_attackerStandingAfter, b.m_attackerStandingAfter);
+    EXPECT_EQ(a.m_receiverStandingBefore, b.m_receiverStandingBefore);
+    EXPECT_EQ(a.m_receiverStandingAfter, b.m_receiverStandingAfter);
+    EXPECT_EQ(a.m_lift, b.m_lift);
+    EXPECT_EQ(a.m_illegal, b.m_illegal);
+    EXPECT_EQ(a.m_highRisk, b.m_highRisk);
+    EXPECT_EQ(a.m_damage, b.m_damage);
+    EXPECT_EQ(a.m_type, b.m_type);
+}
+
+void ExpectSameFederation(const CFederation& a, const CFederation& b) {
+    EXPECT_EQ(a.m_name, b.m_name);
+    EXPECT_EQ(a.m_owner, b.m_owner);
+    EXPECT_EQ(a.m_website, b.m_website);
+    EXPECT_EQ(a.m_fontColor, b.m_fontColor);
+    EXPECT_EQ(a.m_backgroundColor, b.m_backgroundColor);
+    EXPECT_EQ(a.m_blockFormat, b.m_blockFormat);
+    EXPECT_EQ(a.m_includeCommentary, b.m_includeCommentary);
+    EXPECT_EQ(a.m_statMax, b.m_statMax);
+    EXPECT_EQ(a.m_matchHeadings, b.m_matchHeadings);
+    EXPECT_EQ(a.m_onlyEndings, b.m_onlyEndings);
+    ASSERT_EQ(a.m_wrestlerCount, b.m_wrestlerCount);
+    ASSERT_EQ(a.m_teamCount, b.m_teamCount);
+    ASSERT_EQ(a.m_titleCount, b.m_titleCount);
+    ASSERT_EQ(a.m_commentatorCount, b.m_commentatorCount);
+    ASSERT_EQ(a.m_refereeCount, b.m_refereeCount);
+    for (int i = 0; i < a.m_wrestlerCount; ++i) {
+        const CWrestler& x = *a.m_wrestlers[i];
+        const CWrestler& y = *b.m_wrestlers[i];
+        EXPECT_EQ(x.m_name, y.m_name);
+        EXPECT_EQ(x.m_hometown, y.m_hometown);
+        EXPECT_EQ(x.m_stable, y.m_stable);
+        EXPECT_EQ(x.m_ringIntro, y.m_ringIntro);
+        EXPECT_EQ(x.m_escort, y.m_escort);
+        EXPECT_EQ(x.m_escortInterferes, y.m_escortInterferes);
+        EXPECT_EQ(x.m_strength, y.m_strength);
+        EXPECT_EQ(x.m_speed, y.m_speed);
+        EXPECT_EQ(x.m_vitality, y.m_vitality);
+        EXPECT_EQ(x.m_charisma, y.m_charisma);
+        EXPECT_EQ(x.m_wins, y.m_wins);
+        EXPECT_EQ(x.m_losses, y.m_losses);
+        EXPECT_EQ(x.m_alignment, y.m_alignment);
+        EXPECT_EQ(x.m_push, y.m_push);
+        EXPECT_EQ(x.m_weight, y.m_weight);
+        EXPECT_EQ(x.m_height, y.m_height);
+        EXPECT_EQ(x.m_titles, y.m_titles);
+        ASSERT_EQ(x.m_moveCount, y.m_moveCount);
+        for (int m = 0; m < x.m_moveCount; ++m)
+            ExpectSameMove(*x.m_moves[m], *y.m_moves[m]);
+    }
+    for (int i = 0; i < a.m_teamCount; ++i) {
+        const CTeam& x = *a.m_teams[i];
+        const CTeam& y = *b.m_teams[i];
+        EXPECT_EQ(x.m_name, y.m_name);
+        EXPECT_EQ(x.m_finisher, y.m_finisher);
+        EXPECT_EQ(x.m_escort, y.m_escort);
+        EXPECT_EQ(x.m_escortInterferes, y.m_escortInterferes);
+        EXPECT_EQ(x.m_introduction, y.m_introduction);
+        EXPECT_EQ(x.m_wins, y.m_wins);
+        EXPECT_EQ(x.m_losses, y.m_losses);
+        EXPECT_EQ(x.m_members, y.m_members);
+        EXPECT_EQ(x.m_titles, y.m_titles);
+    }
+    for (int i = 0; i < a.m_titleCount; ++i) {
+        EXPECT_EQ(a.m_titleRecords[i]->m_name, b.m_titleRecords[i]->m_name);
+        EXPECT_EQ(a.m_titleRecords[i]->m_isTeamTitle, b.m_titleRecords[i]->m_isTeamTitle);
+    }
+    for (int i = 0; i < a.m_commentatorCount; ++i) {
+        EXPECT_EQ(a.m_commentators[i]->m_name, b.m_commentators[i]->m_name);
+        EXPECT_EQ(a.m_commentators[i]->m_alignment, b.m_commentators[i]->m_alignment);
+        EXPECT_EQ(a.m_commentators[i]->m_commentaryFile, b.m_commentators[i]->m_commentaryFile);
+    }
+    for (int i = 0; i < a.m_refereeCount; ++i) {
+        EXPECT_EQ(a.m_referees[i]->m_name, b.m_referees[i]->m_name);
+        EXPECT_EQ(a.m_referees[i]->m_countSpeed, b.m_referees[i]->m_countSpeed);
+        EXPECT_EQ(a.m_referees[i]->m_stringency, b.m_referees[i]->m_stringency);
+    }
+}
+
+TEST(FederationFile, EveryFieldSurvivesSaveAndLoad) {
+    test::CTempDir dir;
+    const std::string path = dir.Path("full.qfd");
+    CFederation fed;
+    FillEverything(fed);
+    fed.m_changed = 1;
+    ASSERT_TRUE(fed.Save(path));
+    EXPECT_EQ(fed.m_changed, 0);
+    EXPECT_EQ(fed.m_path, path);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp-qorv"));
+
+    CFederation back;
+    back.m_changed = 1;
+    std::string error;
+    ASSERT_TRUE(back.Load(path, &error)) << error;
+    EXPECT_EQ(back.m_changed, 0);
+    EXPECT_EQ(back.m_path, path);
+    ExpectSameFederation(fed, back);
+    EXPECT_EQ(Saved(back), test::ReadFile(path));
+}
+
+TEST(FederationFile, RefereeStraightAfterWrestlersReadsInPlace) {
+    CFederation fed;
+    AddWrestler(fed, "Bob");
+    auto r = std::make_unique<CReferee>();
+    r->m_name = "Earl";
+    r->m_countSpeed = 8;
+    fed.AddReferee(std::move(r));
+    CLineReader in(Saved(fed));
+    CFederation back;
+    ASSERT_TRUE(back.Read(in));
+    ASSERT_EQ(back.m_refereeCount, 1);
+    EXPECT_EQ(back.m_referees[0]->m_name, "Earl");
+    EXPECT_EQ(back.m_referees[0]->m_countSpeed, 8);
+}
+
+TEST(FederationFile, SaveThatCannotWriteKeepsChangedSet) {
+    test::CTempDir dir;
+    CFederation fed;
+    fed.m_changed = 1;
+    EXPECT_FALSE(fed.Save(dir.Path("missing/dir/fed.qfd")));
+    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_EQ(fed.m_path, "");
+    fed.m_changed = 0;
+    EXPECT_FALSE(fed.Save(dir.Path("missing/dir/fed.qfd")));
+    EXPECT_EQ(fed.m_changed, 1);
+}
+
+TEST(FederationFile, LoadOfAMissingFileKeepsTheRoster) {
+    CFederation fed;
+    AddWrestler(fed, "Bob");
+    std::string error;
+    EXPECT_FALSE(fed.Load("/nonexistent/qorv/fed.qfd", &error));
+    EXPECT_EQ(error, "Could not open /nonexistent/qorv/fed.qfd");
+    EXPECT_EQ(fed.m_wrestlerCount, 1);
+}
+
+struct RefusedCount {
+    const char* numbers;
+    const char* message;
+};
+
+TEST(FederationFile, CountsBeyondTheRoomAreRefusedWhole) {
+    const RefusedCount cases[] = {
+        {"1200 0 0 0 0", "The file lists 1200 wrestlers; a federation has room for 1000."},
+        {"0 501 0 0 0", "The file lists 501 teams; a federation has room for 500."},
+        {"0 0 101 0 0", "The file lists 101 titles; a federation has room for 100."},
+        {"0 0 0 2147483647 0",
+         "The file lists 2147483647 commentators; a federation has room for 100."},
+        {"0 0 0 0 101", "The file lists 101 referees; a federation has room for 100."},
+        {"1 0 0 0 0", "The file lists 400 moves for Big; a wrestler has room for 300."},
+    };
+    test::CTempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.Path("big.qfd");
+        test::WriteFile(path, std::string("Name\r\nOwner\r\nSite\r\nred\r\nblue\r\n") + c.numbers +
+                                  " 1 0 5 0 1\r\nBig||||None\r\n0 1 1 1 1 0 0 0 "
+                                  "1\r\n225\r\n6'3\"\r\n400\r\n");
+        CFederation fed;
+        fed.m_wrestlerCount = 0;
+        std::string error;
+        EXPECT_FALSE(fed.Load(path, &error)) << c.numbers;
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(fed.m_name, "None");
+        EXPECT_EQ(fed.m_wrestlerCount, 0);
+        EXPECT_EQ(fed.m_wrestlers[0], nullptr);
+        EXPECT_EQ(fed.m_blockFormat, 0);
+        EXPECT_EQ(fed.m_statMax, 10);
+        EXPECT_EQ(fed.m_path, "");
+    }
+}
+
+TEST(FederationFile, MalformedContentReadsWithoutComplaint) {
+    struct {
+        const char* text;
+        int wrestlers;
+        int statMax;
+        const char* name;
+    } cases[] = {
+        {"", 0, 10, ""},                                                // empty file: empty header
+        {"A\nB\nC\nD\nE\nnot numbers\nBob||||\n", 0, 10, "A"},          // counts stay 0
+        {"A\nB\nC\nD\nE\n-3 -1 0 0 0 1 1 7 1 0\n", 0, 7, "A"},          // negative: no records
+        {"A\nB\nC\nD\nE\n2 0 0 0 0 1 1 10 1 0\nBob||||\n", 2, 10, "A"}, // ends early
+        {"A\nB\nC\nD\nE\n99999999999 0 0 0 0\n", 0, 10, "A"},           // does not read as a number
+    };
+    for (const auto& c : cases) {
+        CFederation fed;
+        fed.Reset();
+        CLineReader in(c.text);
+        std::string error;
+        EXPECT_TRUE(fed.Read(in, &error)) << c.text;
+        EXPECT_EQ(fed.m_wrestlerCount, c.wrestlers) << c.text;
+        EXPECT_EQ(fed.m_statMax, c.statMax) << c.text;
+        EXPECT_EQ(fed.m_name, c.name) << c.text;
+        EXPECT_EQ(fed.m_teamCount, 0);
+    }
+    // A file that ends early keeps the records read so far, with defaults behind them.
+    CFederation fed;
+    CLineReader in("A\nB\nC\nD\nE\n2 0 0 0 0 1 1 10 1 0\nBob||||\n0 7 5 5 5 1 2 0 50\n");
+    fed.Read(in);
+    ASSERT_EQ(fed.m_wrestlerCount, 2);
+    EXPECT_EQ(fed.m_wrestlers[1]->m_name, "Bob"); // sorted after the nameless one
+    EXPECT_EQ(fed.m_wrestlers[1]->m_strength, 7);
+    EXPECT_EQ(fed.m_wrestlers[0]->m_strength, 5);
+}
+
+} // namespace
+} // namespace qorv

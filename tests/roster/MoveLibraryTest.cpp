@@ -1,0 +1,192 @@
+// Move sets, the moves library and wrestler interchange files.
+
+#include "roster/MoveLibrary.h"
+#include "platform/Program.h"
+#include "platform/ScriptedDesktop.h"
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
+#include "roster/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv {
+namespace {
+
+CMove NamedMove(const std::string& name, int damage = 5) {
+    CMove move;
+    move.m_name = name;
+    move.m_texts[0] = name + " text";
+    move.m_damage = damage;
+    return move;
+}
+
+std::vector<std::string> Names(const CMoveLibrary& library) {
+    std::vector<std::string> names;
+    for (int i = 0; i < library.Count(); ++i)
+        names.push_back(library.At(i)->m_name);
+    return names;
+}
+
+class MoveSetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldDir = ProgramDir();
+        SetProgramDir(m_dir.Dir());
+    }
+    void TearDown() override { SetProgramDir(m_oldDir); }
+
+    test::CTempDir m_dir;
+    std::string m_oldDir;
+    CScopedSeam m_seam;
+};
+
+TEST_F(MoveSetTest, CountZeroLoadsEmptyAndSavesBackAsOneLine) {
+    test::WriteFile(m_dir.Path("empty.qms"), "0\r\n");
+    CMoveLibrary library;
+    ASSERT_TRUE(library.Load("empty.qms", false)); // relative: from the program directory
+    EXPECT_EQ(library.Count(), 0);
+    ASSERT_TRUE(library.Save("empty.qms"));
+    EXPECT_EQ(test::ReadFile(m_dir.Path("empty.qms")), "0\r\n");
+    EXPECT_TRUE(m_seam.desktop.messages.empty());
+}
+
+TEST_F(MoveSetTest, SavedSetLoadsBackAndLoadingTwiceAppendsTwice) {
+    CMoveLibrary library;
+    library.Append(NamedMove("Slam", 7));
+    library.Append(NamedMove("Drop"));
+    ASSERT_TRUE(library.Save(m_dir.Path("set.qms")));
+    EXPECT_EQ(test::ReadFile(m_dir.Path("set.qms")),
+              "2\r\nSlam\r\nSlam text\r\n\r\n\r\n0 0 0 0 0 7 0 0 0\r\n"
+              "Drop\r\nDrop text\r\n\r\n\r\n0 0 0 0 0 5 0 0 0\r\n");
+    CMoveLibrary back;
+    ASSERT_TRUE(back.Load(m_dir.Path("set.qms"), false));
+    ASSERT_TRUE(back.Load("set.qms", true));
+    EXPECT_EQ(Names(back), (std::vector<std::string>{"Slam", "Drop", "Slam", "Drop"}));
+    EXPECT_EQ(back.At(2)->m_damage, 7);
+    EXPECT_EQ(back.At(4), nullptr);
+    EXPECT_EQ(back.At(-1), nullptr);
+}
+
+TEST_F(MoveSetTest, MissingFileShowsTheMovesMessageUnlessQuiet) {
+    CMoveLibrary library;
+    EXPECT_FALSE(library.Load("moves/moves.qms", true));
+    EXPECT_TRUE(m_seam.desktop.messages.empty());
+    EXPECT_FALSE(library.Load("moves/moves.qms", false));
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].title, kAppTitle);
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "The moves file could not be found, make sure it is in the Qorv directory.");
+}
+
+TEST_F(MoveSetTest, CountBeyondTheRoomIsRefusedWithAMessage) {
+    test::WriteFile(m_dir.Path("big.qms"), "301\r\nSlam\r\n\r\n\r\n\r\n0 0 0 0 0 5 0 0 0\r\n");
+    CMoveLibrary library;
+    library.Append(NamedMove("Kept"));
+    EXPECT_FALSE(library.Load("big.qms", true));
+    EXPECT_EQ(Names(library), (std::vector<std::string>{"Kept"}));
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].title, kMessageTitle);
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "The file lists 301 moves; a move set has room for 300.");
+
+    test::WriteFile(m_dir.Path("text.qms"), "moves\r\nSlam\r\n");
+    EXPECT_TRUE(library.Load("text.qms", true)); // not a count: nothing to read
+    EXPECT_EQ(library.Count(), 1);
+}
+
+TEST(MoveLibrary, RemoveFoldsLetterCaseAndFindDoesNot) {
+    CMoveLibrary library;
+    for (const char* name : {"Slam", "Drop", "slam", "Kick"})
+        library.Append(NamedMove(name));
+    library.Remove("Missing");
+    EXPECT_EQ(library.Count(), 4);
+    library.Remove("SLAM");
+    EXPECT_EQ(Names(library), (std::vector<std::string>{"Drop", "slam", "Kick"}));
+    EXPECT_EQ(library.Find("Slam"), nullptr);
+    ASSERT_NE(library.Find("slam"), nullptr);
+    EXPECT_EQ(library.Find("slam"), library.At(1));
+    library.Clear();
+    EXPECT_EQ(library.Count(), 0);
+    library.Remove("Drop");
+    EXPECT_EQ(library.Count(), 0);
+    EXPECT_EQ(&MovesLibrary(), &MovesLibrary());
+}
+
+class InterchangeTest : public ::testing::Test {
+protected:
+    std::string Export(const std::string& name, int moves) {
+        CWrestler w;
+        w.m_name = name;
+        for (int i = 0; i < moves; ++i)
+            w.AppendMove(NamedMove("Move" + std::to_string(i)));
+        const std::string path = m_dir.Path("w" + std::to_string(m_files++) + ".qim");
+        EXPECT_TRUE(ExportWrestler(w, path));
+        return path;
+    }
+
+    test::CTempDir m_dir;
+    CScopedSeam m_seam;
+    CFederation m_fed;
+    int m_files = 0;
+};
+
+TEST_F(InterchangeTest, ExportWritesExactlyOneWrestlerBlock) {
+    const std::string path = Export("Korvan", 3);
+    const std::string text = test::ReadFile(path);
+    EXPECT_NE(text.find("\r\n6'3\"\r\n3\r\nMove0\r\n"), std::string::npos);
+    CLineReader in(text);
+    CWrestler back;
+    ASSERT_TRUE(back.Read(in));
+    EXPECT_EQ(back.m_moveCount, 3);
+    EXPECT_EQ(back.m_moves[2]->m_name, "Move2");
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_FALSE(ExportWrestler(back, m_dir.Path("no/such/dir.qim")));
+}
+
+TEST_F(InterchangeTest, ImportAddsANewWrestlerAndRefusesAnExistingName) {
+    auto own = std::make_unique<CWrestler>();
+    own->m_name = "Korvan;Gray";
+    m_fed.AddWrestler(std::move(own));
+
+    EXPECT_EQ(ImportWrestler(Export("Korvan;Other", 1), m_fed), EImportResult::AlreadyExists);
+    EXPECT_EQ(m_fed.m_wrestlerCount, 1);
+    EXPECT_EQ(m_fed.m_changed, 0);
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].title, "Qorv Message");
+    EXPECT_EQ(m_seam.desktop.messages[0].text, "Korvan already exists.");
+
+    EXPECT_EQ(ImportWrestler(Export("KORVAN;Loud", 2), m_fed), EImportResult::Added);
+    ASSERT_EQ(m_fed.m_wrestlerCount, 2);
+    EXPECT_EQ(m_fed.m_wrestlers[1]->m_name, "KORVAN;Loud");
+    EXPECT_EQ(m_fed.m_wrestlers[1]->m_displayName, "KORVAN");
+    EXPECT_EQ(m_fed.m_wrestlers[1]->m_moveCount, 2);
+    EXPECT_EQ(m_fed.m_changed, 1);
+    EXPECT_EQ(m_seam.desktop.messages.size(), 1u);
+}
+
+TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
+    EXPECT_EQ(ImportWrestler(m_dir.Path("missing.qim"), m_fed), EImportResult::Unreadable);
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].text, "Could not read " + m_dir.Path("missing.qim"));
+
+    test::WriteFile(m_dir.Path("big.qim"), "Big||||None\r\n0 1 1 1 1 0 0 0 1\r\n225\r\n6'3\"\r\n"
+                                           "999\r\n");
+    EXPECT_EQ(ImportWrestler(m_dir.Path("big.qim"), m_fed), EImportResult::Unreadable);
+    EXPECT_EQ(m_seam.desktop.messages.back().text,
+              "The file lists 999 moves for Big; a wrestler has room for 300.");
+
+    for (int i = 0; i < kMaxWrestlers; ++i) {
+        auto w = std::make_unique<CWrestler>();
+        w->m_name = "W" + std::to_string(i);
+        m_fed.AddWrestler(std::move(w));
+    }
+    EXPECT_EQ(ImportWrestler(Export("Newcomer", 0), m_fed), EImportResult::RosterFull);
+    EXPECT_EQ(m_seam.desktop.messages.back().text,
+              "The roster is full: a federation has room for 1000 wrestlers.");
+    EXPECT_EQ(m_fed.m_wrestlerCount, kMaxWrestlers);
+    EXPECT_EQ(m_fed.m_changed, 0);
+}
+
+} // namespace
+} // namespace qorv

@@ -1,0 +1,75 @@
+// The shared line reader and writer, and safe file replacement.
+
+#include "roster/TextLines.h"
+#include "roster/Text.h"
+
+#include "roster/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace qorv {
+namespace {
+
+TEST(LineReader, ReadsFieldsLinesAndNumbersLikeAStream) {
+    CLineReader in("name|home\r\nrest of line\n 12 -3 x\nafter");
+    EXPECT_EQ(in.ReadField(100), "name");
+    EXPECT_EQ(in.ReadLine(100), "home"); // the CR before the line feed is dropped
+    EXPECT_EQ(in.ReadLine(4), "rest");   // longer lines are cut, the rest is consumed
+    int a = 0, b = 0, c = 77;
+    EXPECT_TRUE(in.ReadInt(a));
+    EXPECT_TRUE(in.ReadInt(b));
+    EXPECT_FALSE(in.ReadInt(c)); // "x": the stream fails, c keeps its value
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, -3);
+    EXPECT_EQ(c, 77);
+    EXPECT_TRUE(in.Failed());
+    EXPECT_EQ(in.ReadLine(100), ""); // everything after a failure reads empty
+}
+
+TEST(LineReader, FieldsRunAcrossLineEndsAndTheEndFailsTheNextRead) {
+    CLineReader in("a\r\nb|last");
+    EXPECT_EQ(in.ReadField(100), "a\r\nb");
+    EXPECT_EQ(in.ReadField(100), "last");
+    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(in.ReadLine(100), "");
+    EXPECT_TRUE(in.Failed());
+}
+
+TEST(ClipText, NeverCutsInsideAUtf8Sequence) {
+    EXPECT_EQ(ClipText("abc\xE2\x82\xAC", 5), "abc");
+    EXPECT_EQ(ClipText("abc\xE2\x82\xAC", 6), "abc\xE2\x82\xAC");
+    EXPECT_EQ(ClipText("\x80\x80\x80", 2), "");
+    EXPECT_EQ(ClipText("short", 68), "short");
+}
+
+TEST(WriteFileSafely, ReplacesWholeAndKeepsTheOldFileOnFailure) {
+    test::CTempDir dir;
+    const std::string path = dir.Path("fed.qfd");
+    ASSERT_TRUE(WriteFileSafely(path, "first"));
+    ::chmod(path.c_str(), 0600);
+    ASSERT_TRUE(WriteFileSafely(path, "second"));
+    EXPECT_EQ(test::ReadFile(path), "second");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp-qorv"));
+
+    // A directory in the way: the write fails and nothing is left behind.
+    std::filesystem::create_directory(dir.Path("taken"));
+    std::filesystem::create_directory(dir.Path("taken/inner"));
+    EXPECT_FALSE(WriteFileSafely(dir.Path("taken"), "data"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("taken.tmp-qorv")));
+}
+
+TEST(ReadWholeFile, ADirectoryIsNotAFile) {
+    test::CTempDir dir;
+    std::string data;
+    EXPECT_FALSE(ReadWholeFile(dir.Dir(), data));
+    EXPECT_FALSE(ReadWholeFile(dir.Path("missing"), data));
+}
+
+} // namespace
+} // namespace qorv
