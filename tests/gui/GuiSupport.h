@@ -44,17 +44,19 @@ private:
 // Runs `action` on the modal dialog that the next exec() shows, then lets the test go on.
 // `done` is set once the action ran (check it with QTRY_VERIFY).
 inline void OnNextModal(std::function<void(QWidget*)> action, bool* done = nullptr) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action = std::move(action), done, poll]() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            action(modal);
-            if (done)
-                *done = true;
+    auto* timer = new QTimer(qApp); // deletes itself once it has acted
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), done] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
             return;
-        }
-        QTimer::singleShot(10, [poll] { (*poll)(); });
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(); });
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+        if (done)
+            *done = true;
+    });
+    timer->start();
 }
 
 } // namespace qorv::test
