@@ -50,14 +50,12 @@ CMainFrame::CMainFrame(QWidget* parent)
 
     // Commands whose windows are not part of this build stay visible but disabled.
     const bool roster = RosterDialogsAvailable();
-    for (QAction* action :
-         {m_ui->actionNewWrestler, m_ui->actionNewTeam, m_ui->actionNewTitle,
-          m_ui->actionNewCommentator, m_ui->actionNewReferee, m_ui->actionEditSelection,
-          m_ui->actionMoves, m_ui->actionFedOptions})
+    for (QAction* action : {m_ui->actionNewWrestler, m_ui->actionNewTeam, m_ui->actionNewTitle,
+                            m_ui->actionNewCommentator, m_ui->actionNewReferee,
+                            m_ui->actionEditSelection, m_ui->actionMoves, m_ui->actionFedOptions})
         action->setEnabled(roster);
     const bool resources = ResourceDialogsAvailable();
-    for (QAction* action :
-         {m_ui->actionCommentary, m_ui->actionGimmicks, m_ui->actionCommercials})
+    for (QAction* action : {m_ui->actionCommentary, m_ui->actionGimmicks, m_ui->actionCommercials})
         action->setEnabled(resources);
     m_ui->actionBookEvent->setEnabled(BookingDialogsAvailable());
     m_ui->actionTitleHistory->setEnabled(ReportWindowsAvailable());
@@ -99,8 +97,7 @@ void CMainFrame::ConnectCommands() {
     connect(m_ui->actionNewReferee, &QAction::triggered, this,
             [this] { CreateRecord(ESection::Referees); });
     connect(m_ui->actionEditSelection, &QAction::triggered, this, &CMainFrame::EditSelection);
-    connect(m_ui->actionDeleteSelection, &QAction::triggered, this,
-            &CMainFrame::DeleteSelection);
+    connect(m_ui->actionDeleteSelection, &QAction::triggered, this, &CMainFrame::DeleteSelection);
     connect(m_ui->actionBookEvent, &QAction::triggered, this, &CMainFrame::BookEvent);
     connect(m_ui->actionTitleHistory, &QAction::triggered, this, &CMainFrame::TitleHistory);
     connect(m_ui->actionRank, &QAction::triggered, this, &CMainFrame::Rank);
@@ -143,8 +140,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     m_closing = true;
     // The modeless windows go with the main window.
-    for (QPointer<QWidget>* window : {&m_moveLibraryEditor, &m_commentaryEditor,
-                                      &m_commercialEditor, &m_titleHistoryWindow})
+    for (QPointer<QWidget>* window :
+         {&m_moveLibraryEditor, &m_commentaryEditor, &m_commercialEditor, &m_titleHistoryWindow})
         if (*window)
             (*window)->close();
     event->accept();

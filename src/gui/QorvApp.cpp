@@ -66,14 +66,19 @@ CQorvApp::CQorvApp() = default;
 
 CQorvApp::~CQorvApp() {
     m_mainFrame.reset();
-    SetDesktop(nullptr);
-    SetClock(nullptr);
+    if (m_seamInstalled) {
+        SetDesktop(nullptr);
+        SetClock(nullptr);
+    }
 }
 
-bool CQorvApp::InitInstance(const SStartOptions& options) {
-    m_clock = std::make_unique<CQtClock>(options.seed, options.date);
-    SetDesktop(&m_desktop);
-    SetClock(m_clock.get());
+bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
+    if (installSeam) {
+        m_clock = std::make_unique<CQtClock>(options.seed, options.date);
+        SetDesktop(&m_desktop);
+        SetClock(m_clock.get());
+        m_seamInstalled = true;
+    }
 
     auto splash = std::make_unique<CSplashWnd>(SplashPicture());
     splash->show();

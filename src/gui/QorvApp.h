@@ -31,7 +31,8 @@ public:
     ~CQorvApp();
 
     // False when start-up failed (the message has been shown); the program then ends.
-    bool InitInstance(const SStartOptions& options);
+    // Tests install a scripted seam of their own and pass installSeam false.
+    bool InitInstance(const SStartOptions& options, bool installSeam = true);
 
     CMainFrame* MainFrame() { return m_mainFrame.get(); }
 
@@ -39,6 +40,7 @@ private:
     CQtDesktop m_desktop;
     std::unique_ptr<CQtClock> m_clock;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    bool m_seamInstalled = false;
 };
 
 } // namespace qorv::gui

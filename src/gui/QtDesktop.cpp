@@ -35,8 +35,7 @@ QMessageBox::Icon BoxIcon(EIcon icon) {
 std::optional<std::string> RunChooser(const SFileChoice& choice, bool save) {
     QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || choice.mayCreate ? QFileDialog::AnyFile
-                                                : QFileDialog::ExistingFile);
+    dialog.setFileMode(save || choice.mayCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFilter(choice.filter));
     dialog.setDefaultSuffix(Q(choice.defaultExt));
     if (!choice.directory.empty())

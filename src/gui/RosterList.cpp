@@ -6,7 +6,7 @@
 #include "roster/Federation.h"
 #include "roster/Text.h"
 
-#include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -69,11 +69,11 @@ QTreeWidgetItem* CRosterList::SectionRow(ESection section) const {
 void CRosterList::Rebuild() {
     clear();
     m_rows.clear();
+    m_lastToggled = nullptr;
     for (ESection section : kSections) {
         auto* row = new QTreeWidgetItem(this, QStringList(SectionName(section)));
         row->setData(0, kSectionRole, static_cast<int>(section));
-        row->setIcon(0, Picture(IsOpen(section) ? EPicture::SectionOpen
-                                                : EPicture::SectionClosed));
+        row->setIcon(0, Picture(IsOpen(section) ? EPicture::SectionOpen : EPicture::SectionClosed));
     }
     for (ESection section : kSections)
         for (const std::string& text : SectionRows(m_federation, section))
@@ -85,8 +85,7 @@ void CRosterList::Rebuild() {
 QTreeWidgetItem* CRosterList::AddRow(ESection section, const std::string& text) {
     QTreeWidgetItem* parentRow = SectionRow(section);
     int at = 0;
-    while (at < parentRow->childCount() &&
-           CompareNoCase(RowText(parentRow->child(at)), text) <= 0)
+    while (at < parentRow->childCount() && CompareNoCase(RowText(parentRow->child(at)), text) <= 0)
         ++at;
     auto* row = new QTreeWidgetItem(QStringList(QString::fromStdString(text)));
     row->setData(0, kSectionRole, kRecordBase + static_cast<int>(section));
@@ -106,6 +105,8 @@ void CRosterList::RemoveRow(ESection section, const std::string& name) {
 
 void CRosterList::RemoveRow(QTreeWidgetItem* row) {
     std::erase(m_rows, row);
+    if (m_lastToggled == row)
+        m_lastToggled = nullptr;
     delete row; // the tree lets go of a row when it is destroyed
 }
 
@@ -136,28 +137,43 @@ void CRosterList::mousePressEvent(QMouseEvent* event) {
     QTreeWidgetItem* row = itemAt(event->position().toPoint());
     if (!row)
         return; // the selection stays as it was
-    if (event->button() == Qt::LeftButton && !RecordSection(row))
+    if (event->button() == Qt::LeftButton && !RecordSection(row) && !JustToggled(row)) {
         Toggle(row);
+        m_lastToggled = row;
+        m_sinceToggle.start();
+    }
     clearSelection();
     QTreeWidget::mousePressEvent(event);
 }
 
+bool CRosterList::JustToggled(const QTreeWidgetItem* row) const {
+    return row == m_lastToggled && m_sinceToggle.isValid() &&
+           m_sinceToggle.elapsed() < QApplication::doubleClickInterval();
+}
+
 void CRosterList::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidgetItem* row = itemAt(event->position().toPoint());
-    if (row && RecordSection(row) && event->button() == Qt::LeftButton)
+    if (!row || event->button() != Qt::LeftButton)
+        return;
+    if (RecordSection(row)) {
         EditSelection();
+    } else if (!JustToggled(row)) {
+        // A double click whose first press this list did not see toggles once.
+        Toggle(row);
+        m_lastToggled = row;
+        m_sinceToggle.start();
+    }
 }
 
 void CRosterList::keyPressEvent(QKeyEvent* event) {
     QTreeWidgetItem* row = currentItem();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || 
-         event->key() == Qt::Key_Space) && row) {
-        if (RecordSection(row)) {
-            if (event->key() != Qt::Key_Space)
-                EditSelection();
-        } else {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (row && (enter || event->key() == Qt::Key_Space) && (enter || !RecordSection(row))) {
+        // From the keyboard: Return edits a record, Return or Space opens a section.
+        if (RecordSection(row))
+            EditSelection();
+        else
             Toggle(row);
-        }
         event->accept();
         return;
     }
@@ -192,8 +208,7 @@ void CRosterList::DeleteSelection() {
     if (!section)
         return;
     const std::string text = RowText(row);
-    if (Desktop().Ask(kMessageTitle, FormatS("Delete %s?", text), EButtons::YesNo) !=
-        EAnswer::Yes)
+    if (Desktop().Ask(kMessageTitle, FormatS("Delete %s?", text), EButtons::YesNo) != EAnswer::Yes)
         return;
     DeleteRecord(m_federation, *section, text);
     RemoveRow(row);

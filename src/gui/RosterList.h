@@ -5,6 +5,7 @@
 
 #include "shell/Roster.h"
 
+#include <QElapsedTimer>
 #include <QTreeWidget>
 
 #include <array>
@@ -52,11 +53,17 @@ protected:
 
 private:
     void Toggle(QTreeWidgetItem* sectionRow);
+    // Whether the press is the second of a double click on a section just toggled.
+    bool JustToggled(const QTreeWidgetItem* row) const;
     void ShowOpen(ESection section, bool open);
 
     CFederation& m_federation;
     std::array<bool, kSectionCount> m_open{};
     std::vector<QTreeWidgetItem*> m_rows; // record rows in creation order
+    // The last section toggled by a click, and when: the second press of a double click
+    // does not toggle it back.
+    QTreeWidgetItem* m_lastToggled = nullptr;
+    QElapsedTimer m_sinceToggle;
 };
 
 } // namespace qorv::gui

@@ -7,27 +7,27 @@
 namespace qorv {
 
 const char* const kRandomFirstName[kRandomFirstNames] = {
-    "Ansel", "Brock",  "Cade",   "Dorian", "Emmett", "Flint",  "Garrick", "Hale",
-    "Ivo",   "Jessup", "Kellan", "Lonnie", "Mace",   "Niles",  "Otto",    "Pruitt",
-    "Quill", "Rafe",   "Stellan", "Thane", "Ulric",  "Vance",  "Wendell", "Xander",
-    "Yates", "Zeke",   "Boone",  "Crispin", "Dusty"};
+    "Ansel", "Brock",  "Cade",    "Dorian",  "Emmett", "Flint", "Garrick", "Hale",
+    "Ivo",   "Jessup", "Kellan",  "Lonnie",  "Mace",   "Niles", "Otto",    "Pruitt",
+    "Quill", "Rafe",   "Stellan", "Thane",   "Ulric",  "Vance", "Wendell", "Xander",
+    "Yates", "Zeke",   "Boone",   "Crispin", "Dusty"};
 
 const char* const kRandomNickname[kRandomNicknames] = {
-    "The Anvil",   "Hurricane",   "Iron Lung",  "The Lighthouse", "Mad Dog",
-    "The Prophet", "Quicksilver", "Rattlesnake", "The Surgeon",   "Thunderclap",
-    "Undertow",    "Wildfire",    "The Wrecker", "Boxcar",        "Cannonball",
-    "The Deacon",  "Gravedigger", "Hammerhead", "Jackknife",      "Nightshift",
-    "Riptide"};
+    "The Anvil",   "Hurricane",   "Iron Lung",   "The Lighthouse", "Mad Dog",     "The Prophet",
+    "Quicksilver", "Rattlesnake", "The Surgeon", "Thunderclap",    "Undertow",    "Wildfire",
+    "The Wrecker", "Boxcar",      "Cannonball",  "The Deacon",     "Gravedigger", "Hammerhead",
+    "Jackknife",   "Nightshift",  "Riptide"};
 
 const char* const kRandomSurname[kRandomSurnames] = {
-    "Ashdown", "Blackwood", "Calloway", "Drummond", "Easterly", "Fairweather",
+    "Ashdown", "Blackwood", "Calloway", "Drummond",  "Easterly", "Fairweather",
     "Greaves", "Holloway",  "Ironside", "Kettering", "Lockhart", "Marchetti",
     "Northam", "Pendleton", "Redfern",  "Stroud"};
 
 const char* const kRandomHometown[kRandomHometowns] = {
-    "Russian", "Canadian", "United States of America", "New England",
-    "California", "Miami", "Germany", "Mexico", "South America", "Australia",
-    "England", "Great Britian"};
+    "Russian",     "Canadian",   "United States of America",
+    "New England", "California", "Miami",
+    "Germany",     "Mexico",     "South America",
+    "Australia",   "England",    "Great Britian"};
 
 std::unique_ptr<CWrestler> GenerateRandomWrestler() {
     Randomize();
@@ -35,8 +35,8 @@ std::unique_ptr<CWrestler> GenerateRandomWrestler() {
     const int k = Random(kRandomNicknames);
     const int s = Random(kRandomSurnames);
     auto wrestler = std::make_unique<CWrestler>();
-    wrestler->m_name = std::string(kRandomFirstName[f]) + " \"" + kRandomNickname[k] + "\" " +
-                       kRandomSurname[s];
+    wrestler->m_name =
+        std::string(kRandomFirstName[f]) + " \"" + kRandomNickname[k] + "\" " + kRandomSurname[s];
     wrestler->m_hometown = kRandomHometown[Random(kRandomHometowns)];
     wrestler->m_strength = 5 + Random(5);
     wrestler->m_speed = 5 + Random(5);

@@ -67,19 +67,21 @@ std::vector<std::string> SectionRows(CFederation& f, ESection section) {
             }
         break;
     case ESection::Teams:
-        AppendNames(f.m_teams, f.m_teamCount, [](const CTeam& r) { return r.m_name; }, rows);
+        AppendNames(
+            f.m_teams, f.m_teamCount, [](const CTeam& r) { return r.m_name; }, rows);
         break;
     case ESection::Titles:
-        AppendNames(f.m_titleRecords, f.m_titleCount, [](const CTitle& r) { return r.m_name; },
-                    rows);
+        AppendNames(
+            f.m_titleRecords, f.m_titleCount, [](const CTitle& r) { return r.m_name; }, rows);
         break;
     case ESection::Commentators:
-        AppendNames(f.m_commentators, f.m_commentatorCount,
-                    [](const CCommentator& r) { return r.m_name; }, rows);
+        AppendNames(
+            f.m_commentators, f.m_commentatorCount, [](const CCommentator& r) { return r.m_name; },
+            rows);
         break;
     case ESection::Referees:
-        AppendNames(f.m_referees, f.m_refereeCount, [](const CReferee& r) { return r.m_name; },
-                    rows);
+        AppendNames(
+            f.m_referees, f.m_refereeCount, [](const CReferee& r) { return r.m_name; }, rows);
         break;
     }
     return rows;

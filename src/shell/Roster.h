@@ -43,9 +43,9 @@ std::optional<std::string> CreateRecord(CFederation& federation, ESection sectio
 void RemoveLastRecord(CFederation& federation, ESection section);
 
 // A record taken out of its list while its editor is open.
-using RecordPtr = std::variant<std::unique_ptr<CWrestler>, std::unique_ptr<CTeam>,
-                               std::unique_ptr<CTitle>, std::unique_ptr<CCommentator>,
-                               std::unique_ptr<CReferee>>;
+using RecordPtr =
+    std::variant<std::unique_ptr<CWrestler>, std::unique_ptr<CTeam>, std::unique_ptr<CTitle>,
+                 std::unique_ptr<CCommentator>, std::unique_ptr<CReferee>>;
 struct STakenRecord {
     ESection section = ESection::Wrestlers;
     RecordPtr record;
