@@ -47,7 +47,7 @@ void CLocationDlg::ShowTransition() {
     const TransitionTexts& texts = m_editing.ShownTexts();
     QLineEdit* const edits[] = {m_ui->text1Edit, m_ui->text2Edit, m_ui->text3Edit};
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        edits[k]->setText(QString::fromStdString(texts[k]));
+        ShowText(edits[k], texts[k]);
         edits[k]->setEnabled(m_editing.TextsEditable());
     }
 }

@@ -18,6 +18,7 @@ void ShowText(QLineEdit* edit, const std::string& text) {
     if (shown.size() > edit->maxLength())
         edit->setMaxLength(static_cast<int>(shown.size()));
     edit->setText(shown);
+    edit->setCursorPosition(0);
 }
 
 } // namespace qorv::gui
