@@ -142,11 +142,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_closing = true;
-    // The modeless windows go with the main window.
+    // The modeless windows go with the main window; one whose user chose to stay (an
+    // editor's Cancel) keeps the program open, its text unsaved but not lost.
     for (QPointer<QWidget>* window : {&m_moveLibraryEditor, &m_commentaryEditor,
                                       &m_commercialEditor, &m_titleHistoryWindow})
-        if (*window)
-            (*window)->close();
+        if (*window && !(*window)->close()) {
+            m_closing = false;
+            event->ignore();
+            return;
+        }
     event->accept();
 }
 

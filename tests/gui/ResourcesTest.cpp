@@ -213,6 +213,20 @@ private slots:
         QTRY_VERIFY(!frame.CommentaryEditor());
     }
 
+    // Closing the main window closes the editors, but not past their Cancel.
+    void mainWindowWaitsForAnEditorThatStays() {
+        QVERIFY(WriteCommercials(ProgramDir(), Commercials{}));
+        CMainFrame frame;
+        frame.show();
+        frame.Commercials();
+        QPointer<QWidget> dlg = frame.CommercialEditor();
+        m_seam->Desktop().answers = {EAnswer::Cancel, EAnswer::No};
+        QVERIFY(!frame.close());
+        QVERIFY(frame.isVisible() && dlg && dlg->isVisible());
+        QVERIFY(frame.close());
+        QTRY_VERIFY(!dlg);
+    }
+
     // The gimmick command runs the editor on the chosen file, modal.
     void gimmicksCommandRunsTheEditor() {
         const std::string path = m_seam->Path("gimmicks/fresh.q3g");
