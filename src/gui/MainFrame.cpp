@@ -126,24 +126,23 @@ void CMainFrame::SaveAs() {
 }
 
 void CMainFrame::Exit() {
-    if (!ExitFederation(*m_federation))
-        return;
-    m_rosterList->Rebuild();
-    m_closing = true;
-    close();
+    close(); // the close box and Exit are one path
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_closing && !ExitFederation(*m_federation)) {
+    // The modeless windows go first; one whose user chose to stay (an editor's Cancel)
+    // keeps the program open, with the federation untouched.
+    for (QPointer<QWidget>* window : {&m_moveLibraryEditor, &m_commentaryEditor,
+                                      &m_commercialEditor, &m_titleHistoryWindow})
+        if (*window && !(*window)->close()) {
+            event->ignore();
+            return;
+        }
+    if (!ExitFederation(*m_federation)) {
+        m_rosterList->Rebuild();
         event->ignore();
         return;
     }
-    m_closing = true;
-    // The modeless windows go with the main window.
-    for (QPointer<QWidget>* window :
-         {&m_moveLibraryEditor, &m_commentaryEditor, &m_commercialEditor, &m_titleHistoryWindow})
-        if (*window)
-            (*window)->close();
     event->accept();
 }
 

@@ -75,7 +75,6 @@ private:
     std::unique_ptr<CFederation> m_federation;
     CRosterList* m_rosterList = nullptr;
     CTypedCodes m_typedCodes;
-    bool m_closing = false;
     QPointer<QWidget> m_moveLibraryEditor;
     QPointer<QWidget> m_commentaryEditor;
     QPointer<QWidget> m_commercialEditor;
