@@ -416,6 +416,8 @@ struct SOddsHeader {
 
 std::string SeedsText(const SOddsHeader& header) {
     const long long last = header.firstSeed + header.runsDone - 1;
+    if (header.runsDone == 0)
+        return "no run finished";
     if (header.runsDone == 1)
         return "seed " + std::to_string(header.firstSeed);
     return "seeds " + std::to_string(header.firstSeed) + " to " + std::to_string(last);
