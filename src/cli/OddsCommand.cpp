@@ -130,9 +130,11 @@ struct SOddsSource {
     std::string cardText;
     std::string fedPath;
     std::string fedText;
+    // Banks and gimmicks as the runs of this process read them.
+    SRunFiles files;
 };
 
-std::optional<std::vector<SEntryResult>> RunSeed(const SOddsSource& source, COddsClock& clock,
+std::optional<std::vector<SEntryResult>> RunSeed(SOddsSource& source, COddsClock& clock,
                                                  std::uint32_t seed) {
     auto federation = std::make_unique<CFederation>();
     CLineReader in(source.fedText);
@@ -144,7 +146,7 @@ std::optional<std::vector<SEntryResult>> RunSeed(const SOddsSource& source, COdd
     auto card = std::make_unique<CCard>();
     if (BookCardText(source.cardText, source.cardPath, *federation, *card))
         return std::nullopt;
-    return RunCardForOdds(*card, *federation);
+    return RunCardForOdds(*card, *federation, &source.files);
 }
 
 // What the runs came to: the counts, the runs in order from the first seed (a run that
@@ -173,7 +175,7 @@ struct SOddsProgress {
 };
 
 // One job: the runs index, index + jobs, ... in this process.
-void RunInProcess(const SOddsSource& source, COddsClock& clock, std::uint32_t firstSeed,
+void RunInProcess(SOddsSource& source, COddsClock& clock, std::uint32_t firstSeed,
                   SOddsProgress& progress) {
     for (long long i = 0; i < progress.runs && !g_interrupted; ++i) {
         auto results = RunSeed(source, clock, static_cast<std::uint32_t>(firstSeed + i));
@@ -204,7 +206,7 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-[[noreturn]] void Worker(int fd, int worker, int jobs, const SOddsSource& source, COddsClock& clock,
+[[noreturn]] void Worker(int fd, int worker, int jobs, SOddsSource& source, COddsClock& clock,
                          COddsDesktop& desktop, std::uint32_t firstSeed, long long runs) {
     signal(SIGINT, SIG_IGN);
     std::size_t messagesSent = 0;
@@ -277,7 +279,7 @@ void TakeRecords(std::string& buffer, SOddsProgress& progress, COddsDesktop& des
 
 // The runs spread over `jobs` worker processes: worker w makes the runs w, w + jobs, ...
 // and sends each result back on its own pipe.
-void RunInWorkers(int jobs, const SOddsSource& source, COddsClock& clock, COddsDesktop& desktop,
+void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop& desktop,
                   std::uint32_t firstSeed, SOddsProgress& progress) {
     struct SWorker {
         pid_t pid = -1;

@@ -67,13 +67,21 @@ EOddsKind OddsKind(int kind) {
 
 } // namespace
 
-std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation) {
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, SRunFiles* files) {
     std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
     CMatchContext context;
     PrepareRunContext(context, card, federation, std::string());
+    if (files) {
+        context.m_bankCache = std::move(files->banks);
+        context.m_gimmickCache = std::move(files->gimmicks);
+    }
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
     runner.RunUnwritten();
+    if (files) {
+        files->banks = std::move(context.m_bankCache);
+        files->gimmicks = std::move(context.m_gimmickCache);
+    }
     return results;
 }
 

@@ -2,6 +2,9 @@
 // The odds of a card: what its matches come to over many runs with consecutive seeds,
 // counted exactly, so that any split of the runs gives the same figures.
 
+#include "resources/CommentaryBank.h"
+#include "resources/Gimmick.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -23,10 +26,19 @@ struct SEntryResult {
 };
 inline constexpr int kEntryResultFields = 5;
 
+// The commentary banks and gimmicks read by one run, handed on to the next: a run only
+// reads them, and the files stay as they are while the runs are made.
+struct SRunFiles {
+    std::map<std::string, CCommentaryBank, std::less<>> banks;
+    std::map<std::string, CGimmick, std::less<>> gimmicks;
+};
+
 // Runs the booked card once as the card runner does, seeded from the clock, with nothing
 // written (no report, no title history): one result per card entry. The federation's
-// records and titles change as in any run.
-std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation);
+// records and titles change as in any run. With `files`, the run starts with the files
+// read before and leaves its own there.
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
+                                         SRunFiles* files = nullptr);
 
 // What the figures of one entry are about.
 enum class EOddsKind {
