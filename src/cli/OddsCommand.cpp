@@ -35,6 +35,7 @@ namespace qorv {
 namespace {
 
 constexpr long long kDefaultRuns = 1000;
+constexpr long long kMaxRuns = 2147483647;
 constexpr int kMaxJobs = 64;
 // The exit status of a run stopped by Ctrl+C, after the partial figures.
 constexpr int kExitInterrupted = 130;
@@ -434,7 +435,7 @@ void WriteText(std::ostream& out, const SOddsHeader& header, const COdds& odds) 
     if (header.partial)
         out << "Partial figures: stopped after " << runs << " of " << header.runsAsked << " runs";
     else
-        out << runs << " runs";
+        out << runs << (runs == 1 ? " run" : " runs");
     out << " of \"" << header.event << "\", " << SeedsText(header)
         << "; qorv-cli run --seed K repeats the run of seed K.\n";
     if (runs == 0)
@@ -562,9 +563,10 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         return Usage(err, "odds needs --fed FED.qfd");
     long long runs = kDefaultRuns;
     if (auto it = parsed.values.find("--runs"); it != parsed.values.end()) {
-        const auto value = ParseCount(it->second, 1, 0xFFFFFFFFLL);
+        // Run numbers travel from the workers as 32-bit numbers.
+        const auto value = ParseCount(it->second, 1, kMaxRuns);
         if (!value)
-            return Usage(err, "--runs needs a whole number from 1 to 4294967295");
+            return Usage(err, "--runs needs a whole number from 1 to " + std::to_string(kMaxRuns));
         runs = *value;
     }
     std::uint32_t firstSeed = 1;

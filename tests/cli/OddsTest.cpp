@@ -213,9 +213,15 @@ TEST_F(COddsTest, BadCardsAndOptionsAreRefusedAsByRun) {
 
     WriteCard(kOpenCard);
     const std::vector<std::vector<std::string>> usages = {
-        {"--runs", "0"},    {"--runs", "many"}, {"--jobs", "0"},
-        {"--jobs", "65"},   {"--seed", "-1"},   {"--seed", "4294967295", "--runs", "2"},
-        {"--out", "x.htm"}, {"--debug"},
+        {"--runs", "0"},
+        {"--runs", "2147483648"},
+        {"--runs", "many"},
+        {"--jobs", "0"},
+        {"--jobs", "65"},
+        {"--seed", "-1"},
+        {"--seed", "4294967295", "--runs", "2"},
+        {"--out", "x.htm"},
+        {"--debug"},
     };
     for (const auto& usage : usages) {
         SCOPED_TRACE(usage[0]);
@@ -225,7 +231,7 @@ TEST_F(COddsTest, BadCardsAndOptionsAreRefusedAsByRun) {
     }
     const SProcessResult last = Odds({"--seed", "4294967295", "--runs", "1", "--quiet"});
     EXPECT_EQ(last.status, 0) << last.err;
-    EXPECT_EQ(last.out.rfind("1 runs of \"Open\", seed 4294967295; ", 0), 0u) << last.out;
+    EXPECT_EQ(last.out.rfind("1 run of \"Open\", seed 4294967295; ", 0), 0u) << last.out;
     EXPECT_TRUE(fs::is_empty(dir + "results"));
 }
 
