@@ -23,7 +23,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,16 +66,12 @@ private:
     struct sigaction m_old {};
 };
 
-// Every reading of the clock gives the seed of the run being made; nothing pauses.
+// Every reading of the clock gives the seed of the run being made; nothing pauses. The
+// date would only date title-history lines, which these runs do not write.
 class COddsClock final : public IClock {
 public:
     std::uint32_t Seconds() override { return seed; }
-    SDate Today() override {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    }
+    SDate Today() override { return {}; }
     void Wait(int) override {}
 
     std::uint32_t seed = 1;
@@ -153,8 +148,10 @@ std::optional<std::vector<SEntryResult>> RunSeed(SOddsSource& source, COddsClock
 // What the runs came to: the counts, the runs in order from the first seed (a run that
 // finished out of turn waits until those before it are in), and how it ended.
 struct SOddsProgress {
-    SOddsProgress(COdds& odds, long long runs, bool quiet, std::ostream& err)
-        : odds(odds), runs(runs), quiet(quiet), err(err), step(std::max(1LL, runs / 10)) {}
+    SOddsProgress(COdds& odds, std::uint32_t firstSeed, long long runs, bool quiet,
+                  std::ostream& err)
+        : odds(odds), firstSeed(firstSeed), runs(runs), quiet(quiet), err(err),
+          step(std::max(1LL, runs / 10)) {}
 
     void Done(long long index, std::vector<SEntryResult> results) {
         waiting.emplace(index, std::move(results));
@@ -166,7 +163,14 @@ struct SOddsProgress {
         }
     }
 
+    // Booking is the same for every seed unless a gimmick file changed under the runs.
+    void CannotBook(long long index) {
+        failure =
+            "the card could not be booked again for seed " + std::to_string(firstSeed + index);
+    }
+
     COdds& odds;
+    std::uint32_t firstSeed;
     long long runs;
     bool quiet;
     std::ostream& err;
@@ -175,14 +179,12 @@ struct SOddsProgress {
     std::optional<std::string> failure;
 };
 
-// One job: the runs index, index + jobs, ... in this process.
-void RunInProcess(SOddsSource& source, COddsClock& clock, std::uint32_t firstSeed,
-                  SOddsProgress& progress) {
+// One job: every run in this process, in seed order.
+void RunInProcess(SOddsSource& source, COddsClock& clock, SOddsProgress& progress) {
     for (long long i = 0; i < progress.runs && !g_interrupted; ++i) {
-        auto results = RunSeed(source, clock, static_cast<std::uint32_t>(firstSeed + i));
+        auto results = RunSeed(source, clock, static_cast<std::uint32_t>(progress.firstSeed + i));
         if (!results) {
-            progress.failure =
-                "the card could not be booked again for seed " + std::to_string(firstSeed + i);
+            progress.CannotBook(i);
             return;
         }
         progress.Done(i, std::move(*results));
@@ -255,8 +257,7 @@ void TakeRecords(std::string& buffer, SOddsProgress& progress, COddsDesktop& des
             desktop.Note(buffer.substr(at + 2 * word, length));
             at += 2 * word + length;
         } else if (type == kRecordFailure) {
-            progress.failure =
-                "the card could not be booked again for run " + std::to_string(number(1) + 1);
+            progress.CannotBook(number(1));
             at += 2 * word;
         } else {
             if (buffer.size() - at < 3 * word)
@@ -281,7 +282,7 @@ void TakeRecords(std::string& buffer, SOddsProgress& progress, COddsDesktop& des
 // The runs spread over `jobs` worker processes: worker w makes the runs w, w + jobs, ...
 // and sends each result back on its own pipe.
 void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop& desktop,
-                  std::uint32_t firstSeed, SOddsProgress& progress) {
+                  SOddsProgress& progress) {
     struct SWorker {
         pid_t pid = -1;
         int fd = -1;
@@ -299,7 +300,7 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
             ::close(fds[0]);
             for (int k = 0; k < w; ++k)
                 ::close(workers[k].fd);
-            Worker(fds[1], w, jobs, source, clock, desktop, firstSeed, progress.runs);
+            Worker(fds[1], w, jobs, source, clock, desktop, progress.firstSeed, progress.runs);
         }
         ::close(fds[1]);
         if (pid < 0) {
@@ -614,15 +615,15 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         return Refuse(err, source.fedPath + ": the federation file cannot be read");
 
     COdds odds(*card, *federation);
-    SOddsProgress progress(odds, runs, parsed.flags.count("--quiet") != 0, err);
+    SOddsProgress progress(odds, firstSeed, runs, parsed.flags.count("--quiet") != 0, err);
     {
         CInterruptScope interrupts;
         out.flush();
         err.flush();
         if (jobs == 1)
-            RunInProcess(source, clock, firstSeed, progress);
+            RunInProcess(source, clock, progress);
         else
-            RunInWorkers(static_cast<int>(jobs), source, clock, desktop, firstSeed, progress);
+            RunInWorkers(static_cast<int>(jobs), source, clock, desktop, progress);
         for (const std::string& line : desktop.lines)
             err << line << '\n';
         if (progress.failure)
