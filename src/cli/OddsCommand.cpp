@@ -78,7 +78,7 @@ public:
 };
 
 // A message of a run (a missing com.dat, say) would come once per run: each text is kept
-// once, in the order first seen, and shown after the runs.
+// once and shown after the runs, in text order, so that any number of jobs shows the same.
 class COddsDesktop final : public IDesktop {
 public:
     void Message(const std::string& title, const std::string& text, EIcon) override {
@@ -96,13 +96,11 @@ public:
     void OpenDocument(const std::string&) override {}
 
     void Note(const std::string& line) {
-        if (m_seen.insert(line).second)
+        if (seen.insert(line).second)
             lines.push_back(line);
     }
-    std::vector<std::string> lines;
-
-private:
-    std::set<std::string> m_seen;
+    std::vector<std::string> lines; // in the order first seen, for a worker to pass on
+    std::set<std::string> seen;
 };
 
 class COddsSeam {
@@ -624,7 +622,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             RunInProcess(source, clock, progress);
         else
             RunInWorkers(static_cast<int>(jobs), source, clock, desktop, progress);
-        for (const std::string& line : desktop.lines)
+        for (const std::string& line : desktop.seen)
             err << line << '\n';
         if (progress.failure)
             return Refuse(err, source.cardPath + ": " + *progress.failure);

@@ -235,6 +235,17 @@ TEST_F(COddsTest, BadCardsAndOptionsAreRefusedAsByRun) {
     EXPECT_TRUE(fs::is_empty(dir + "results"));
 }
 
+TEST_F(COddsTest, AMessageOfTheRunsIsShownOnceWhateverTheJobs) {
+    WriteCard(R"({ "entries": [ { "kind": "commercial" },
+      { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"] } ] })");
+    fs::remove(dir + "com.dat");
+    for (const char* jobs : {"1", "2"}) {
+        const SProcessResult odds = Odds({"--runs", "6", "--jobs", jobs, "--quiet"});
+        EXPECT_EQ(odds.status, 0);
+        EXPECT_EQ(odds.err, "Qorv Message: com.dat file could not be found\n") << jobs;
+    }
+}
+
 TEST_F(COddsTest, CtrlCStopsWithThePartialFiguresOfTheFirstSeeds) {
     WriteCard(kOpenCard);
     const std::string outPath = root + "odds.out";
