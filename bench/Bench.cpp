@@ -9,9 +9,11 @@
 
 #include "World.h"
 
+#include "cli/Commands.h"
 #include "platform/ScriptedDesktop.h"
 #include "roster/Random.h"
 #include "runner/CardRunner.h"
+#include "runner/Odds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace qorv::bench {
 namespace {
@@ -127,6 +130,39 @@ void BM_HundredEntryCard(benchmark::State& state) {
     ReportPerMatch(state, CountMatches(*card));
 }
 BENCHMARK(BM_HundredEntryCard)->Unit(benchmark::kMillisecond);
+
+// The same card run as qorv-cli odds runs it: seeded and drawn alike, nothing written.
+void BM_HundredEntryCardUnwritten(benchmark::State& state) {
+    SWorld world(200);
+    auto card = BookCard(HundredEntryCard(200, world.federation->m_teamCount), *world.federation,
+                         world.standard, world.royal);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunCardForOdds(*card, *world.federation));
+    ReportPerMatch(state, CountMatches(*card));
+}
+BENCHMARK(BM_HundredEntryCardUnwritten)->Unit(benchmark::kMillisecond);
+
+// qorv-cli odds of the sample card "Harbor Havoc" (ten matches among fifteen entries) over
+// 1,000 runs, with 1 and 2 worker jobs; wall-clock time, as the workers are processes.
+void BM_OddsSampleCard(benchmark::State& state) {
+    const std::string data = std::string(QORV_SOURCE_DIR) + "/data/";
+    const std::vector<std::string> args = {
+        "odds",          data + "samples/cards/harbor-havoc.json",
+        "--fed",         data + "samples/sample.qfd",
+        "--program-dir", data,
+        "--runs",        "1000",
+        "--jobs",        std::to_string(state.range(0)),
+        "--quiet"};
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (RunCommandLine(args, out, err) != kExitOk)
+            state.SkipWithError(err.str().c_str());
+    }
+    state.counters["runs_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * 1000), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OddsSampleCard)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_HundredManBattleRoyal(benchmark::State& state) {
     SWorld world(200);

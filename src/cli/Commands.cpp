@@ -2,6 +2,8 @@
 
 #include "card/Card.h"
 #include "cli/CardFile.h"
+#include "cli/CommandLine.h"
+#include "cli/OddsCommand.h"
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
@@ -38,6 +40,8 @@ constexpr const char* kUsage =
     "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
     " [--program-dir DIR]\n"
     "  qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
+    "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
+    "                [--jobs J] [--json] [--quiet]\n"
     "  qorv-cli --help | --version\n"
     "\n"
     "Options of run:\n"
@@ -48,7 +52,11 @@ constexpr const char* kUsage =
     "  --debug             debug traces in the report\n"
     "  --save              write the federation back to FED.qfd after the run\n"
     "  --quiet             no progress lines on standard error\n"
-    "  --open              open the finished report with the desktop's default application\n";
+    "  --open              open the finished report with the desktop's default application\n"
+    "\n"
+    "odds runs the card N times (default 1000) with the seeds S to S+N-1 (S default 1) on J\n"
+    "worker processes (default: one per processor), writing nothing, and prints who wins\n"
+    "each match how often and how; --json gives the same figures for scripts.\n";
 
 // The clock of a run: the calendar time or the --seed value, today or the --date value;
 // a command-line run never pauses.
@@ -139,14 +147,8 @@ public:
     CSeamScope& operator=(const CSeamScope&) = delete;
 };
 
-struct SArguments {
-    std::map<std::string, std::string> values;
-    std::set<std::string> flags;
-    std::vector<std::string> positionals;
-};
+} // namespace
 
-// Splits `args` (after the command name) into options with a value, flags and the rest.
-// The usage error, or nullopt.
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
                                           const std::set<std::string>& valueOptions,
                                           const std::set<std::string>& flagOptions,
@@ -230,6 +232,24 @@ int Refuse(std::ostream& err, const std::string& line) {
     return kExitBadInput;
 }
 
+std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
+                                          CFederation& federation, CCard& card) {
+    if (auto error = ReadFederation(fedPath, federation))
+        return error;
+    // The checks of "Book Event".
+    if (federation.m_wrestlerCount < 2)
+        return fedPath + ": There must be two wrestlers to book a card";
+    if (federation.m_commentatorCount < 1 || federation.m_refereeCount < 1)
+        return fedPath + ": You must have a commentator and a referee to book a card";
+
+    // The booking dialog opens: the seed is taken here, then the entries are booked in
+    // file order, drawing where the dialogs draw.
+    Randomize();
+    return BookCardFile(cardPath, federation, card);
+}
+
+namespace {
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--fed", "--program-dir", "--out", "--seed", "--date"},
@@ -264,19 +284,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     SetDebugMode(parsed.flags.count("--debug") != 0);
 
     auto federation = std::make_unique<CFederation>();
-    if (auto error = ReadFederation(fedPath, *federation))
-        return Refuse(err, *error);
-    // The checks of "Book Event".
-    if (federation->m_wrestlerCount < 2)
-        return Refuse(err, fedPath + ": There must be two wrestlers to book a card");
-    if (federation->m_commentatorCount < 1 || federation->m_refereeCount < 1)
-        return Refuse(err, fedPath + ": You must have a commentator and a referee to book a card");
-
-    // The booking dialog opens: the seed is taken here, then the entries are booked in
-    // file order, drawing where the dialogs draw.
-    Randomize();
     auto card = std::make_unique<CCard>();
-    if (auto error = BookCardFile(cardPath, *federation, *card))
+    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card))
         return Refuse(err, *error);
 
     std::string reportPath;
@@ -399,6 +408,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return RankCommand(args, err);
     if (command == "tidy")
         return TidyCommand(args, err);
+    if (command == "odds")
+        return OddsCommand(args, out, err);
     return Usage(err, "unknown command " + command);
 }
 

@@ -319,6 +319,7 @@ void Fight(CCardEntry& entry, CMatchContext& context, CFederation& federation, C
             entry.m_defender->m_health <= 0) {
             return;
         }
+        ++context.m_outcome.exchanges;
         if (!Exchange(entry, context, federation, report, nestedTurns)) {
             return;
         }

@@ -288,6 +288,8 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
         ForceWinner(entry, teams ? TeamParticipant : SinglesParticipant);
     }
 
+    context.m_outcome.way = entry.m_forcedWay;
+    context.m_outcome.location = entry.m_forcedWay == kWayAuto ? -1 : entry.m_forcedLocation;
     CWrestler& a = *entry.m_attacker;
     CWrestler& d = *entry.m_defender;
     switch (entry.m_forcedWay) {

@@ -12,6 +12,19 @@ namespace qorv {
 
 struct CReferee;
 struct CCommentator;
+struct CTeam;
+struct CWrestler;
+
+// What the match being run came to, noted as it happens for callers that count the
+// results of many runs. The runner clears it before each entry; nothing of the run reads it.
+struct SMatchOutcome {
+    CWrestler* winner = nullptr;  // singles kinds, battle royal, tournament
+    CTeam* winningTeam = nullptr; // tag kinds
+    int way = -1;                 // the way code of the last finish run, -1 for none
+    int location = -1;            // and its location
+    bool titleChanged = false;    // a title-history line was due
+    int exchanges = 0;            // exchanges of the fight loop, every fall counted
+};
 
 struct CMatchContext {
     static constexpr std::size_t kReportPathWidth = 259;
@@ -34,6 +47,10 @@ struct CMatchContext {
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     std::map<std::string, CGimmick, std::less<>> m_gimmickCache;
+    // The entry being run so far; and whether title changes reach the history file (off
+    // for runs that are only counted).
+    SMatchOutcome m_outcome;
+    bool m_keepTitleHistory = true;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

@@ -25,16 +25,26 @@ public:
     CReport() = default;
     explicit CReport(CReportFormat format) : m_format(std::move(format)) {}
 
+    // A report that keeps nothing written to it, for runs that are only counted.
+    static CReport Discarding(CReportFormat format) {
+        CReport report(std::move(format));
+        report.m_discard = true;
+        return report;
+    }
+
     CReport& operator<<(std::string_view text) {
-        m_text += text;
+        if (!m_discard)
+            m_text += text;
         return *this;
     }
     CReport& operator<<(char c) {
-        m_text += c;
+        if (!m_discard)
+            m_text += c;
         return *this;
     }
     CReport& operator<<(int value) {
-        m_text += std::to_string(value);
+        if (!m_discard)
+            m_text += std::to_string(value);
         return *this;
     }
 
@@ -53,6 +63,7 @@ public:
 private:
     CReportFormat m_format;
     std::string m_text;
+    bool m_discard = false;
 };
 
 } // namespace qorv

@@ -5,7 +5,6 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
-#include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
@@ -103,6 +102,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         return;
 
     CWrestler& winner = *entry.m_attacker;
+    context.m_outcome.winner = &winner;
     bool titleMatch = entry.m_title != kNonTitleMatch;
     bool defended = false;
     if (titleMatch) {
@@ -111,7 +111,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
             federation.ClearTitleFromWrestlers(entry.m_title);
             winner.AddTitle(entry.m_title);
             winner.PickAlternative(0);
-            AppendTitleHistory(winner.m_displayName, entry.m_title, federation);
+            NoteNewHolder(winner.m_displayName, entry.m_title, context, federation);
         }
     }
     if (context.m_blockOpen)

@@ -14,6 +14,7 @@ class CCard;
 class CFederation;
 struct CCardEntry;
 struct CMatchContext;
+struct SMatchOutcome;
 
 // The progress window's seam: the desktop shows the caption and the bar, the command
 // line prints the caption, tests record both.
@@ -24,6 +25,8 @@ public:
     virtual void Caption(const std::string& text) = 0;
     // The bar: `position` entries of `count` have run.
     virtual void Position(int /*position*/, int /*count*/) {}
+    // Entry `index` has run and came to `outcome` (segments come to nothing).
+    virtual void EntryRun(int /*index*/, const SMatchOutcome& /*outcome*/) {}
 };
 
 // Fills a new run's context: the card's format and event name (first 48 bytes), the
@@ -50,11 +53,19 @@ public:
     // be created.
     std::optional<std::string> Run();
 
+    // The same run, seeded and drawn alike, with nothing written: no report is kept and no
+    // title-history line is appended. The records and titles change in the federation as
+    // in Run. The progress seam gets no captions, only each entry's outcome.
+    void RunUnwritten();
+
     // The report text as written so far (the whole report after Run).
     const std::string& ReportText() const { return m_report.Text(); }
     int Index() const { return m_index; }
 
 private:
+    // Seeds the generator, writes the header, every entry and the footer into m_report.
+    void RunEntries(bool captions);
+
     CMatchContext& m_context;
     CCard& m_card;
     CFederation& m_federation;

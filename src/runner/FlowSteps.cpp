@@ -5,6 +5,7 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
+#include "pages/TitleHistory.h"
 #include "roster/Random.h"
 
 #include <algorithm>
@@ -53,6 +54,13 @@ CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
 
 bool TitleRuleApplies(const CCardEntry& entry, int way) {
     return entry.m_title != kNonTitleMatch && way != kWayDq && way != kWayCountOut;
+}
+
+void NoteNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
+                   const CFederation& federation) {
+    context.m_outcome.titleChanged = true;
+    if (context.m_keepTitleHistory)
+        AppendTitleHistory(holder, title, federation);
 }
 
 } // namespace qorv

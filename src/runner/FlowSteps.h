@@ -39,4 +39,9 @@ CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
 // The title moves under this way: a title is at stake and the way is not DQ or count-out.
 bool TitleRuleApplies(const CCardEntry& entry, int way);
 
+// A title has a new holder: the run notes it and, unless it is only counted, appends the
+// history line.
+void NoteNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
+                   const CFederation& federation);
+
 } // namespace qorv

@@ -5,7 +5,6 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
-#include "pages/TitleHistory.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "runner/FlowSteps.h"
@@ -95,6 +94,7 @@ void CloseTeamMatch(CCardEntry& entry, CMatchContext& context, CFederation& fede
     }
     if (!winners)
         return;
+    context.m_outcome.winningTeam = winners;
 
     bool titleApplies = false;
     bool defended = false;
@@ -109,7 +109,7 @@ void CloseTeamMatch(CCardEntry& entry, CMatchContext& context, CFederation& fede
         titleApplies = true;
         defended = winners == holders;
         if (!defended)
-            AppendTitleHistory(winners->m_name, entry.m_title, federation);
+            NoteNewHolder(winners->m_name, entry.m_title, context, federation);
     }
 
     if (context.m_includeCommentary) {

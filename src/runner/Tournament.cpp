@@ -84,6 +84,9 @@ void RunTournament(CCardEntry& entry, CMatchContext& context, CFederation& feder
         winner = federation.m_wrestlers[0].get();
     if (!winner)
         return;
+    // The matches of the bracket noted their own results; the tournament's is its winner.
+    context.m_outcome = SMatchOutcome{};
+    context.m_outcome.winner = winner;
     winner->PickAlternative(0);
     WriteCenteredBold(report, winner->m_displayName + " won the tournament!");
     report << report.LineBreak() << report.LineBreak();

@@ -1,0 +1,203 @@
+#include "runner/Odds.h"
+
+#include "card/Booking.h"
+#include "card/Card.h"
+#include "narration/MatchContext.h"
+#include "resources/Gimmick.h"
+#include "roster/Federation.h"
+#include "roster/Text.h"
+#include "runner/CardRunner.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+template <class Record, std::size_t N>
+int RosterIndex(const std::array<std::unique_ptr<Record>, N>& list, int count,
+                const Record* record) {
+    if (!record)
+        return -1;
+    const int n = std::clamp(count, 0, static_cast<int>(N));
+    for (int i = 0; i < n; ++i) {
+        if (list[i].get() == record)
+            return i;
+    }
+    return -1;
+}
+
+// Notes each entry's outcome as the runner reports it.
+class CResultCollector final : public IRunProgress {
+public:
+    CResultCollector(const CFederation& federation, std::vector<SEntryResult>& results)
+        : m_federation(federation), m_results(results) {}
+    void Caption(const std::string&) override {}
+    void EntryRun(int index, const SMatchOutcome& outcome) override {
+        if (index < 0 || index >= static_cast<int>(m_results.size()))
+            return;
+        SEntryResult& result = m_results[index];
+        if (outcome.winningTeam) {
+            result.winner =
+                RosterIndex(m_federation.m_teams, m_federation.m_teamCount, outcome.winningTeam);
+        } else {
+            result.winner =
+                RosterIndex(m_federation.m_wrestlers, m_federation.m_wrestlerCount, outcome.winner);
+        }
+        result.way = outcome.way;
+        result.location = outcome.location;
+        result.titleChanged = outcome.titleChanged ? 1 : 0;
+        result.exchanges = outcome.exchanges;
+    }
+
+private:
+    const CFederation& m_federation;
+    std::vector<SEntryResult>& m_results;
+};
+
+EOddsKind OddsKind(int kind) {
+    if (kind >= kSingles && kind <= kTagElimination)
+        return EOddsKind::Match;
+    if (kind == kBattleRoyal)
+        return EOddsKind::BattleRoyal;
+    if (kind == kTournament)
+        return EOddsKind::Tournament;
+    return EOddsKind::Segment;
+}
+
+} // namespace
+
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, SRunFiles* files) {
+    std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
+    CMatchContext context;
+    PrepareRunContext(context, card, federation, std::string());
+    if (files) {
+        context.m_bankCache = std::move(files->banks);
+        context.m_gimmickCache = std::move(files->gimmicks);
+    }
+    CResultCollector collector(federation, results);
+    CCardRunner runner(context, card, federation, &collector);
+    runner.RunUnwritten();
+    if (files) {
+        files->banks = std::move(context.m_bankCache);
+        files->gimmicks = std::move(context.m_gimmickCache);
+    }
+    return results;
+}
+
+COdds::COdds(const CCard& card, const CFederation& federation) {
+    const int wrestlers = std::clamp(federation.m_wrestlerCount, 0, kMaxWrestlers);
+    for (int i = 0; i < wrestlers; ++i)
+        m_wrestlerNames.push_back(federation.m_wrestlers[i] ? federation.m_wrestlers[i]->FirstName()
+                                                            : std::string());
+    const int teams = std::clamp(federation.m_teamCount, 0, kMaxTeams);
+    for (int i = 0; i < teams; ++i)
+        m_teamNames.push_back(federation.m_teams[i] ? federation.m_teams[i]->m_name
+                                                    : std::string());
+
+    const int count = std::clamp(card.m_entryCount, 0, kMaxEntries);
+    for (int e = 0; e < count; ++e) {
+        SEntryOdds odds;
+        const CCardEntry* entry = card.m_entries[e].get();
+        if (entry) {
+            odds.entryKind = entry->m_kind;
+            odds.kind = OddsKind(entry->m_kind);
+        }
+        if (odds.kind == EOddsKind::Segment) {
+            m_entries.push_back(std::move(odds));
+            continue;
+        }
+        odds.heading = entry->m_listText;
+        if (odds.kind != EOddsKind::Tournament && entry->m_title != kNonTitleMatch)
+            odds.title = entry->m_title;
+        odds.teams = IsTagKind(entry->m_kind);
+        if (odds.teams) {
+            for (int i = 0; i < std::clamp(entry->m_teamCount, 0, kMaxEntryTeams); ++i)
+                odds.participants.push_back(
+                    RosterIndex(federation.m_teams, federation.m_teamCount, entry->m_teams[i]));
+        } else {
+            const int slots = odds.kind == EOddsKind::Tournament
+                                  ? 8
+                                  : std::clamp(entry->m_wrestlerCount, 0, kMaxEntryWrestlers);
+            for (int i = 0; i < slots; ++i) {
+                if (entry->m_wrestlers[i])
+                    odds.participants.push_back(RosterIndex(
+                        federation.m_wrestlers, federation.m_wrestlerCount, entry->m_wrestlers[i]));
+            }
+        }
+        const auto& names = odds.teams ? m_teamNames : m_wrestlerNames;
+        for (int index : odds.participants) {
+            if (index >= 0 && index < static_cast<int>(names.size()))
+                odds.names[index] = names[index];
+        }
+        if (odds.kind == EOddsKind::Match) {
+            CGimmick gimmick;
+            if (gimmick.Load(entry->m_gimmickPath))
+                for (const CLocation& location : gimmick.m_locations)
+                    odds.locations.push_back(location.m_name);
+        }
+        m_entries.push_back(std::move(odds));
+    }
+}
+
+void COdds::Add(const std::vector<SEntryResult>& run) {
+    ++m_runs;
+    const std::size_t count = std::min(run.size(), m_entries.size());
+    for (std::size_t e = 0; e < count; ++e) {
+        SEntryOdds& odds = m_entries[e];
+        const SEntryResult& result = run[e];
+        if (odds.kind == EOddsKind::Segment)
+            continue;
+        odds.wins[result.winner] += 1;
+        const auto& names = odds.teams ? m_teamNames : m_wrestlerNames;
+        if (result.winner >= 0 && result.winner < static_cast<int>(names.size()) &&
+            !odds.names.count(result.winner))
+            odds.names[result.winner] = names[result.winner];
+        if (odds.kind == EOddsKind::Tournament)
+            continue;
+        odds.titleChanges += result.titleChanged;
+        if (odds.kind != EOddsKind::Match)
+            continue;
+        odds.finishes[{result.way, result.way < 0 ? -1 : result.location}] += 1;
+        odds.lengths[result.exchanges] += 1;
+    }
+}
+
+int Percentile(const std::map<int, long long>& counts, int percent) {
+    long long total = 0;
+    for (const auto& [value, count] : counts)
+        total += count;
+    if (total == 0)
+        return 0;
+    // Nearest rank: the smallest value with at least ceil(percent * total / 100) at or below.
+    const long long rank = std::max(1LL, (percent * total + 99) / 100);
+    long long seen = 0;
+    for (const auto& [value, count] : counts) {
+        seen += count;
+        if (seen >= rank)
+            return value;
+    }
+    return counts.rbegin()->first;
+}
+
+std::string FinishName(const SEntryOdds& entry, int way, int location) {
+    if (way < kWayPin || way > kWayDq)
+        return "no finish";
+    std::string name;
+    if (location >= 0 && location < static_cast<int>(entry.locations.size()))
+        name = entry.locations[location];
+    if (name.empty())
+        name = "location " + std::to_string(location + 1);
+    return FormatS(kWayOptionForms[way], name);
+}
+
+long long TenthsOfPerCent(long long count, long long total) {
+    return total <= 0 ? 0 : (count * 2000 + total) / (2 * total);
+}
+
+std::string PerCent(long long count, long long total) {
+    const long long tenths = TenthsOfPerCent(count, total);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+} // namespace qorv

@@ -1,0 +1,97 @@
+#pragma once
+// The odds of a card: what its matches come to over many runs with consecutive seeds,
+// counted exactly, so that any split of the runs gives the same figures.
+
+#include "resources/CommentaryBank.h"
+#include "resources/Gimmick.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+
+// What one match entry came to in one run, as plain numbers that can travel between
+// processes. A segment, or a match that was not held, has winner -1.
+struct SEntryResult {
+    int winner = -1;      // roster index of the winning wrestler (team for tag kinds)
+    int way = -1;         // way code of the last finish run, -1 for none
+    int location = -1;    // its location, -1 with no finish
+    int titleChanged = 0; // 1 when the title has a new holder
+    int exchanges = 0;    // exchanges of the fight loop, every fall counted
+};
+inline constexpr int kEntryResultFields = 5;
+
+// The commentary banks and gimmicks read by one run, handed on to the next: a run only
+// reads them, and the files stay as they are while the runs are made.
+struct SRunFiles {
+    std::map<std::string, CCommentaryBank, std::less<>> banks;
+    std::map<std::string, CGimmick, std::less<>> gimmicks;
+};
+
+// Runs the booked card once as the card runner does, seeded from the clock, with nothing
+// written (no report, no title history): one result per card entry. The federation's
+// records and titles change as in any run. With `files`, the run starts with the files
+// read before and leaves its own there.
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
+                                         SRunFiles* files = nullptr);
+
+// What the figures of one entry are about.
+enum class EOddsKind {
+    Segment,     // not counted
+    Match,       // kinds 0..6: winners, finishes, title, length
+    BattleRoyal, // winners and title
+    Tournament,  // winners
+};
+
+// The counts of one entry over the runs added so far.
+struct SEntryOdds {
+    EOddsKind kind = EOddsKind::Segment;
+    int entryKind = -1;               // the card entry's kind, 0..11
+    std::string heading;              // the entry's list text
+    std::string title;                // the title at stake; empty for none
+    bool teams = false;               // the participants are tag teams
+    std::vector<int> participants;    // roster indexes, in booking order
+    std::map<int, std::string> names; // roster index -> name, winners outside the booking too
+    std::map<int, long long> wins;    // roster index (-1: no winner) -> runs
+    std::map<std::pair<int, int>, long long> finishes; // (way, location) -> runs
+    std::vector<std::string> locations;                // the gimmick's location names by index
+    long long titleChanges = 0;
+    std::map<int, long long> lengths; // exchanges -> runs
+};
+
+class COdds {
+public:
+    // The entries of `card` as booked against `federation` (names are taken from it, the
+    // gimmicks are read for their location names).
+    COdds(const CCard& card, const CFederation& federation);
+
+    // Adds one run's results (one per entry, as RunCardForOdds gives them).
+    void Add(const std::vector<SEntryResult>& run);
+    long long Runs() const { return m_runs; }
+    const std::vector<SEntryOdds>& Entries() const { return m_entries; }
+
+private:
+    std::vector<SEntryOdds> m_entries;
+    std::vector<std::string> m_wrestlerNames;
+    std::vector<std::string> m_teamNames;
+    long long m_runs = 0;
+};
+
+// The value at or below which `percent` per cent of the counted values lie (nearest rank);
+// 0 for an empty count.
+int Percentile(const std::map<int, long long>& counts, int percent);
+
+// "Pin at Ring" for a finish of the entry; "no finish" for way -1.
+std::string FinishName(const SEntryOdds& entry, int way, int location);
+
+// count of total in tenths of a per cent, rounded half up (417 for 41.7 %), and as text
+// with one decimal ("41.7"); 0 when total is 0.
+long long TenthsOfPerCent(long long count, long long total);
+std::string PerCent(long long count, long long total);
+
+} // namespace qorv
