@@ -93,9 +93,10 @@ private slots:
         std::vector<std::string> texts;
         for (const auto& message : m_seam->Desktop().messages)
             texts.push_back(message.text);
-        QCOMPARE(texts, (std::vector<std::string>{"The team must be given a name",
-                                                  "The team must contain at least two wrestlers",
-                                                  "There is already a team with this name in the roster"}));
+        QCOMPARE(texts, (std::vector<std::string>{
+                            "The team must be given a name",
+                            "The team must contain at least two wrestlers",
+                            "There is already a team with this name in the roster"}));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(team.m_name, std::string("Bo"));
         QCOMPARE(team.m_members[0], std::string("Ann"));
@@ -112,7 +113,8 @@ private slots:
         Child<QLineEdit>(&dialog, "nameEdit")->setText("   ");
         Child<QRadioButton>(&dialog, "teamRadio")->setChecked(true);
         Child<QPushButton>(&dialog, "okButton")->click();
-        QCOMPARE(m_seam->Desktop().messages.back().text, std::string("The Title Must be given a name"));
+        QCOMPARE(m_seam->Desktop().messages.back().text,
+                 std::string("The Title Must be given a name"));
         QCOMPARE(title.m_isTeamTitle, 0);
         Child<QLineEdit>(&dialog, "nameEdit")->setText("Tag Belt");
         Child<QPushButton>(&dialog, "okButton")->click();

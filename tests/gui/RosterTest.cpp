@@ -157,7 +157,8 @@ private slots:
         gui::CMainFrame& frame = *m_frame;
         for (const char* action : {"actionNewWrestler", "actionNewTeam", "actionNewTitle",
                                    "actionNewCommentator", "actionNewReferee"})
-            WithDialog(frame, action, [](QWidget* d) { Child<QPushButton>(d, "cancelButton")->click(); });
+            WithDialog(frame, action,
+                       [](QWidget* d) { Child<QPushButton>(d, "cancelButton")->click(); });
         CFederation& fed = frame.Federation();
         QCOMPARE(fed.m_wrestlerCount + fed.m_teamCount + fed.m_titleCount + fed.m_commentatorCount +
                      fed.m_refereeCount,
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(editor->windowTitle(), QString::fromStdString(path));
         QVERIFY(!editor->isModal());
         QCOMPARE(MovesLibrary().Count(), 0); // the new file's moves, none yet
-        Trigger(frame, "actionMoves");      // at most one editor
+        Trigger(frame, "actionMoves");       // at most one editor
         QCOMPARE(frame.MoveLibraryEditor(), editor.data());
 
         for (const char* name : {"Zed Drop", "Arm Drag"}) {

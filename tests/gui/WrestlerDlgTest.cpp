@@ -71,9 +71,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no name") << "" << false << "" << kWrestlerNameRequired;
         QTest::newRow("no moves") << "Rock;The Rock" << false << "" << kWrestlerMovesRequired;
-        QTest::newRow("first alternative taken") << "Rock;The Rock" << true << "" << kWrestlerExists;
+        QTest::newRow("first alternative taken")
+            << "Rock;The Rock" << true << "" << kWrestlerExists;
         QTest::newRow("other letter case") << "rock" << true << "" << kWrestlerWeightRequired;
-        QTest::newRow("accepted") << "rock" << true << "abc" << "";
+        QTest::newRow("accepted") << "rock" << true << "abc"
+                                  << "";
     }
     void okChecksStopAtTheFirstFailingOne() {
         QFETCH(QString, names);
@@ -188,8 +190,8 @@ private slots:
         const int count = m_wrestler->m_moveCount;
         m_seam->Desktop().files.push_back(m_seam->Path("moves/missing.qms"));
         picked = false;
-        test::OnNextModal([](QWidget* picker) { Child<QPushButton>(picker, "removeButton")->click(); },
-                          &picked);
+        test::OnNextModal(
+            [](QWidget* picker) { Child<QPushButton>(picker, "removeButton")->click(); }, &picked);
         Child<QPushButton>(&dialog, "addMoveButton")->click();
         QVERIFY(picked);
         QCOMPARE(m_wrestler->m_moveCount, count);

@@ -131,8 +131,8 @@ TEST_F(RecordEditingTest, FedOptionsDefaultsForEmptyBoxesAndStatMaxParsing) {
     form.name = form.owner = form.website = form.fontColor = form.backgroundColor = "";
     form.blockFormat = false;
     form.onlyEndings = true;
-    const std::pair<std::string, int> statMaxes[] = {
-        {"", 0}, {"0", 0}, {" 7", 7}, {"-3", -3}, {"5x", 5}, {"x5", 0}, {"99", 99}};
+    const std::pair<std::string, int> statMaxes[] = {{"", 0},   {"0", 0},  {" 7", 7}, {"-3", -3},
+                                                     {"5x", 5}, {"x5", 0}, {"99", 99}};
     for (const auto& [typed, stored] : statMaxes) {
         form.statMax = typed;
         StoreFedOptions(form, m_federation);

@@ -69,8 +69,7 @@ std::vector<std::string> Lines(const QListWidget* list) {
 
 int InsertLine(QListWidget* list, const std::string& text) {
     int row = 0;
-    while (row < list->count() &&
-           CompareNoCase(list->item(row)->text().toStdString(), text) <= 0)
+    while (row < list->count() && CompareNoCase(list->item(row)->text().toStdString(), text) <= 0)
         ++row;
     list->insertItem(row, ToQt(text));
     return row;

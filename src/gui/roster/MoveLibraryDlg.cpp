@@ -11,8 +11,7 @@
 
 namespace qorv::gui {
 
-CMoveLibraryDlg::CMoveLibraryDlg(const std::string& path, CFederation& federation,
-                                 QWidget* parent)
+CMoveLibraryDlg::CMoveLibraryDlg(const std::string& path, CFederation& federation, QWidget* parent)
     : CListDlg(ToQt(path), parent), m_path(path), m_federation(federation) {
     setModal(false);
     setWindowModality(Qt::NonModal);

@@ -18,8 +18,7 @@ bool RosterDialogsAvailable() {
 
 namespace {
 
-template <class Dialog, class Record>
-bool Run(QWidget* parent, Record& record) {
+template <class Dialog, class Record> bool Run(QWidget* parent, Record& record) {
     Dialog dialog(record, parent);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -42,7 +41,9 @@ bool RunRecordEditor(QWidget* parent, CFederation& federation, STakenRecord& tak
         bool operator()(std::unique_ptr<CTeam>& t) const {
             return t && Run<CTeamDlg>(parent, federation, *t);
         }
-        bool operator()(std::unique_ptr<CTitle>& t) const { return t && Run<CTitleDlg>(parent, *t); }
+        bool operator()(std::unique_ptr<CTitle>& t) const {
+            return t && Run<CTitleDlg>(parent, *t);
+        }
         bool operator()(std::unique_ptr<CCommentator>& c) const {
             return c && Run<CCommentatorDlg>(parent, *c);
         }

@@ -9,7 +9,8 @@
 
 namespace qorv::gui {
 
-CSinglesTitlePickerDlg::CSinglesTitlePickerDlg(CWrestlerDlg& opener, CFederation& federation, QWidget* parent)
+CSinglesTitlePickerDlg::CSinglesTitlePickerDlg(CWrestlerDlg& opener, CFederation& federation,
+                                               QWidget* parent)
     : CListDlg(tr("Title List - Select a singles Title"), parent), m_opener(opener) {
     EditButton()->setEnabled(false);
     RemoveButton()->setEnabled(false);

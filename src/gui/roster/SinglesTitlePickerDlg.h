@@ -1,5 +1,6 @@
 #pragma once
-// "Title List - Select a singles Title": the federation's singles titles; "&Add" gives the selected one to the wrestler.
+// "Title List - Select a singles Title": the federation's singles titles; "&Add" gives the selected
+// one to the wrestler.
 
 #include "gui/roster/ListDlg.h"
 
@@ -15,7 +16,8 @@ class CSinglesTitlePickerDlg final : public CListDlg {
     Q_OBJECT
 
 public:
-    CSinglesTitlePickerDlg(CWrestlerDlg& opener, CFederation& federation, QWidget* parent = nullptr);
+    CSinglesTitlePickerDlg(CWrestlerDlg& opener, CFederation& federation,
+                           QWidget* parent = nullptr);
 
 protected:
     void Add() override;

@@ -1,5 +1,6 @@
 #pragma once
-// "Title List - Select a Tag Title": the federation's tag titles; "&Add" gives the selected one to the team.
+// "Title List - Select a Tag Title": the federation's tag titles; "&Add" gives the selected one to
+// the team.
 
 #include "gui/roster/ListDlg.h"
 

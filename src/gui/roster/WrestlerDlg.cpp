@@ -47,7 +47,8 @@ CWrestlerDlg::CWrestlerDlg(CWrestler& wrestler, CFederation& federation, QWidget
     m_ui->escortInterferesCheck->setChecked(form.escortInterferes);
 
     const auto stat = [this](QToolButton* button, int& value, bool raise) {
-        connect(button, &QToolButton::clicked, this, [this, &value, raise] { ChangeStat(value, raise); });
+        connect(button, &QToolButton::clicked, this,
+                [this, &value, raise] { ChangeStat(value, raise); });
     };
     stat(m_ui->lowerStrength, wrestler.m_strength, false);
     stat(m_ui->raiseStrength, wrestler.m_strength, true);
