@@ -3,6 +3,7 @@
 
 #include "gui/roster/CommentatorDlg.h"
 #include "gui/roster/FedOptionsDlg.h"
+#include "gui/roster/MoveDlg.h"
 #include "gui/roster/RefereeDlg.h"
 #include "gui/roster/TeamDlg.h"
 #include "gui/roster/TitleDlg.h"
@@ -14,9 +15,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 
 using namespace qorv;
 
@@ -176,6 +179,34 @@ private slots:
         QCOMPARE(m_federation->m_fontColor, std::string("black"));
         QCOMPARE(m_federation->m_onlyEndings, 1);
         QCOMPARE(m_federation->m_changed, 1);
+    }
+
+    void moveEditorDamageStopsAtItsBoundsAndCancelChangesNothing() {
+        CMove move;
+        move.m_name = "Slam";
+        move.m_texts[0] = "#ATT# slams #REC#";
+        move.m_damage = 2;
+        {
+            gui::CMoveDlg dialog(move, {"Suplex"});
+            auto* name = Child<QLineEdit>(&dialog, "nameEdit");
+            name->clear();
+            Child<QPushButton>(&dialog, "okButton")->click(); // refused
+            for (int i = 0; i < 3; ++i)
+                Child<QToolButton>(&dialog, "lowerDamage")->click();
+            QCOMPARE(Child<QProgressBar>(&dialog, "damageGauge")->value(), 1);
+            Child<QPushButton>(&dialog, "cancelButton")->click();
+        }
+        QCOMPARE(move.m_name, std::string("Slam"));
+        QCOMPARE(move.m_damage, 2);
+        QCOMPARE(m_seam->Desktop().messages.back().text,
+                 std::string("Each move must be given a unique name"));
+        gui::CMoveDlg dialog(move, {"Suplex"});
+        for (int i = 0; i < 12; ++i)
+            Child<QToolButton>(&dialog, "raiseDamage")->click();
+        Child<QComboBox>(&dialog, "typeCombo")->setCurrentText("Cover (Pin)");
+        Child<QPushButton>(&dialog, "okButton")->click(); // its own name is fine
+        QCOMPARE(move.m_damage, 11);
+        QCOMPARE(move.m_type, 3);
     }
 
 private:
