@@ -194,8 +194,13 @@ CRosterList::EEdit CRosterList::EditSelection() {
         return EEdit::Done;
     const bool confirmed = RunRecordEditor(window(), m_federation, *taken);
     const std::string text = PutBackRecord(m_federation, std::move(*taken), confirmed);
-    if (!confirmed)
+    if (!confirmed) {
+        // ".HTML" stores the fields before a Cancel: the row keeps up with a new name (the
+        // same row, which the main window may still remove).
+        if (text != RowText(row))
+            row->setText(0, QString::fromStdString(text));
         return EEdit::Cancelled;
+    }
     RemoveRow(row);
     SelectRow(AddRow(*section, text));
     return EEdit::Done;

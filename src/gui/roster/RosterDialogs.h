@@ -22,8 +22,7 @@ bool RosterDialogsAvailable();
 bool RunRecordEditor(QWidget* parent, CFederation& federation, STakenRecord& record);
 
 // The move library editor on a move-set file, modeless, deleted when closed.
-QWidget* CreateMoveLibraryEditor(QWidget* parent, const std::string& path,
-                                 CFederation& federation);
+QWidget* CreateMoveLibraryEditor(QWidget* parent, const std::string& path, CFederation& federation);
 
 // The federation options, modal.
 void RunFedOptions(QWidget* parent, CFederation& federation);

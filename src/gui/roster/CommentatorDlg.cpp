@@ -1,0 +1,39 @@
+#include "gui/roster/CommentatorDlg.h"
+
+#include "gui/roster/EditorFields.h"
+#include "platform/Desktop.h"
+#include "roster/RecordEditing.h"
+#include "roster/Records.h"
+
+#include "ui_CommentatorDlg.h"
+
+namespace qorv::gui {
+
+CCommentatorDlg::CCommentatorDlg(CCommentator& commentator, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CCommentatorDlg>()), m_commentator(commentator) {
+    m_ui->setupUi(this);
+    SetTextBox(m_ui->nameEdit, commentator.m_name, CCommentator::kNameWidth);
+    SetTextBox(m_ui->fileEdit, commentator.m_commentaryFile, CCommentator::kFileWidth);
+    for (const char* name : kAlignmentNames)
+        m_ui->alignmentCombo->addItem(name);
+    const int alignment = commentator.m_alignment;
+    m_ui->alignmentCombo->setCurrentIndex(alignment >= 0 && alignment <= 2 ? alignment : 1);
+    connect(m_ui->changeButton, &QPushButton::clicked, this, &CCommentatorDlg::ChangeFile);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CCommentatorDlg::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CCommentatorDlg::reject);
+}
+
+CCommentatorDlg::~CCommentatorDlg() = default;
+
+void CCommentatorDlg::ChangeFile() {
+    if (const auto path = Desktop().ChooseOpenFile(CommentaryBankChoice()))
+        SetTextBox(m_ui->fileEdit, CommentaryFileName(*path), CCommentator::kFileWidth);
+}
+
+void CCommentatorDlg::accept() {
+    if (ConfirmCommentator(Text(m_ui->nameEdit), Text(m_ui->fileEdit),
+                           m_ui->alignmentCombo->currentIndex(), m_commentator))
+        QDialog::accept();
+}
+
+} // namespace qorv::gui

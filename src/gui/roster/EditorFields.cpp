@@ -1,0 +1,89 @@
+#include "gui/roster/EditorFields.h"
+
+#include "roster/EditorText.h"
+#include "roster/Text.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace qorv::gui {
+
+namespace {
+
+// Drops "|" and line breaks; refuses a change that would go past the field's width in bytes.
+class CFieldValidator final : public QValidator {
+public:
+    CFieldValidator(std::size_t width, QObject* parent) : QValidator(parent), m_width(width) {}
+
+    State validate(QString& input, int& pos) const override {
+        for (int i = input.size() - 1; i >= 0; --i) {
+            const QChar c = input[i];
+            if (c == u'|' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return static_cast<std::size_t>(input.toUtf8().size()) > m_width ? Invalid : Acceptable;
+    }
+
+private:
+    std::size_t m_width;
+};
+
+} // namespace
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+void SetTextBox(QLineEdit* box, const std::string& text, std::size_t width) {
+    box->setValidator(nullptr);
+    box->setText(ToQt(EditorText(text, width)));
+    box->setValidator(new CFieldValidator(width, box));
+}
+
+void SetNumberBox(QLineEdit* box, int value, int typing) {
+    const QString text = QString::number(value);
+    box->setMaxLength(std::max<int>(typing, static_cast<int>(text.size())));
+    box->setText(text);
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& lines) {
+    list->clear();
+    for (const std::string& line : lines)
+        list->addItem(ToQt(line));
+}
+
+std::vector<std::string> Lines(const QListWidget* list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString());
+    return lines;
+}
+
+int InsertLine(QListWidget* list, const std::string& text) {
+    int row = 0;
+    while (row < list->count() && CompareNoCase(list->item(row)->text().toStdString(), text) <= 0)
+        ++row;
+    list->insertItem(row, ToQt(text));
+    return row;
+}
+
+std::string SelectedLine(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item->text().toStdString() : std::string();
+}
+
+void ShowGauge(QProgressBar* gauge, int value, int low, int high) {
+    gauge->setRange(low, std::max(low, high));
+    gauge->setValue(std::clamp(value, gauge->minimum(), gauge->maximum()));
+    gauge->setFormat(QString::number(value));
+}
+
+} // namespace qorv::gui

@@ -1,0 +1,39 @@
+#include "gui/roster/MovePickerDlg.h"
+
+#include "gui/roster/EditorFields.h"
+#include "gui/roster/WrestlerDlg.h"
+#include "platform/Desktop.h"
+#include "roster/MoveLibrary.h"
+#include "roster/WrestlerEditing.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace qorv::gui {
+
+CMovePickerDlg::CMovePickerDlg(CWrestlerDlg& opener, QWidget* parent)
+    : CListDlg(tr("Move List - Select a move"), parent), m_opener(opener) {
+    EditButton()->setText(tr("&Rand Set"));
+    RemoveButton()->setText(tr("&Add File"));
+    FillList(List(), MovePickerLines(MovesLibrary()));
+}
+
+void CMovePickerDlg::Add() {
+    if (const CMove* move = MovesLibrary().Find(SelectedLine(List())))
+        m_opener.AddMove(*move);
+}
+
+void CMovePickerDlg::Edit() {
+    AddRandomMoveSet(m_opener.Wrestler(), Lines(List()), MovesLibrary());
+    m_opener.ShowMoves();
+}
+
+void CMovePickerDlg::Remove() {
+    if (const auto path = Desktop().ChooseOpenFile(MoveFileChoice())) {
+        AddMoveFile(m_opener.Wrestler(), *path);
+        m_opener.ShowMoves();
+    }
+    accept();
+}
+
+} // namespace qorv::gui

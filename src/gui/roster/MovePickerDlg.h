@@ -1,0 +1,26 @@
+#pragma once
+// "Move List - Select a move": the moves library's moves, copied into the wrestler one at a
+// time, 75 random draws at once ("&Rand Set"), or from a move-set file ("&Add File").
+
+#include "gui/roster/ListDlg.h"
+
+namespace qorv::gui {
+
+class CWrestlerDlg;
+
+class CMovePickerDlg final : public CListDlg {
+    Q_OBJECT
+
+public:
+    CMovePickerDlg(CWrestlerDlg& opener, QWidget* parent = nullptr);
+
+protected:
+    void Add() override;
+    void Edit() override;   // "&Rand Set"
+    void Remove() override; // "&Add File"
+
+private:
+    CWrestlerDlg& m_opener;
+};
+
+} // namespace qorv::gui

@@ -1,0 +1,108 @@
+#include "roster/MoveEditing.h"
+
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "roster/EditorText.h"
+#include "roster/MoveLibrary.h"
+#include "roster/Records.h"
+#include "roster/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace qorv {
+
+SMoveForm MoveFormOf(const CMove& move) {
+    SMoveForm form;
+    form.name = move.m_name;
+    form.texts = move.m_texts;
+    form.type = move.m_type >= 0 && move.m_type <= 5 ? move.m_type : 0;
+    form.lift = move.m_lift != 0;
+    form.illegal = move.m_illegal != 0;
+    form.highRisk = move.m_highRisk != 0;
+    form.attackerStandingBefore = move.m_attackerStandingBefore != 0;
+    form.receiverStandingBefore = move.m_receiverStandingBefore != 0;
+    form.attackerStandingAfter = move.m_attackerStandingAfter != 0;
+    form.receiverStandingAfter = move.m_receiverStandingAfter != 0;
+    form.damage = std::clamp(move.m_damage, kMinDamage, kMaxDamage);
+    return form;
+}
+
+int RaiseDamage(int damage) {
+    return std::min(damage + 1, kMaxDamage);
+}
+
+int LowerDamage(int damage) {
+    return std::max(damage - 1, kMinDamage);
+}
+
+bool ConfirmMove(const SMoveForm& form, const std::vector<std::string>& namesToAvoid, CMove& move) {
+    const std::string name = EditorText(form.name, CMove::kNameWidth);
+    if (name.empty() || HasLineNoCase(namesToAvoid, name)) {
+        ShowMessage(kMoveNameRequired);
+        return false;
+    }
+    std::array<std::string, 3> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = EditorText(form.texts[i], CMove::kTextWidth);
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); })) {
+        ShowMessage(kMoveTextRequired);
+        return false;
+    }
+    move.m_name = name;
+    move.m_texts = texts;
+    move.m_attackerStandingBefore = form.attackerStandingBefore ? 1 : 0;
+    move.m_receiverStandingBefore = form.receiverStandingBefore ? 1 : 0;
+    move.m_attackerStandingAfter = form.attackerStandingAfter ? 1 : 0;
+    move.m_receiverStandingAfter = form.receiverStandingAfter ? 1 : 0;
+    move.m_type = form.type;
+    move.m_lift = form.lift ? 1 : 0;
+    move.m_illegal = form.illegal ? 1 : 0;
+    move.m_highRisk = form.highRisk ? 1 : 0;
+    move.m_damage = std::clamp(form.damage, kMinDamage, kMaxDamage);
+    return true;
+}
+
+bool CanAddLibraryMove(const CMoveLibrary& library) {
+    if (library.Count() < kMaxMoves)
+        return true;
+    ShowMessage(kMoveSetFull);
+    return false;
+}
+
+namespace {
+
+std::string FromProgramDir(const std::string& path) {
+    return !path.empty() && path.front() == '/' ? path : ProgramDir() + path;
+}
+
+} // namespace
+
+bool OpenMoveSet(CMoveLibrary& library, const std::string& path) {
+    library.Clear();
+    std::error_code error;
+    const std::string file = FromProgramDir(path);
+    if (!std::filesystem::exists(file, error))
+        return true;
+    if (!std::ifstream(file))
+        ShowMessage(FormatS("Could not read %s", file));
+    else if (library.Load(path, true))
+        return true;
+    ReloadMovesLibrary(library);
+    return false;
+}
+
+bool SaveMoveSet(const CMoveLibrary& library, const std::string& path) {
+    if (library.Save(path))
+        return true;
+    ShowMessage(FormatS("Could not save %s", FromProgramDir(path)));
+    return false;
+}
+
+void ReloadMovesLibrary(CMoveLibrary& library) {
+    library.Clear();
+    library.Load(kMovesLibraryPath, false);
+}
+
+} // namespace qorv

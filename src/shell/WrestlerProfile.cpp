@@ -1,0 +1,31 @@
+#include "shell/WrestlerProfile.h"
+
+#include "pages/ProfilePage.h"
+#include "platform/Desktop.h"
+#include "roster/Federation.h"
+#include "roster/Text.h"
+#include "roster/WrestlerEditing.h"
+#include "runner/CardRunner.h"
+
+#include <string>
+
+namespace qorv {
+
+bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFederation& federation) {
+    if (const auto refusal =
+            WrestlerRefusal(form, wrestler, federation, EWrestlerAction::ProfilePage)) {
+        ShowMessage(*refusal);
+        return false;
+    }
+    StoreWrestlerForm(form, wrestler, true);
+    std::string path;
+    if (!WriteProfilePage(wrestler, federation, &path)) {
+        ShowMessage(FormatS("Could not save %s", path));
+        return false;
+    }
+    if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
+        Desktop().OpenDocument(path);
+    return true;
+}
+
+} // namespace qorv
