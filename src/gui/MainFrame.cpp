@@ -200,7 +200,6 @@ void CMainFrame::FedOptions() {
 }
 
 void CMainFrame::CreateRecord(ESection section) {
-    const int wasChanged = m_federation->m_changed;
     const auto name = qorv::CreateRecord(*m_federation, section);
     if (!name)
         return;
@@ -210,7 +209,6 @@ void CMainFrame::CreateRecord(ESection section) {
     if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, section);
-        m_federation->m_changed = wasChanged;
     }
 }
 
@@ -260,7 +258,6 @@ void CMainFrame::AddRandomWrestler() {
         ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
         return;
     }
-    const int wasChanged = m_federation->m_changed;
     m_federation->m_changed = 1;
     CWrestler& wrestler = *m_federation->m_wrestlers[m_federation->m_wrestlerCount - 1];
     QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, wrestler.FirstName());
@@ -271,7 +268,6 @@ void CMainFrame::AddRandomWrestler() {
     if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, ESection::Wrestlers);
-        m_federation->m_changed = wasChanged;
     }
 }
 
