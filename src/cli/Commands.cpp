@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
 #include "card/Card.h"
-#include "cli/CardFile.h"
+#include "shell/CardFile.h"
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
