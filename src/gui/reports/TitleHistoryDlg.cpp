@@ -1,0 +1,47 @@
+#include "gui/reports/TitleHistoryDlg.h"
+
+#include "ui_TitleHistoryDlg.h"
+
+namespace qorv::gui {
+
+CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_list(federation) {
+    m_ui->setupUi(this);
+    setModal(false);
+    Fill();
+    connect(m_ui->deleteLine, &QPushButton::clicked, this, &CTitleHistoryDlg::Delete);
+    connect(m_ui->reset, &QPushButton::clicked, this, &CTitleHistoryDlg::Reset);
+    connect(m_ui->html, &QPushButton::clicked, this, [this] { m_list.WriteHtml(); });
+    connect(m_ui->close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CTitleHistoryDlg::~CTitleHistoryDlg() = default;
+
+void CTitleHistoryDlg::Fill() {
+    m_ui->lines->clear();
+    for (const std::string& line : m_list.Lines())
+        m_ui->lines->addItem(QString::fromStdString(line));
+}
+
+void CTitleHistoryDlg::Delete() {
+    const int row = m_ui->lines->currentRow();
+    if (row < 0 || !m_ui->lines->currentItem()->isSelected())
+        return;
+    m_list.Delete(row);
+    delete m_ui->lines->takeItem(row);
+}
+
+void CTitleHistoryDlg::Reset() {
+    m_list.Reset();
+    m_ui->lines->clear();
+}
+
+void CTitleHistoryDlg::done(int result) {
+    if (!m_written) {
+        m_written = true;
+        m_list.Close();
+    }
+    QDialog::done(result);
+}
+
+} // namespace qorv::gui
