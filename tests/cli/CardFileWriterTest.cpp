@@ -60,7 +60,9 @@ protected:
         SMatchChoice royal = Choice({W("Rex"), W("Max"), W("Ace"), W("Duke"), W("Sly")});
         royal.gimmickPath = dir + "gimmicks/Battle Royal.q3g";
         royal.winner = 2;
-        ASSERT_EQ(BookBattleRoyal(royal, arena, federation, Add(kBattleRoyal)), std::nullopt);
+        CGimmick royalArena;
+        ASSERT_TRUE(royalArena.Load(royal.gimmickPath));
+        ASSERT_EQ(BookBattleRoyal(royal, royalArena, federation, Add(kBattleRoyal)), std::nullopt);
         ASSERT_EQ(BookTextBlock("Backstage", "Line one\n{Bold} \"two\"\n", Add(kTextBlock)),
                   std::nullopt);
         BookCommercialBreak(Add(kCommercialBreak));
