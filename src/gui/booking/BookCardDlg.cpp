@@ -15,6 +15,8 @@
 #include "roster/Text.h"
 #include "shell/CardFile.h"
 
+#include <QStyle>
+
 namespace qorv::gui {
 
 namespace {
@@ -40,6 +42,12 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
         m_ui->kindList->addItem(name);
     m_ui->kindList->setCurrentRow(0);
     m_ui->forWeb->setChecked(true);
+    // Every kind name shows whole; the card's long lines get the room that is left.
+    m_ui->kindList->setMinimumWidth(m_ui->kindList->sizeHintForColumn(0) +
+                                    2 * m_ui->kindList->frameWidth() +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    m_ui->listsLayout->setStretchFactor(m_ui->cardList, 1);
 
     connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
     connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);

@@ -20,6 +20,7 @@ CCardRunnerDlg::CCardRunnerDlg(QWidget* parent)
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setModal(true);
     m_ui->icon->setPixmap(Picture(EPicture::BookEvent).pixmap(32, 32));
+    m_ui->progressBar->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     m_ui->progressBar->setRange(0, 1);
     m_ui->progressBar->setValue(0);
 }

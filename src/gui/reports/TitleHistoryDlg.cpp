@@ -8,6 +8,7 @@ CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* paren
     : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_list(federation) {
     m_ui->setupUi(this);
     setModal(false);
+    m_ui->lines->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     Fill();
     connect(m_ui->deleteLine, &QPushButton::clicked, this, &CTitleHistoryDlg::Delete);
     connect(m_ui->reset, &QPushButton::clicked, this, &CTitleHistoryDlg::Reset);
