@@ -122,6 +122,21 @@ private slots:
         QCOMPARE(ReadAll(history), std::string());
     }
 
+    void titleHistoryGoesBackToItsOwnFederationsFile() {
+        const std::string history = TitleHistoryPath(*m_federation);
+        std::ofstream(history) << "A wins X title on 1/2/2026\nB wins X title on 1/3/2026\n";
+        auto* window = new CTitleHistoryDlg(*m_federation);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        Child<QListWidget>(window, "lines")->setCurrentRow(0);
+        Click(window, "deleteLine");
+        // Another federation is opened while the window stays open.
+        m_federation->m_path = m_seam->Path("other.qfd");
+        Click(window, "close");
+        QCOMPARE(ReadAll(history), std::string("B wins X title on 1/3/2026\n"));
+        QVERIFY(!std::filesystem::exists(TitleHistoryPath(*m_federation)));
+    }
+
     void rankingsPageForEachKey_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("order");

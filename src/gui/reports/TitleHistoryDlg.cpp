@@ -2,10 +2,14 @@
 
 #include "ui_TitleHistoryDlg.h"
 
+#include "platform/Desktop.h"
+#include "roster/Federation.h"
+
 namespace qorv::gui {
 
 CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_list(federation) {
+    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_federation(federation),
+      m_list(federation), m_path(TitleHistoryPath(federation)) {
     m_ui->setupUi(this);
     setModal(false);
     m_ui->lines->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
@@ -40,7 +44,15 @@ void CTitleHistoryDlg::Reset() {
 void CTitleHistoryDlg::done(int result) {
     if (!m_written) {
         m_written = true;
-        m_list.Close();
+        if (TitleHistoryPath(m_federation) == m_path) {
+            m_list.Close();
+        } else {
+            // The lines go back to their own federation's file, never to the new one's.
+            CFederation owner;
+            owner.m_path = m_path.substr(0, m_path.size() - 4);
+            if (!WriteTitleHistory(owner, m_list.Lines()))
+                ShowMessage("Could not save " + m_path);
+        }
     }
     QDialog::done(result);
 }

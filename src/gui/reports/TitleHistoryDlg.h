@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class CTitleHistoryDlg;
@@ -30,7 +31,10 @@ private:
     void Reset();
 
     std::unique_ptr<Ui::CTitleHistoryDlg> m_ui;
+    const CFederation& m_federation;
     CTitleHistoryList m_list;
+    // The file the lines came from: another federation may be open by the time we close.
+    std::string m_path;
     bool m_written = false;
 };
 
