@@ -1,9 +1,9 @@
 #include "cli/Commands.h"
 
 #include "card/Card.h"
-#include "cli/CardFile.h"
 #include "cli/CommandLine.h"
 #include "cli/OddsCommand.h"
+#include "shell/CardFile.h"
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"

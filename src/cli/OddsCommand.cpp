@@ -1,7 +1,7 @@
 #include "cli/OddsCommand.h"
 
 #include "card/Card.h"
-#include "cli/CardFile.h"
+#include "shell/CardFile.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "platform/Desktop.h"

@@ -3,7 +3,7 @@
 #include "cli/CliFixture.h"
 
 #include "card/Booking.h"
-#include "cli/CardFile.h"
+#include "shell/CardFile.h"
 #include "platform/Program.h"
 #include "roster/Random.h"
 

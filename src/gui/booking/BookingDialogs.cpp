@@ -1,12 +1,16 @@
 #include "gui/booking/BookingDialogs.h"
 
+#include "gui/booking/BookCardDlg.h"
+
 namespace qorv::gui {
 
-// The dialogs come with their own issue; until then nothing opens.
 bool BookingDialogsAvailable() {
-    return false;
+    return true;
 }
 
-void RunBookCard(QWidget*, CFederation&) {}
+void RunBookCard(QWidget* parent, CFederation& federation) {
+    CBookCardDlg dialog(federation, parent);
+    dialog.exec();
+}
 
 } // namespace qorv::gui

@@ -1,16 +1,21 @@
 #include "gui/reports/ReportWindows.h"
 
+#include "gui/reports/RankingsDlg.h"
+#include "gui/reports/TitleHistoryDlg.h"
+
 namespace qorv::gui {
 
-// The windows come with their own issue; until then nothing opens.
 bool ReportWindowsAvailable() {
-    return false;
+    return true;
 }
 
-QWidget* CreateTitleHistoryWindow(QWidget*, CFederation&) {
-    return nullptr;
+QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation) {
+    return new CTitleHistoryDlg(federation, parent);
 }
 
-void RunRankings(QWidget*, CFederation&) {}
+void RunRankings(QWidget* parent, CFederation& federation) {
+    CRankingsDlg dialog(federation, parent);
+    dialog.exec();
+}
 
 } // namespace qorv::gui

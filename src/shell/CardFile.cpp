@@ -1,4 +1,4 @@
-#include "cli/CardFile.h"
+#include "shell/CardFile.h"
 
 #include "card/Booking.h"
 #include "card/Card.h"

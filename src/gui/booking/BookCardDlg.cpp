@@ -1,0 +1,210 @@
+#include "gui/booking/BookCardDlg.h"
+
+#include "ui_BookCardDlg.h"
+
+#include "card/Booking.h"
+#include "gui/booking/BattleRoyalDlg.h"
+#include "gui/booking/BookingSupport.h"
+#include "gui/booking/CardRunnerDlg.h"
+#include "gui/booking/CrewChangeDlg.h"
+#include "gui/booking/MatchDlg.h"
+#include "gui/booking/TextBlockDlg.h"
+#include "gui/booking/TournamentDlg.h"
+#include "platform/Desktop.h"
+#include "roster/Random.h"
+#include "roster/Text.h"
+#include "shell/CardFile.h"
+
+#include <QStyle>
+
+namespace qorv::gui {
+
+namespace {
+
+constexpr const char* kFullCard = "This event has reached the maximum of 100 matches.";
+constexpr const char* kCardLost = "If you leave now your card will be lost.\nAre you sure?";
+
+template <class TDialog> bool RunPrepared(TDialog& dialog) {
+    if constexpr (requires { dialog.Prepare(); }) {
+        if (!dialog.Prepare())
+            return false;
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CBookCardDlg>()), m_federation(federation) {
+    m_ui->setupUi(this);
+    Randomize();
+    for (const char* name : kEntryKindNames)
+        m_ui->kindList->addItem(name);
+    m_ui->kindList->setCurrentRow(0);
+    m_ui->forWeb->setChecked(true);
+    // Every kind name shows whole; the card's long lines get the room that is left.
+    m_ui->kindList->setMinimumWidth(m_ui->kindList->sizeHintForColumn(0) +
+                                    2 * m_ui->kindList->frameWidth() +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    m_ui->listsLayout->setStretchFactor(m_ui->cardList, 1);
+
+    connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
+    connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);
+    connect(m_ui->moveUp, &QPushButton::clicked, this, &CBookCardDlg::MoveUp);
+    connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
+    connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
+    connect(m_ui->runCard, &QPushButton::clicked, this, &CBookCardDlg::RunCard);
+    connect(m_ui->saveCard, &QPushButton::clicked, this, &CBookCardDlg::SaveCard);
+    connect(m_ui->openCard, &QPushButton::clicked, this, &CBookCardDlg::OpenCard);
+    connect(m_ui->close, &QPushButton::clicked, this, &CBookCardDlg::reject);
+    connect(m_ui->cardList, &QListWidget::currentRowChanged, this,
+            &CBookCardDlg::RefreshSelectedText);
+}
+
+CBookCardDlg::~CBookCardDlg() = default;
+
+bool CBookCardDlg::RunEntryDialog(CCardEntry& entry) {
+    switch (entry.m_kind) {
+    case kBattleRoyal: {
+        CBattleRoyalDlg dialog(entry, m_federation, this);
+        return RunPrepared(dialog);
+    }
+    case kTextBlock: {
+        CTextBlockDlg dialog(entry, this);
+        return RunPrepared(dialog);
+    }
+    case kCommercialBreak:
+        BookCommercialBreak(entry);
+        return true;
+    case kCrewChange: {
+        CCrewChangeDlg dialog(entry, m_federation, this);
+        return RunPrepared(dialog);
+    }
+    case kTournament: {
+        CTournamentDlg dialog(entry, m_federation, this);
+        return RunPrepared(dialog);
+    }
+    default: {
+        CMatchDlg dialog(entry, m_federation, this);
+        return RunPrepared(dialog);
+    }
+    }
+}
+
+void CBookCardDlg::Add() {
+    if (m_card.m_entryCount >= kMaxEntries) {
+        ShowMessage(kFullCard);
+        return;
+    }
+    const int kind = m_ui->kindList->currentRow();
+    if (kind < 0 || !m_ui->kindList->currentItem()->isSelected())
+        return;
+    if (const auto refusal = m_card.CheckAdd(kind, m_federation)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    auto entry = std::make_unique<CCardEntry>();
+    entry->m_kind = kind;
+    if (!RunEntryDialog(*entry))
+        return;
+    const QString text = Q(entry->m_listText);
+    if (!m_card.Append(std::move(entry)))
+        return;
+    m_ui->cardList->addItem(text);
+    if (m_ui->cardList->currentRow() < 0)
+        m_ui->cardList->setCurrentRow(0);
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::MoveUp() {
+    const int row = m_ui->cardList->currentRow();
+    if (row <= 0)
+        return;
+    m_card.MoveUp(row);
+    m_ui->cardList->insertItem(row - 1, m_ui->cardList->takeItem(row));
+    m_ui->cardList->setCurrentRow(row - 1);
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::MoveDown() {
+    const int row = m_ui->cardList->currentRow();
+    if (row < 0 || row + 1 >= m_ui->cardList->count())
+        return;
+    m_card.MoveDown(row);
+    m_ui->cardList->insertItem(row + 1, m_ui->cardList->takeItem(row));
+    m_ui->cardList->setCurrentRow(row + 1);
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::Remove() {
+    const int row = m_ui->cardList->currentRow();
+    if (row < 0)
+        return;
+    m_card.Remove(row);
+    delete m_ui->cardList->takeItem(row);
+    if (m_ui->cardList->count() > 0)
+        m_ui->cardList->setCurrentRow(std::min(row, m_ui->cardList->count() - 1));
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::RefreshSelectedText() {
+    const int row = m_ui->cardList->currentRow();
+    m_ui->selectedText->setText(
+        row >= 0 && row < m_card.m_entryCount ? Q(m_card.m_entries[row]->m_listText) : QString());
+}
+
+void CBookCardDlg::TakeEventAndFormat() {
+    m_card.m_eventName = ClipText(S(m_ui->eventName->text()), CCard::kEventNameWidth);
+    m_card.m_forWeb = m_ui->forWeb->isChecked();
+}
+
+void CBookCardDlg::RunCard() {
+    TakeEventAndFormat();
+    RunCardWithProgress(this, m_card, m_federation);
+}
+
+void CBookCardDlg::SaveCard() {
+    TakeEventAndFormat();
+    const auto path = Desktop().ChooseSaveFile(CardFileChoice());
+    if (!path)
+        return;
+    if (const auto error = SaveCardFile(*path, m_card, m_federation))
+        ShowMessage(*error);
+}
+
+void CBookCardDlg::OpenCard() {
+    const auto path = Desktop().ChooseOpenFile(CardFileChoice());
+    if (!path)
+        return;
+    // Booked as the command line books it: seeded afresh, then the entries in file order.
+    Randomize();
+    auto opened = std::make_unique<CCard>();
+    if (const auto error = BookCardFile(*path, m_federation, *opened)) {
+        ShowMessage(*error);
+        return;
+    }
+    m_card = std::move(*opened);
+    m_ui->eventName->setText(Q(m_card.m_eventName));
+    (m_card.m_forWeb ? m_ui->forWeb : m_ui->forEmail)->setChecked(true);
+    RebuildCardList();
+}
+
+void CBookCardDlg::RebuildCardList() {
+    m_ui->cardList->clear();
+    for (int i = 0; i < m_card.m_entryCount; ++i)
+        m_ui->cardList->addItem(Q(m_card.m_entries[i]->m_listText));
+    if (m_card.m_entryCount > 0)
+        m_ui->cardList->setCurrentRow(0);
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::reject() {
+    if (!m_card.m_hasRun && m_card.m_entryCount > 0 &&
+        Desktop().Ask(kMessageTitle, kCardLost, EButtons::YesNo) != EAnswer::Yes)
+        return;
+    m_card.Clear();
+    QDialog::reject();
+}
+
+} // namespace qorv::gui

@@ -1,0 +1,59 @@
+#include "gui/booking/CardRunnerDlg.h"
+
+#include "ui_CardRunnerDlg.h"
+
+#include "gui/Pictures.h"
+#include "gui/booking/BookingSupport.h"
+
+#include <QCoreApplication>
+
+namespace qorv::gui {
+
+// The run stays on the interface thread: it draws from the one generator, reads the
+// program directory and the debug flag, changes the federation the main window shows and
+// may show message boxes, all of which belong to this thread. The window stays painted
+// because every caption and bar update is painted at once and the pauses between entries
+// turn the event loop (the Qt clock's Wait).
+CCardRunnerDlg::CCardRunnerDlg(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CCardRunnerDlg>()) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setModal(true);
+    m_ui->icon->setPixmap(Picture(EPicture::BookEvent).pixmap(32, 32));
+    m_ui->progressBar->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    m_ui->progressBar->setRange(0, 1);
+    m_ui->progressBar->setValue(0);
+}
+
+CCardRunnerDlg::~CCardRunnerDlg() = default;
+
+void CCardRunnerDlg::ShowNow() {
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+    // Painted now, not when the run next waits.
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CCardRunnerDlg::Caption(const std::string& text) {
+    m_captions << Q(text);
+    m_ui->progressGroup->setTitle(Q(text));
+    ShowNow();
+}
+
+void CCardRunnerDlg::Position(int position, int count) {
+    m_ui->progressBar->setRange(0, count);
+    m_ui->progressBar->setValue(position);
+    ShowNow();
+}
+
+bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) {
+    CCardRunnerDlg progress(parent);
+    const bool saved = RunCard(card, federation, &progress);
+    progress.hide();
+    return saved;
+}
+
+} // namespace qorv::gui

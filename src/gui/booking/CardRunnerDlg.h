@@ -1,0 +1,44 @@
+#pragma once
+// The progress window of a card run, "Generating Card Please Wait ...": the caption of
+// its group box ("%d%% done") and the bar follow the run. It shows itself when the run
+// starts, blocks the other windows while it runs and cannot be closed by the user.
+
+#include "runner/CardRunner.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class CCardRunnerDlg;
+}
+
+namespace qorv::gui {
+
+class CCardRunnerDlg final : public QDialog, public IRunProgress {
+    Q_OBJECT
+
+public:
+    explicit CCardRunnerDlg(QWidget* parent = nullptr);
+    ~CCardRunnerDlg() override;
+
+    void Caption(const std::string& text) override;
+    void Position(int position, int count) override;
+
+    // Every caption shown, in order (what the user saw; the tests read it).
+    const QStringList& Captions() const { return m_captions; }
+
+    // Closing is the run's, not the user's.
+    void reject() override {}
+
+private:
+    void ShowNow();
+
+    std::unique_ptr<Ui::CCardRunnerDlg> m_ui;
+    QStringList m_captions;
+};
+
+// The desktop's "R&un Card": the card runs with the progress window above `parent`.
+bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation);
+
+} // namespace qorv::gui

@@ -1,0 +1,32 @@
+#pragma once
+// "Custom Text Block": a description and a body of several lines.
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class CTextBlockDlg;
+}
+
+namespace qorv {
+struct CCardEntry;
+} // namespace qorv
+
+namespace qorv::gui {
+
+class CTextBlockDlg final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CTextBlockDlg(CCardEntry& entry, QWidget* parent = nullptr);
+    ~CTextBlockDlg() override;
+
+    void accept() override;
+
+private:
+    std::unique_ptr<Ui::CTextBlockDlg> m_ui;
+    CCardEntry& m_entry;
+};
+
+} // namespace qorv::gui

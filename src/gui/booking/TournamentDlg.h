@@ -1,0 +1,34 @@
+#pragma once
+// "Qorv Tournament": the eight bracket slots and the winner; "&Ok" refuses nothing.
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class CTournamentDlg;
+}
+
+namespace qorv {
+class CFederation;
+struct CCardEntry;
+} // namespace qorv
+
+namespace qorv::gui {
+
+class CTournamentDlg final : public QDialog {
+    Q_OBJECT
+
+public:
+    CTournamentDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr);
+    ~CTournamentDlg() override;
+
+    void accept() override;
+
+private:
+    std::unique_ptr<Ui::CTournamentDlg> m_ui;
+    CCardEntry& m_entry;
+    CFederation& m_federation;
+};
+
+} // namespace qorv::gui

@@ -1,0 +1,60 @@
+#include "gui/reports/TitleHistoryDlg.h"
+
+#include "ui_TitleHistoryDlg.h"
+
+#include "platform/Desktop.h"
+#include "roster/Federation.h"
+
+namespace qorv::gui {
+
+CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_federation(federation),
+      m_list(federation), m_path(TitleHistoryPath(federation)) {
+    m_ui->setupUi(this);
+    setModal(false);
+    m_ui->lines->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    Fill();
+    connect(m_ui->deleteLine, &QPushButton::clicked, this, &CTitleHistoryDlg::Delete);
+    connect(m_ui->reset, &QPushButton::clicked, this, &CTitleHistoryDlg::Reset);
+    connect(m_ui->html, &QPushButton::clicked, this, [this] { m_list.WriteHtml(); });
+    connect(m_ui->close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CTitleHistoryDlg::~CTitleHistoryDlg() = default;
+
+void CTitleHistoryDlg::Fill() {
+    m_ui->lines->clear();
+    for (const std::string& line : m_list.Lines())
+        m_ui->lines->addItem(QString::fromStdString(line));
+}
+
+void CTitleHistoryDlg::Delete() {
+    const int row = m_ui->lines->currentRow();
+    if (row < 0 || !m_ui->lines->currentItem()->isSelected())
+        return;
+    m_list.Delete(row);
+    delete m_ui->lines->takeItem(row);
+}
+
+void CTitleHistoryDlg::Reset() {
+    m_list.Reset();
+    m_ui->lines->clear();
+}
+
+void CTitleHistoryDlg::done(int result) {
+    if (!m_written) {
+        m_written = true;
+        if (TitleHistoryPath(m_federation) == m_path) {
+            m_list.Close();
+        } else {
+            // The lines go back to their own federation's file, never to the new one's.
+            CFederation owner;
+            owner.m_path = m_path.substr(0, m_path.size() - 4);
+            if (!WriteTitleHistory(owner, m_list.Lines()))
+                ShowMessage("Could not save " + m_path);
+        }
+    }
+    QDialog::done(result);
+}
+
+} // namespace qorv::gui

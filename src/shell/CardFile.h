@@ -1,0 +1,45 @@
+#pragma once
+// The card file: a JSON card read and booked entry by entry through the same booking rules
+// as the booking dialogs, and written from a booked card. The command-line program runs
+// it; "Book a Card" saves and opens it.
+
+#include "platform/Desktop.h"
+
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+
+// The entry kinds by their names in the card file, indexed by kind.
+extern const char* const kCardFileKindNames[12];
+
+// Books the card held in `text` into `card` (empty on entry) against `federation`, drawing
+// the finishes booking draws, in file order. `fileName` is the name errors start with. On
+// refusal the whole error line is returned (without a line end), e.g.
+// `card.json: entry 3: no wrestler named "Korvan" in the federation`; the card may then
+// hold the entries booked before the refused one.
+std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
+                                        CFederation& federation, CCard& card);
+
+// Reads the file at `path` and books it as above; errors start with `path`.
+std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
+                                        CCard& card);
+
+// The card file text of `card`, which BookCardText books back into the same entries: every
+// name as the reader matches it, the gimmick relative to the program directory when it lies
+// there, the finish drawn at booking written out so that reading it draws nothing. A battle
+// royal's finish has no key in the file and is drawn again when the file is booked.
+std::string CardFileText(const CCard& card, const CFederation& federation);
+
+// Writes CardFileText to `path` through a temporary file; the error text ("Could not save
+// <path>") on failure.
+std::optional<std::string> SaveCardFile(const std::string& path, const CCard& card,
+                                        const CFederation& federation);
+
+// The chooser of "&Save Card…" and "&Open Card…": card files in the program directory.
+SFileChoice CardFileChoice();
+
+} // namespace qorv

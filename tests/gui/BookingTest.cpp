@@ -1,0 +1,605 @@
+// Book a Card and the entry dialogs, driven through their widgets on the bundled sample
+// federation and gimmicks.
+
+#include "GuiSupport.h"
+
+#include "card/Booking.h"
+#include "card/Card.h"
+#include "gui/booking/BattleRoyalDlg.h"
+#include "gui/booking/BookCardDlg.h"
+#include "gui/booking/CardRunnerDlg.h"
+#include "gui/booking/CrewChangeDlg.h"
+#include "gui/booking/MatchDlg.h"
+#include "gui/booking/TextBlockDlg.h"
+#include "gui/booking/TournamentDlg.h"
+#include "roster/Federation.h"
+#include "runner/CardRunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace qorv;
+using namespace qorv::gui;
+using qorv::test::CGuiSeam;
+using qorv::test::OnNextModal;
+
+namespace {
+
+template <class T> T* Child(QWidget* parent, const char* name) {
+    T* child = parent->findChild<T*>(name);
+    if (!child)
+        qFatal("no widget %s", name);
+    return child;
+}
+
+void Click(QWidget* parent, const char* name) {
+    Child<QPushButton>(parent, name)->click();
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+class CBookingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CGuiSeam> m_seam;
+    std::unique_ptr<CFederation> m_federation;
+
+    CScriptedDesktop& Seam() { return m_seam->Desktop(); }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& message : Seam().messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    // Adds an entry of `kind` through Book a Card, acting on its dialog with `act`.
+    void AddEntry(CBookCardDlg& card, int kind, std::function<void(QWidget*)> act = {}) {
+        Child<QListWidget>(&card, "kindList")->setCurrentRow(kind);
+        bool done = !act;
+        if (act)
+            OnNextModal(act, &done);
+        Click(&card, "add");
+        QVERIFY(done);
+    }
+    static void TextBlock(QWidget* dialog, const QString& description) {
+        Child<QLineEdit>(dialog, "description")->setText(description);
+        Click(dialog, "ok");
+    }
+    // Distinct participants (list items 0, 1, ...) and "&Ok".
+    static void DistinctAndOk(QWidget* dialog) {
+        for (int p = 1; p <= 4; ++p)
+            Child<QComboBox>(dialog, ("participant" + std::to_string(p)).c_str())
+                ->setCurrentIndex(p - 1);
+        Click(dialog, "ok");
+    }
+    static void FourParticipantsAndOk(QWidget* dialog) {
+        auto* roster = Child<QListWidget>(dialog, "rosterList");
+        for (int i = 0; i < 4; ++i) {
+            roster->setCurrentRow(0);
+            Click(dialog, "addParticipant");
+        }
+        Click(dialog, "ok");
+    }
+
+private slots:
+    void init() {
+        m_seam = std::make_unique<CGuiSeam>();
+        const std::filesystem::path data = QORV_SOURCE_DIR "/data";
+        const std::filesystem::path dir = m_seam->Path("");
+        for (const char* sub : {"gimmicks", "commentary"})
+            std::filesystem::copy(data / sub, dir / sub,
+                                  std::filesystem::copy_options::overwrite_existing |
+                                      std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(data / "com.dat", dir / "com.dat");
+        std::filesystem::copy_file(data / "samples/sample.qfd", dir / "sample.qfd");
+        m_federation = std::make_unique<CFederation>();
+        QVERIFY(m_federation->Load(m_seam->Path("sample.qfd")));
+    }
+    void cleanup() {
+        m_federation.reset();
+        m_seam.reset();
+    }
+
+    void addMoveRemoveAndTheSelectedText() {
+        CBookCardDlg card(*m_federation);
+        auto* list = Child<QListWidget>(&card, "cardList");
+        auto* selected = Child<QLineEdit>(&card, "selectedText");
+        for (const char* text : {"A", "B", "C"})
+            AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(selected->text(), QString("A"));
+
+        auto order = [&] {
+            QString texts;
+            for (int i = 0; i < card.Card().m_entryCount; ++i)
+                texts += QString::fromStdString(card.Card().m_entries[i]->m_listText);
+            for (int i = 0; i < list->count(); ++i)
+                texts += list->item(i)->text();
+            return texts;
+        };
+        Click(&card, "moveUp"); // the first line stays
+        QCOMPARE(order(), QString("ABCABC"));
+        list->setCurrentRow(2);
+        Click(&card, "moveDown"); // the last line stays
+        QCOMPARE(order(), QString("ABCABC"));
+        list->setCurrentRow(1);
+        Click(&card, "moveUp");
+        QCOMPARE(order(), QString("BACBAC"));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(selected->text(), QString("B"));
+        Click(&card, "moveDown");
+        QCOMPARE(order(), QString("ABCABC"));
+        QCOMPARE(list->currentRow(), 1);
+
+        list->setCurrentRow(2);
+        Click(&card, "remove"); // the new last line is selected
+        QCOMPARE(order(), QString("ABAB"));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(selected->text(), QString("B"));
+        list->setCurrentRow(0);
+        Click(&card, "remove");
+        Click(&card, "remove");
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(selected->text(), QString());
+
+        // A cancelled entry dialog adds nothing.
+        AddEntry(card, kTextBlock, [](QWidget* d) { Click(d, "cancel"); });
+        QCOMPARE(card.Card().m_entryCount, 0);
+    }
+
+    void aHundredEntriesAtMost() {
+        CBookCardDlg card(*m_federation);
+        for (int i = 0; i < kMaxEntries; ++i)
+            AddEntry(card, kCommercialBreak);
+        QCOMPARE(card.Card().m_entryCount, 100);
+        QVERIFY(Seam().messages.empty());
+        AddEntry(card, kCommercialBreak);
+        QCOMPARE(card.Card().m_entryCount, 100);
+        QCOMPARE(Messages(),
+                 std::vector<std::string>{"This event has reached the maximum of 100 matches."});
+        Click(&card, "remove");
+        AddEntry(card, kCommercialBreak);
+        QCOMPARE(card.Card().m_entryCount, 100);
+        QCOMPARE(Seam().messages.size(), std::size_t(1));
+    }
+
+    void closeAsksOnlyForAnUnrunCardWithEntries() {
+        const std::string question = "If you leave now your card will be lost.\nAre you sure?";
+        {
+            CBookCardDlg card(*m_federation);
+            card.show();
+            Click(&card, "close");
+            QVERIFY(Seam().messages.empty());
+            QVERIFY(!card.isVisible());
+        }
+        {
+            CBookCardDlg card(*m_federation);
+            card.show();
+            AddEntry(card, kCommercialBreak);
+            AddEntry(card, kCommercialBreak);
+            Seam().answers = {EAnswer::No};
+            QTest::keyClick(&card, Qt::Key_Escape);
+            QCOMPARE(Messages(), std::vector<std::string>{question});
+            QVERIFY(card.isVisible());
+            QCOMPARE(card.Card().m_entryCount, 2);
+            QCOMPARE(Child<QListWidget>(&card, "cardList")->count(), 2);
+            Seam().answers = {EAnswer::Yes};
+            Click(&card, "close");
+            QVERIFY(!card.isVisible());
+            QCOMPARE(card.Card().m_entryCount, 0);
+        }
+        Seam().messages.clear();
+        {
+            CBookCardDlg card(*m_federation);
+            card.show();
+            AddEntry(card, kCommercialBreak);
+            Seam().files = {m_seam->Path("results/show.htm")};
+            Click(&card, "runCard");
+            QVERIFY(card.Card().m_hasRun);
+            QVERIFY(std::filesystem::exists(m_seam->Path("results/show.htm")));
+            AddEntry(card, kCommercialBreak); // added after the run: still no question
+            Seam().messages.clear();
+            Click(&card, "close");
+            QVERIFY(Seam().messages.empty());
+            QVERIFY(!card.isVisible());
+        }
+    }
+
+    void matchDialogsOpen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("decides");
+        QTest::addColumn<QString>("lastWins");
+        QTest::addColumn<QString>("lastAttacks");
+        QTest::newRow("singles") << int(kSingles) << "Singles Match"
+                                 << " Qorv Decides Winner"
+                                 << "Wrestler Two Wins"
+                                 << "Attacks Wrestler Two";
+        QTest::newRow("three-way") << int(kThreeWay) << "Triple Threat Match"
+                                   << "Let Qorv Decide"
+                                   << "Wrestler Three Wins"
+                                   << "Attacks Wrestler Three";
+        QTest::newRow("four-way") << int(kFourWay) << "Four Way Match"
+                                  << "Let Qorv Decide"
+                                  << "Wrestler Four Wins"
+                                  << "Attacks Wrestler Four";
+        QTest::newRow("tag") << int(kTag) << "Singles Match"
+                             << " Qorv Decides Winner"
+                             << "Team Two Wins"
+                             << "Attacks Team Two";
+        QTest::newRow("three-way tag") << int(kThreeWayTag) << "Triple Threat Match"
+                                       << "Let Qorv Decide"
+                                       << "Team Three Wins"
+                                       << "Attacks Team Three";
+        QTest::newRow("four-way tag") << int(kFourWayTag) << "Four Way Match"
+                                      << "Let Qorv Decide"
+                                      << "Team Four Wins"
+                                      << "Attacks Team Four";
+        QTest::newRow("tag elimination") << int(kTagElimination) << "Singles Match"
+                                         << " Qorv Decides Winner"
+                                         << "Team Two Wins"
+                                         << "Attacks Team Two";
+    }
+    // The opening state (first items everywhere, so "&Ok" finds duplicates at once), the
+    // captions, and the list text once the participants differ.
+    void matchDialogsOpen() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, decides);
+        QFETCH(QString, lastWins);
+        QFETCH(QString, lastAttacks);
+        CCardEntry entry;
+        entry.m_kind = kind;
+        CMatchDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        const int n = ParticipantCount(kind);
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(Child<QRadioButton>(&dialog, "winDecides")->text(), decides);
+        QVERIFY(Child<QRadioButton>(&dialog, "winDecides")->isChecked());
+        const std::string last = std::to_string(n);
+        QCOMPARE(Child<QRadioButton>(&dialog, ("win" + last).c_str())->text(), lastWins);
+        QCOMPARE(Child<QCheckBox>(&dialog, ("attacks" + last).c_str())->text(), lastAttacks);
+        QVERIFY(!Child<QRadioButton>(&dialog, ("win" + last).c_str())->isHidden());
+        if (n < 4)
+            QVERIFY(Child<QComboBox>(&dialog, "participant4")->isHidden());
+        QCOMPARE(Child<QComboBox>(&dialog, "titleList")->currentText(), QString("Non-Title Match"));
+        QCOMPARE(Child<QComboBox>(&dialog, "winsBy")->currentText(),
+                 QString("Let Qorv book the match"));
+        QCOMPARE(Child<QListWidget>(&dialog, "runInList")->currentRow(), 0);
+
+        Click(&dialog, "ok");
+        QCOMPARE(Messages(),
+                 std::vector<std::string>{"You have duplicate wrestlers/teams in the match"});
+        QVERIFY(entry.m_listText.empty());
+
+        QStringList names;
+        for (int p = 1; p <= n; ++p) {
+            auto* list = Child<QComboBox>(&dialog, ("participant" + std::to_string(p)).c_str());
+            list->setCurrentIndex(p - 1);
+            names << list->currentText();
+        }
+        QString expected = names.join(" vs. ") + " (Non-Title Match)";
+        if (kind != kTag && kind != kTagElimination)
+            expected += " gimmick (" + Child<QLineEdit>(&dialog, "gimmickName")->text() + ")";
+        Click(&dialog, "ok");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(entry.m_listText), expected);
+        QCOMPARE(entry.m_forcedWinner, -1);
+    }
+
+    void runInsOfParticipantsAreDisabledAndFlagsFollowTheirLine() {
+        CCardEntry entry;
+        entry.m_kind = kSingles;
+        CMatchDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        auto* runIns = Child<QListWidget>(&dialog, "runInList");
+        auto* one = Child<QCheckBox>(&dialog, "attacks1");
+        auto* two = Child<QCheckBox>(&dialog, "attacks2");
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(1);
+        const int p1 = m_federation->FindWrestler(
+            Child<QComboBox>(&dialog, "participant1")->currentText().toStdString());
+        const int p2 = m_federation->FindWrestler(
+            Child<QComboBox>(&dialog, "participant2")->currentText().toStdString());
+        int free = 0;
+        while (free == p1 || free == p2)
+            ++free;
+        int other = free + 1;
+        while (other == p1 || other == p2)
+            ++other;
+
+        runIns->setCurrentRow(free);
+        QVERIFY(one->isEnabled());
+        two->setChecked(true);
+        runIns->setCurrentRow(other);
+        QVERIFY(!two->isChecked());
+        one->setChecked(true);
+        runIns->setCurrentRow(free);
+        QVERIFY(two->isChecked());
+        QVERIFY(!one->isChecked());
+
+        // A participant's line: disabled, and flags set before he was chosen are cleared.
+        runIns->setCurrentRow(p2);
+        QVERIFY(!one->isEnabled() && !two->isEnabled());
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(2);
+        QVERIFY(one->isEnabled());
+        one->setChecked(true);
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(1);
+        QVERIFY(!one->isEnabled() && !one->isChecked());
+
+        Child<QRadioButton>(&dialog, "win2")->setChecked(true);
+        Click(&dialog, "ok");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(entry.m_forcedWinner, 1);
+        QCOMPARE(entry.m_interference[free][1], 1);
+        QCOMPARE(entry.m_interference[other][0], 1);
+        QCOMPARE(entry.m_interference[p2][0], 0);
+
+        // Tag kinds: a member of either team cannot run in.
+        CCardEntry tag;
+        tag.m_kind = kTag;
+        CMatchDlg tagDialog(tag, *m_federation);
+        QVERIFY(tagDialog.Prepare());
+        const CTeam& team = *m_federation->m_teams[m_federation->FindTeam(
+            Child<QComboBox>(&tagDialog, "participant1")->currentText().toStdString())];
+        const int member = m_federation->FindWrestler(team.m_members[0]);
+        QVERIFY(member >= 0);
+        Child<QListWidget>(&tagDialog, "runInList")->setCurrentRow(member);
+        QVERIFY(!Child<QCheckBox>(&tagDialog, "attacks1")->isEnabled());
+    }
+
+    void winsByComesFromTheGimmickAndChangeRebuildsIt() {
+        CCardEntry entry;
+        entry.m_kind = kSingles;
+        CMatchDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        auto* winsBy = Child<QComboBox>(&dialog, "winsBy");
+        auto* name = Child<QLineEdit>(&dialog, "gimmickName");
+        auto items = [&] {
+            QStringList texts;
+            for (int i = 0; i < winsBy->count(); ++i)
+                texts << winsBy->itemText(i);
+            return texts;
+        };
+        const QStringList standard = items();
+        QVERIFY(standard.size() > 1);
+        QVERIFY(standard.contains("Pin at " + QString("Ring")) ||
+                standard[1].startsWith("Pin at "));
+
+        Seam().files = {m_seam->Path("gimmicks/missing.q3g")};
+        Click(&dialog, "change");
+        QCOMPARE(Messages(), std::vector<std::string>{"Gimmick file not found"});
+        QCOMPARE(items(), standard);
+        const QString standardName = name->text();
+
+        Seam().files = {m_seam->Path("gimmicks/Steel Cage.q3g")};
+        Click(&dialog, "change");
+        QVERIFY(name->text() != standardName);
+        QVERIFY(items() != standard);
+        QCOMPARE(items().first(), QString("Let Qorv book the match"));
+
+        // Choosing an option stores its place and way.
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(1);
+        winsBy->setCurrentIndex(1);
+        Click(&dialog, "ok");
+        QCOMPARE(entry.m_gimmickPath, m_seam->Path("gimmicks/Steel Cage.q3g"));
+        QCOMPARE(entry.m_forcedWay, entry.m_wayOptions[1].way);
+        QCOMPARE(entry.m_forcedLocation, entry.m_wayOptions[1].location);
+    }
+
+    void battleRoyalMovesWrestlersAndKeepsItsWinnerHonest() {
+        for (int i = 0; i < 80; ++i) {
+            auto extra = std::make_unique<CWrestler>();
+            extra->m_name = "Extra " + std::to_string(100 + i);
+            m_federation->AddWrestler(std::move(extra));
+        }
+        CCardEntry entry;
+        entry.m_kind = kBattleRoyal;
+        CBattleRoyalDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        auto* roster = Child<QListWidget>(&dialog, "rosterList");
+        auto* participants = Child<QListWidget>(&dialog, "participantList");
+        auto* winner = Child<QComboBox>(&dialog, "winnerList");
+        const int everyone = roster->count();
+        const QString first = roster->item(0)->text();
+        const QString third = roster->item(2)->text();
+
+        for (int i = 0; i < 3; ++i) {
+            roster->setCurrentRow(2); // the line above takes the selection
+            Click(&dialog, "addParticipant");
+            QCOMPARE(roster->currentRow(), 1);
+        }
+        Click(&dialog, "ok");
+        QCOMPARE(Messages(), std::vector<std::string>{
+                                 "There must be at least four wrestlers in a Battle Royal"});
+        roster->setCurrentRow(0);
+        Click(&dialog, "addParticipant");
+        QCOMPARE(roster->currentRow(), 0);
+        QCOMPARE(participants->count(), 4);
+        QCOMPARE(winner->count(), 5);
+        QCOMPARE(winner->itemText(4), first);
+
+        winner->setCurrentIndex(1); // the first chosen...
+        participants->setCurrentRow(0);
+        Click(&dialog, "removeParticipant"); // ...goes back: "Let Qorv Decide" again
+        QCOMPARE(winner->currentIndex(), 0);
+        QCOMPARE(roster->item(1)->text(), third); // back in its alphabetical place
+        roster->setCurrentRow(2);
+        Click(&dialog, "addParticipant");
+        winner->setCurrentIndex(2);
+        Click(&dialog, "ok");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(entry.m_wrestlerCount, 4);
+        QCOMPARE(entry.m_forcedWinner, 1);
+        QVERIFY(QString::fromStdString(entry.m_listText).startsWith("4 Man Battle Royal ("));
+        QVERIFY(QString::fromStdString(entry.m_listText).endsWith(") (Non-Title Match)"));
+
+        // The 101st wrestler is refused.
+        while (participants->count() < kMaxEntryWrestlers) {
+            roster->setCurrentRow(0);
+            Click(&dialog, "addParticipant");
+        }
+        Seam().messages.clear();
+        Click(&dialog, "addParticipant");
+        QCOMPARE(Messages(),
+                 std::vector<std::string>{"The maximum of 100 wrestlers has been reached"});
+        QCOMPARE(Seam().messages[0].title, std::string("Qorv Pro"));
+        QCOMPARE(roster->count(), everyone - 100);
+    }
+
+    void tournamentCrewChangeAndTextBlockStoreWhatWasChosen() {
+        CCardEntry tournament;
+        tournament.m_kind = kTournament;
+        CTournamentDlg bracket(tournament, *m_federation);
+        Child<QComboBox>(&bracket, "slot3")->setCurrentIndex(4);      // wrestler 3
+        Child<QComboBox>(&bracket, "winnerList")->setCurrentIndex(2); // wrestler 1
+        Click(&bracket, "ok");
+        QCOMPARE(bracket.result(), int(QDialog::Accepted));
+        QCOMPARE(tournament.m_wrestlers[2], m_federation->m_wrestlers[3].get());
+        QCOMPARE(tournament.m_wrestlers[0], nullptr);
+        QCOMPARE(tournament.m_tournamentWinner, m_federation->m_wrestlers[1].get());
+        QCOMPARE(tournament.m_listText, std::string("8 Man Standard Tournament"));
+
+        CCardEntry crew;
+        crew.m_kind = kCrewChange;
+        CCrewChangeDlg change(crew, *m_federation);
+        Child<QComboBox>(&change, "commentator1")->setCurrentIndex(2);
+        Child<QComboBox>(&change, "commentator3")->setCurrentIndex(1);
+        Click(&change, "ok");
+        QCOMPARE(Messages(),
+                 std::vector<std::string>{"The Commentator slots must be used in order."});
+        Child<QComboBox>(&change, "commentator3")->setCurrentIndex(0);
+        Child<QComboBox>(&change, "commentator2")->setCurrentIndex(1);
+        Child<QComboBox>(&change, "referee")->setCurrentIndex(2);
+        Click(&change, "ok");
+        QCOMPARE(change.result(), int(QDialog::Accepted));
+        QCOMPARE(crew.m_commentatorIndex, (std::array<int, 4>{1, 0, -1, -1}));
+        QCOMPARE(crew.m_refereeIndex, 2);
+        QCOMPARE(crew.m_announcerIndex, 0);
+
+        CCardEntry text;
+        text.m_kind = kTextBlock;
+        CTextBlockDlg block(text);
+        Click(&block, "ok");
+        QCOMPARE(Messages().back(), std::string("Please provide a discription"));
+        Child<QLineEdit>(&block, "description")->setText("Backstage");
+        Child<QPlainTextEdit>(&block, "body")->setFocus();
+        QTest::keyClicks(Child<QPlainTextEdit>(&block, "body"), "one");
+        QTest::keyClick(Child<QPlainTextEdit>(&block, "body"), Qt::Key_Return);
+        QTest::keyClicks(Child<QPlainTextEdit>(&block, "body"), "{two}");
+        QTest::keyClick(Child<QPlainTextEdit>(&block, "body"), Qt::Key_Return);
+        QTest::keyClicks(Child<QPlainTextEdit>(&block, "body"), "three");
+        Click(&block, "ok");
+        QCOMPARE(block.result(), int(QDialog::Accepted));
+        QCOMPARE(text.m_listText, std::string("Backstage"));
+        QCOMPARE(text.m_textBody, std::optional<std::string>("one\n{two}\nthree"));
+    }
+
+    void progressCaptionsOfAOneEntryCard() {
+        CCard card;
+        auto entry = std::make_unique<CCardEntry>();
+        entry->m_kind = kCommercialBreak;
+        BookCommercialBreak(*entry);
+        card.Append(std::move(entry));
+        CCardRunnerDlg progress;
+        QCOMPARE(RunCardTo(card, *m_federation, m_seam->Path("results/one.htm"), &progress),
+                 std::nullopt);
+        QCOMPARE(progress.Captions(), (QStringList{"0% done", "100% done"}));
+        QCOMPARE(progress.windowTitle(), QString("Generating Card Please Wait ..."));
+    }
+
+    // A card of every kind booked through the dialogs, saved, opened again and run gives
+    // the report that qorv-cli writes for the saved file with the same seed and date.
+    void savedCardRunsLikeTheCommandLine() {
+        CBookCardDlg card(*m_federation);
+        card.show();
+        Child<QLineEdit>(&card, "eventName")->setText("Harbor Night");
+        AddEntry(card, kSingles, [](QWidget* d) {
+            Child<QComboBox>(d, "winsBy")->setCurrentIndex(1);
+            DistinctAndOk(d);
+        });
+        AddEntry(card, kThreeWay, DistinctAndOk);
+        AddEntry(card, kFourWay, DistinctAndOk);
+        AddEntry(card, kTag, DistinctAndOk);
+        AddEntry(card, kThreeWayTag, DistinctAndOk);
+        AddEntry(card, kFourWayTag, DistinctAndOk);
+        AddEntry(card, kTagElimination, DistinctAndOk);
+        AddEntry(card, kBattleRoyal, FourParticipantsAndOk);
+        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "Backstage"); });
+        AddEntry(card, kCommercialBreak);
+        AddEntry(card, kCrewChange, [](QWidget* d) {
+            Child<QComboBox>(d, "commentator1")->setCurrentIndex(2);
+            Click(d, "ok");
+        });
+        AddEntry(card, kTournament, [](QWidget* d) {
+            for (int s = 1; s <= 8; ++s)
+                Child<QComboBox>(d, ("slot" + std::to_string(s)).c_str())->setCurrentIndex(s);
+            Click(d, "ok");
+        });
+        QCOMPARE(card.Card().m_entryCount, 12);
+
+        const std::string saved = m_seam->Path("harbor.json");
+        Seam().files = {saved};
+        Click(&card, "saveCard");
+        QVERIFY(std::filesystem::exists(saved));
+        Seam().files = {saved};
+        Click(&card, "openCard");
+        QCOMPARE(card.Card().m_entryCount, 12);
+        QCOMPARE(card.Card().m_eventName, std::string("Harbor Night"));
+
+        const std::string windowReport = m_seam->Path("results/window.htm");
+        Seam().files = {windowReport};
+        Click(&card, "runCard");
+        QVERIFY(card.Card().m_hasRun);
+
+        const std::string cliReport = m_seam->Path("results/cli.htm");
+        QProcess cli;
+        cli.start(QORV_BINARY_DIR "/qorv-cli",
+                  {"run", QString::fromStdString(saved), "--fed",
+                   QString::fromStdString(m_seam->Path("sample.qfd")), "--program-dir",
+                   QString::fromStdString(m_seam->Path("")), "--seed", "1", "--date", "2026-01-01",
+                   "--out", QString::fromStdString(cliReport), "--quiet"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const std::string expected = ReadAll(cliReport);
+        QVERIFY(expected.size() > 1000);
+        QVERIFY(ReadAll(windowReport) == expected);
+    }
+
+    void aBadCardFileIsRefusedAndTheCardStays() {
+        CBookCardDlg card(*m_federation);
+        AddEntry(card, kCommercialBreak);
+        const std::string bad = m_seam->Path("bad.json");
+        std::ofstream(bad) << R"({"entries": [{"kind": "commercial"}, {"kind": "singles",
+            "wrestlers": ["Nobody At All", "Nobody Else"]}]})";
+        Seam().files = {bad};
+        Click(&card, "openCard");
+        QCOMPARE(Seam().messages.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(Seam().messages[0].text)
+                    .startsWith(QString::fromStdString(bad + ": entry 2: ")));
+        QCOMPARE(card.Card().m_entryCount, 1);
+        QCOMPARE(Child<QListWidget>(&card, "cardList")->count(), 1);
+    }
+};
+
+QTEST_MAIN(CBookingTest)
+#include "BookingTest.moc"
