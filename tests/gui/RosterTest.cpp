@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(fed.m_wrestlerCount + fed.m_teamCount + fed.m_titleCount + fed.m_commentatorCount +
                      fed.m_refereeCount,
                  0);
-        QCOMPARE(fed.m_changed, 0);
+        // The flag stays set: an editor's changes made at once may have reached others.
+        QCOMPARE(fed.m_changed, 1);
         for (ESection section : kSections)
             QCOMPARE(frame.RosterList().SectionRow(section)->childCount(), 0);
     }
