@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -34,6 +35,9 @@ struct CMatchContext {
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     std::map<std::string, CGimmick, std::less<>> m_gimmickCache;
+    // Title-history lines this run could not write, each as a whole message naming the
+    // file, the line and the reason; the run goes on without them.
+    std::vector<std::string> m_historyFailures;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

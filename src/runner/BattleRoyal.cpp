@@ -5,7 +5,6 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
-#include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
@@ -111,7 +110,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
             federation.ClearTitleFromWrestlers(entry.m_title);
             winner.AddTitle(entry.m_title);
             winner.PickAlternative(0);
-            AppendTitleHistory(winner.m_displayName, entry.m_title, federation);
+            AppendNewHolder(winner.m_displayName, entry.m_title, context, federation);
         }
     }
     if (context.m_blockOpen)

@@ -5,6 +5,8 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
+#include "pages/TitleHistory.h"
+#include "platform/Desktop.h"
 #include "roster/Random.h"
 
 #include <algorithm>
@@ -53,6 +55,16 @@ CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
 
 bool TitleRuleApplies(const CCardEntry& entry, int way) {
     return entry.m_title != kNonTitleMatch && way != kWayDq && way != kWayCountOut;
+}
+
+void AppendNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
+                     const CFederation& federation) {
+    std::string reason;
+    if (AppendTitleHistory(holder, title, federation, &reason))
+        return;
+    context.m_historyFailures.push_back(
+        TitleHistoryPath(federation) + ": the title-history line \"" +
+        TitleHistoryLine(holder, title, Clock().Today()) + "\" could not be written: " + reason);
 }
 
 } // namespace qorv

@@ -39,4 +39,9 @@ CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
 // The title moves under this way: a title is at stake and the way is not DQ or count-out.
 bool TitleRuleApplies(const CCardEntry& entry, int way);
 
+// Appends the title-history line of a new holder. A line that cannot be written is noted in
+// the context's m_historyFailures, so the run can say so at its end; the match goes on.
+void AppendNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
+                     const CFederation& federation);
+
 } // namespace qorv

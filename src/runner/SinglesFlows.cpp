@@ -5,7 +5,6 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
-#include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
@@ -63,7 +62,8 @@ struct STitleOutcome {
 };
 
 // Moves the title to the winner; one history line when the holder is new.
-STitleOutcome ChangeTitle(CCardEntry& entry, CFederation& federation, int participants) {
+STitleOutcome ChangeTitle(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                          int participants) {
     STitleOutcome outcome;
     if (!TitleRuleApplies(entry, entry.m_forcedWay))
         return outcome;
@@ -78,7 +78,7 @@ STitleOutcome ChangeTitle(CCardEntry& entry, CFederation& federation, int partic
     outcome.applies = true;
     outcome.defended = &winner == holder;
     if (!outcome.defended)
-        AppendTitleHistory(winner.m_displayName, entry.m_title, federation);
+        AppendNewHolder(winner.m_displayName, entry.m_title, context, federation);
     return outcome;
 }
 
@@ -171,9 +171,9 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
     STitleOutcome title;
     if (participants == 3) {
         Commentate(kEventWin, &entry, move, context, report);
-        title = ChangeTitle(entry, federation, participants);
+        title = ChangeTitle(entry, context, federation, participants);
     } else {
-        title = ChangeTitle(entry, federation, participants);
+        title = ChangeTitle(entry, context, federation, participants);
         Commentate(kEventWin, &entry, move, context, report);
     }
     AnnounceWinner(entry, context, report, title);

@@ -5,7 +5,6 @@
 #include "narration/Commentary.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
-#include "pages/TitleHistory.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "runner/FlowSteps.h"
@@ -109,7 +108,7 @@ void CloseTeamMatch(CCardEntry& entry, CMatchContext& context, CFederation& fede
         titleApplies = true;
         defended = winners == holders;
         if (!defended)
-            AppendTitleHistory(winners->m_name, entry.m_title, federation);
+            AppendNewHolder(winners->m_name, entry.m_title, context, federation);
     }
 
     if (context.m_includeCommentary) {
