@@ -254,12 +254,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (auto error = RunCardTo(*card, *federation, reportPath, quiet ? nullptr : &progress,
                                &historyFailures))
         return Refuse(err, *error);
-    std::string reason;
-    if (parsed.flags.count("--save") && !federation->Save(fedPath, &reason))
-        return Refuse(err, CouldNotSave(fedPath, reason));
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
+    std::string reason;
+    if (parsed.flags.count("--save") && !federation->Save(fedPath, &reason))
+        return Refuse(err, CouldNotSave(fedPath, reason));
     out << reportPath << '\n';
     out.flush();
     if (parsed.flags.count("--open"))

@@ -249,6 +249,8 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         WriteRosterText(*federation, fedPath, out);
         first = false;
     }
+    if (allGimmicks && gimmicks.empty())
+        out << (first ? "" : "\n") << "No gimmick files in " << ProgramDir() << "gimmicks\n";
     if (!gimmicks.empty()) {
         if (!first)
             out << '\n';
