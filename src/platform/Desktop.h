@@ -23,6 +23,7 @@ struct SFileChoice {
     std::string initialName; // file name or path offered first
     std::string defaultExt;  // without the dot
     std::string directory;   // where the chooser starts
+    bool mayCreate = false;  // an open chooser that also takes a new name
 };
 
 class IDesktop {

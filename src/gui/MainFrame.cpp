@@ -1,0 +1,305 @@
+#include "gui/MainFrame.h"
+
+#include "gui/AboutDlg.h"
+#include "gui/Pictures.h"
+#include "gui/RosterList.h"
+#include "gui/booking/BookingDialogs.h"
+#include "gui/reports/ReportWindows.h"
+#include "gui/resources/ResourceDialogs.h"
+#include "gui/roster/RosterDialogs.h"
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "roster/RandomWrestler.h"
+#include "shell/FedCommands.h"
+
+#include "ui_MainFrame.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace qorv::gui {
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::CMainFrame>()),
+      m_federation(std::make_unique<CFederation>()) {
+    SetDebugMode(false);
+    m_ui->setupUi(this);
+    setWindowIcon(Picture(EPicture::Program));
+    m_rosterList = new CRosterList(*m_federation, m_ui->centralWidget);
+    m_ui->centralLayout->addWidget(m_rosterList);
+
+    m_ui->actionOpen->setIcon(ThemeIcon("document-open", EPicture::Open));
+    m_ui->actionSave->setIcon(ThemeIcon("document-save", EPicture::Save));
+    m_ui->actionNewWrestler->setIcon(Picture(EPicture::NewWrestler));
+    m_ui->actionNewTeam->setIcon(Picture(EPicture::NewTeam));
+    m_ui->actionNewTitle->setIcon(Picture(EPicture::NewTitle));
+    m_ui->actionNewCommentator->setIcon(Picture(EPicture::NewCommentator));
+    m_ui->actionNewReferee->setIcon(Picture(EPicture::NewReferee));
+    m_ui->actionEditSelection->setIcon(ThemeIcon("document-properties", EPicture::Edit));
+    m_ui->actionDeleteSelection->setIcon(ThemeIcon("edit-delete", EPicture::Delete));
+    m_ui->actionBookEvent->setIcon(Picture(EPicture::BookEvent));
+    m_ui->actionNew->setIcon(QIcon::fromTheme("document-new"));
+    m_ui->actionSaveAs->setIcon(QIcon::fromTheme("document-save-as"));
+    m_ui->actionExit->setIcon(QIcon::fromTheme("application-exit"));
+    m_ui->actionHelp->setIcon(QIcon::fromTheme("help-contents"));
+    m_ui->actionAbout->setIcon(QIcon::fromTheme("help-about"));
+    m_ui->actionBookEvent->setShortcuts({QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C")});
+    m_ui->actionExit->setShortcuts({QKeySequence("Ctrl+Q")});
+
+    // Commands whose windows are not part of this build stay visible but disabled.
+    const bool roster = RosterDialogsAvailable();
+    for (QAction* action : {m_ui->actionNewWrestler, m_ui->actionNewTeam, m_ui->actionNewTitle,
+                            m_ui->actionNewCommentator, m_ui->actionNewReferee,
+                            m_ui->actionEditSelection, m_ui->actionMoves, m_ui->actionFedOptions})
+        action->setEnabled(roster);
+    const bool resources = ResourceDialogsAvailable();
+    for (QAction* action : {m_ui->actionCommentary, m_ui->actionGimmicks, m_ui->actionCommercials})
+        action->setEnabled(resources);
+    m_ui->actionBookEvent->setEnabled(BookingDialogsAvailable());
+    m_ui->actionTitleHistory->setEnabled(ReportWindowsAvailable());
+    m_ui->actionRank->setEnabled(ReportWindowsAvailable());
+
+    ConnectCommands();
+    setFocusPolicy(Qt::StrongFocus);
+
+    // 75 % of the screen's width by 70 % of its height, centred.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        const QSize size(area.width() * 75 / 100, area.height() * 70 / 100);
+        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::ConnectCommands() {
+    connect(m_ui->actionNew, &QAction::triggered, this, &CMainFrame::New);
+    connect(m_ui->actionOpen, &QAction::triggered, this, &CMainFrame::Open);
+    connect(m_ui->actionSave, &QAction::triggered, this, &CMainFrame::Save);
+    connect(m_ui->actionSaveAs, &QAction::triggered, this, &CMainFrame::SaveAs);
+    connect(m_ui->actionExit, &QAction::triggered, this, &CMainFrame::Exit);
+    connect(m_ui->actionCommentary, &QAction::triggered, this, &CMainFrame::Commentary);
+    connect(m_ui->actionMoves, &QAction::triggered, this, &CMainFrame::Moves);
+    connect(m_ui->actionGimmicks, &QAction::triggered, this, &CMainFrame::Gimmicks);
+    connect(m_ui->actionCommercials, &QAction::triggered, this, &CMainFrame::Commercials);
+    connect(m_ui->actionImport, &QAction::triggered, this, &CMainFrame::Import);
+    connect(m_ui->actionFedOptions, &QAction::triggered, this, &CMainFrame::FedOptions);
+    connect(m_ui->actionNewWrestler, &QAction::triggered, this,
+            [this] { CreateRecord(ESection::Wrestlers); });
+    connect(m_ui->actionNewTeam, &QAction::triggered, this,
+            [this] { CreateRecord(ESection::Teams); });
+    connect(m_ui->actionNewTitle, &QAction::triggered, this,
+            [this] { CreateRecord(ESection::Titles); });
+    connect(m_ui->actionNewCommentator, &QAction::triggered, this,
+            [this] { CreateRecord(ESection::Commentators); });
+    connect(m_ui->actionNewReferee, &QAction::triggered, this,
+            [this] { CreateRecord(ESection::Referees); });
+    connect(m_ui->actionEditSelection, &QAction::triggered, this, &CMainFrame::EditSelection);
+    connect(m_ui->actionDeleteSelection, &QAction::triggered, this, &CMainFrame::DeleteSelection);
+    connect(m_ui->actionBookEvent, &QAction::triggered, this, &CMainFrame::BookEvent);
+    connect(m_ui->actionTitleHistory, &QAction::triggered, this, &CMainFrame::TitleHistory);
+    connect(m_ui->actionRank, &QAction::triggered, this, &CMainFrame::Rank);
+    connect(m_ui->actionHelp, &QAction::triggered, this, &CMainFrame::Help);
+    connect(m_ui->actionAbout, &QAction::triggered, this, &CMainFrame::About);
+}
+
+void CMainFrame::New() {
+    if (NewFederation(*m_federation))
+        m_rosterList->Rebuild();
+}
+
+void CMainFrame::Open() {
+    if (OpenFederation(*m_federation))
+        m_rosterList->Rebuild();
+}
+
+void CMainFrame::Save() {
+    if (SaveFederation(*m_federation))
+        m_rosterList->Rebuild();
+}
+
+void CMainFrame::SaveAs() {
+    if (SaveFederationAs(*m_federation))
+        m_rosterList->Rebuild();
+}
+
+void CMainFrame::Exit() {
+    if (!ExitFederation(*m_federation))
+        return;
+    m_rosterList->Rebuild();
+    m_closing = true;
+    close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !ExitFederation(*m_federation)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    // The modeless windows go with the main window.
+    for (QPointer<QWidget>* window :
+         {&m_moveLibraryEditor, &m_commentaryEditor, &m_commercialEditor, &m_titleHistoryWindow})
+        if (*window)
+            (*window)->close();
+    event->accept();
+}
+
+void CMainFrame::Show(QPointer<QWidget>& slot, QWidget* window) {
+    if (!window)
+        return;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CMainFrame::Commentary() {
+    if (m_commentaryEditor) {
+        m_commentaryEditor->raise();
+        m_commentaryEditor->activateWindow();
+        return;
+    }
+    if (const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Commentary)))
+        Show(m_commentaryEditor, CreateCommentaryEditor(this, *path));
+}
+
+void CMainFrame::Moves() {
+    if (m_moveLibraryEditor) {
+        m_moveLibraryEditor->raise();
+        m_moveLibraryEditor->activateWindow();
+        return;
+    }
+    if (const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Moves)))
+        Show(m_moveLibraryEditor, CreateMoveLibraryEditor(this, *path, *m_federation));
+}
+
+void CMainFrame::Gimmicks() {
+    if (const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Gimmicks)))
+        RunGimmickEditor(this, *path);
+}
+
+void CMainFrame::Commercials() {
+    if (m_commercialEditor) {
+        m_commercialEditor->raise();
+        m_commercialEditor->activateWindow();
+        return;
+    }
+    Show(m_commercialEditor, CreateCommercialEditor(this));
+}
+
+void CMainFrame::Import() {
+    if (ImportFederationWrestler(*m_federation))
+        m_rosterList->Rebuild();
+}
+
+void CMainFrame::FedOptions() {
+    RunFedOptions(this, *m_federation);
+}
+
+void CMainFrame::CreateRecord(ESection section) {
+    const int wasChanged = m_federation->m_changed;
+    const auto name = qorv::CreateRecord(*m_federation, section);
+    if (!name)
+        return;
+    QTreeWidgetItem* row = m_rosterList->AddRow(section, *name);
+    m_rosterList->OpenSection(section);
+    m_rosterList->SelectRow(row);
+    if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
+        m_rosterList->RemoveRow(row);
+        RemoveLastRecord(*m_federation, section);
+        m_federation->m_changed = wasChanged;
+    }
+}
+
+void CMainFrame::EditSelection() {
+    m_rosterList->EditSelection();
+}
+
+void CMainFrame::DeleteSelection() {
+    m_rosterList->DeleteSelection();
+}
+
+void CMainFrame::BookEvent() {
+    if (const auto refusal = BookEventRefusal(*m_federation)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    RunBookCard(this, *m_federation);
+    m_rosterList->Rebuild();
+}
+
+void CMainFrame::TitleHistory() {
+    if (m_titleHistoryWindow) {
+        m_titleHistoryWindow->raise();
+        m_titleHistoryWindow->activateWindow();
+        return;
+    }
+    Show(m_titleHistoryWindow, CreateTitleHistoryWindow(this, *m_federation));
+}
+
+void CMainFrame::Rank() {
+    RunRankings(this, *m_federation);
+}
+
+void CMainFrame::Help() {
+    // The manual is a page of the program directory; a missing one shows nothing.
+    Desktop().OpenDocument(ProgramDir() + "help/index.html");
+}
+
+void CMainFrame::About() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::AddRandomWrestler() {
+    Desktop().Message(kAppTitle, kRandomWrestlerAdded, EIcon::Information);
+    if (!m_federation->AddWrestler(GenerateRandomWrestler())) {
+        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
+        return;
+    }
+    const int wasChanged = m_federation->m_changed;
+    m_federation->m_changed = 1;
+    CWrestler& wrestler = *m_federation->m_wrestlers[m_federation->m_wrestlerCount - 1];
+    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, wrestler.FirstName());
+    m_rosterList->OpenSection(ESection::Wrestlers);
+    m_rosterList->SelectRow(row);
+    if (!RosterDialogsAvailable())
+        return;
+    if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
+        m_rosterList->RemoveRow(row);
+        RemoveLastRecord(*m_federation, ESection::Wrestlers);
+        m_federation->m_changed = wasChanged;
+    }
+}
+
+void CMainFrame::TypeCharacter(char c) {
+    const CTypedCodes::SResult result = m_typedCodes.Type(c);
+    if (result.deleteSelection)
+        DeleteSelection();
+    if (result.completed[static_cast<int>(ETypedCode::RandomWrestler)])
+        AddRandomWrestler();
+    if (result.completed[static_cast<int>(ETypedCode::CheatMessage)])
+        Desktop().Message(kAppTitle, kCheatMessage, EIcon::Information);
+    if (result.completed[static_cast<int>(ETypedCode::StableMessage)])
+        Desktop().Message(kAppTitle, kStableMessage, EIcon::Information);
+    if (result.completed[static_cast<int>(ETypedCode::DebugMode)]) {
+        SetDebugMode(true);
+        Desktop().Message(kAppTitle, kDebugMessage, EIcon::Information);
+    }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7f) {
+        TypeCharacter(static_cast<char>(text[0].unicode()));
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace qorv::gui

@@ -1,0 +1,85 @@
+#pragma once
+// The program's one top-level window: it owns the open federation and the roster list
+// that shows it, and carries out every command of the menu, toolbar and shortcuts.
+
+#include "shell/Roster.h"
+#include "shell/TypedCodes.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+namespace Ui {
+class CMainFrame;
+}
+
+namespace qorv {
+class CFederation;
+}
+
+namespace qorv::gui {
+
+class CRosterList;
+
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CFederation& Federation() { return *m_federation; }
+    CRosterList& RosterList() { return *m_rosterList; }
+
+    // The commands, one handler each; menu, toolbar and shortcuts reach the same ones.
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+    void Exit();
+    void Commentary();
+    void Moves();
+    void Gimmicks();
+    void Commercials();
+    void Import();
+    void FedOptions();
+    void CreateRecord(ESection section);
+    void EditSelection();
+    void DeleteSelection();
+    void BookEvent();
+    void TitleHistory();
+    void Rank();
+    void Help();
+    void About();
+
+    // The typed-code handler, for one character typed while the window has the focus.
+    void TypeCharacter(char c);
+
+    // The modeless windows, set while they are open.
+    QWidget* MoveLibraryEditor() const { return m_moveLibraryEditor; }
+    QWidget* CommentaryEditor() const { return m_commentaryEditor; }
+    QWidget* CommercialEditor() const { return m_commercialEditor; }
+    QWidget* TitleHistoryWindow() const { return m_titleHistoryWindow; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ConnectCommands();
+    void AddRandomWrestler();
+    void Show(QPointer<QWidget>& slot, QWidget* window);
+
+    std::unique_ptr<Ui::CMainFrame> m_ui;
+    std::unique_ptr<CFederation> m_federation;
+    CRosterList* m_rosterList = nullptr;
+    CTypedCodes m_typedCodes;
+    bool m_closing = false;
+    QPointer<QWidget> m_moveLibraryEditor;
+    QPointer<QWidget> m_commentaryEditor;
+    QPointer<QWidget> m_commercialEditor;
+    QPointer<QWidget> m_titleHistoryWindow;
+};
+
+} // namespace qorv::gui

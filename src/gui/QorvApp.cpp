@@ -1,0 +1,107 @@
+#include "gui/QorvApp.h"
+
+#include "gui/MainFrame.h"
+#include "gui/Pictures.h"
+#include "gui/SplashWnd.h"
+#include "platform/Program.h"
+#include "roster/MoveLibrary.h"
+#include "roster/Text.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+
+namespace qorv::gui {
+
+namespace {
+
+constexpr int kSplashMilliseconds = 500;
+
+// Makes the program directory current and names it absolutely, so that every path made
+// from it still holds. False when it is not a directory that can be entered.
+bool EnterProgramDir() {
+    const QString dir = QString::fromStdString(ProgramDir());
+    if (!QDir(dir).exists() || !QDir::setCurrent(dir))
+        return false;
+    SetProgramDir(QDir::currentPath().toStdString());
+    return true;
+}
+
+} // namespace
+
+std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error) {
+    QCommandLineParser parser;
+    const QCommandLineOption programDir("program-dir", "The program directory.", "DIR");
+    const QCommandLineOption seed("seed", "Every reading of the clock for seeding gives N.", "N");
+    const QCommandLineOption date("date", "The date of title-history lines.", "YYYY-MM-DD");
+    parser.addOptions({programDir, seed, date});
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText().toStdString();
+        return std::nullopt;
+    }
+    SStartOptions options;
+    if (parser.isSet(programDir))
+        options.programDir = parser.value(programDir).toStdString();
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        const qulonglong value = parser.value(seed).toULongLong(&ok);
+        if (!ok || value > 0xFFFFFFFFull) {
+            *error = "--seed takes a number from 0 to 4294967295";
+            return std::nullopt;
+        }
+        options.seed = static_cast<std::uint32_t>(value);
+    }
+    if (parser.isSet(date)) {
+        const QDate day = QDate::fromString(parser.value(date), Qt::ISODate);
+        if (!day.isValid()) {
+            *error = "--date takes a date as YYYY-MM-DD";
+            return std::nullopt;
+        }
+        options.date = SDate{day.year(), day.month(), day.day()};
+    }
+    return options;
+}
+
+CQorvApp::CQorvApp() = default;
+
+CQorvApp::~CQorvApp() {
+    m_mainFrame.reset();
+    if (m_seamInstalled) {
+        SetDesktop(nullptr);
+        SetClock(nullptr);
+    }
+}
+
+bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
+    if (installSeam) {
+        m_clock = std::make_unique<CQtClock>(options.seed, options.date);
+        SetDesktop(&m_desktop);
+        SetClock(m_clock.get());
+        m_seamInstalled = true;
+    }
+
+    auto splash = std::make_unique<CSplashWnd>(SplashPicture());
+    splash->show();
+    splash->repaint();
+    Clock().Wait(kSplashMilliseconds);
+    splash->hide();
+
+    m_mainFrame = std::make_unique<CMainFrame>();
+    m_mainFrame->show();
+    m_mainFrame->repaint();
+
+    SetProgramDir(ResolveProgramDir(options.programDir));
+    if (!EnterProgramDir()) {
+        Desktop().Message(kAppTitle, FormatS("Qorv Directory Invalid.\n%s", ProgramDir()));
+        m_mainFrame.reset();
+        return false;
+    }
+    if (!MovesLibrary().Load(ProgramDir() + "moves/moves.qms", false)) {
+        m_mainFrame.reset();
+        return false;
+    }
+    // The desktop learns the five file kinds from the installed package, not from here.
+    return true;
+}
+
+} // namespace qorv::gui

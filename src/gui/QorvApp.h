@@ -1,0 +1,46 @@
+#pragma once
+// The application: reads the command line, shows the splash, creates the main window,
+// settles the program directory and loads the moves library, in that order.
+
+#include "gui/QtDesktop.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qorv::gui {
+
+class CMainFrame;
+
+// What the command line asks for.
+struct SStartOptions {
+    std::optional<std::string> programDir;
+    std::optional<std::uint32_t> seed;
+    std::optional<SDate> date;
+};
+
+// Reads --program-dir DIR, --seed N and --date YYYY-MM-DD; the error text when an option
+// cannot be read.
+std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error);
+
+class CQorvApp {
+public:
+    CQorvApp();
+    ~CQorvApp();
+
+    // False when start-up failed (the message has been shown); the program then ends.
+    // Tests install a scripted seam of their own and pass installSeam false.
+    bool InitInstance(const SStartOptions& options, bool installSeam = true);
+
+    CMainFrame* MainFrame() { return m_mainFrame.get(); }
+
+private:
+    CQtDesktop m_desktop;
+    std::unique_ptr<CQtClock> m_clock;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    bool m_seamInstalled = false;
+};
+
+} // namespace qorv::gui

@@ -1,0 +1,137 @@
+#include "gui/QtDesktop.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <ctime>
+
+namespace qorv::gui {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QMessageBox::Icon BoxIcon(EIcon icon) {
+    switch (icon) {
+    case EIcon::Question:
+        return QMessageBox::Question;
+    case EIcon::Information:
+        return QMessageBox::Information;
+    case EIcon::Exclamation:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+std::optional<std::string> RunChooser(const SFileChoice& choice, bool save) {
+    QFileDialog dialog(DialogParent());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || choice.mayCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QtFilter(choice.filter));
+    dialog.setDefaultSuffix(Q(choice.defaultExt));
+    if (!choice.directory.empty())
+        dialog.setDirectory(Q(choice.directory));
+    // A pattern as first name only picks the folder's listing; a name is offered as typed.
+    if (choice.initialName.find('*') == std::string::npos && !choice.initialName.empty())
+        dialog.selectFile(Q(choice.initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+} // namespace
+
+QWidget* DialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QString QtFilter(const std::string& filter) {
+    const QStringList parts = Q(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString pattern = parts[i + 1];
+        if (description.isEmpty())
+            break;
+        if (pattern == "*.*") {
+            pattern = "*";
+            description.replace("(*.*)", "(*)");
+        }
+        if (!description.contains('(' + pattern + ')'))
+            description += " (" + pattern + ')';
+        filters << description;
+    }
+    return filters.join(";;");
+}
+
+void CQtDesktop::Message(const std::string& title, const std::string& text, EIcon icon) {
+    QMessageBox box(BoxIcon(icon), Q(title), Q(text), QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+EAnswer CQtDesktop::Ask(const std::string& title, const std::string& text, EButtons buttons) {
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == EButtons::YesNo)
+        shown = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == EButtons::YesNoCancel)
+        shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const QMessageBox::Icon icon =
+        buttons == EButtons::Ok ? QMessageBox::Warning : QMessageBox::Question;
+    QMessageBox box(icon, Q(title), Q(text), shown, DialogParent());
+    if (buttons == EButtons::YesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return EAnswer::Yes;
+    case QMessageBox::No:
+        return EAnswer::No;
+    case QMessageBox::Ok:
+        return EAnswer::Ok;
+    default:
+        return buttons == EButtons::YesNo ? EAnswer::No : EAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> CQtDesktop::ChooseOpenFile(const SFileChoice& choice) {
+    return RunChooser(choice, false);
+}
+
+std::optional<std::string> CQtDesktop::ChooseSaveFile(const SFileChoice& choice) {
+    return RunChooser(choice, true);
+}
+
+void CQtDesktop::OpenDocument(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+std::uint32_t CQtClock::Seconds() {
+    if (m_seed)
+        return *m_seed;
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+SDate CQtClock::Today() {
+    if (m_date)
+        return *m_date;
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+void CQtClock::Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace qorv::gui

@@ -1,0 +1,45 @@
+#pragma once
+// The platform seam on Qt: message boxes, file choosers, opening documents with the
+// desktop's default application, and the clock (with the fixed seed and date that
+// --seed and --date give).
+
+#include "platform/Desktop.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace qorv::gui {
+
+class CQtDesktop final : public IDesktop {
+public:
+    void Message(const std::string& title, const std::string& text, EIcon icon) override;
+    EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override;
+    std::optional<std::string> ChooseOpenFile(const SFileChoice& choice) override;
+    std::optional<std::string> ChooseSaveFile(const SFileChoice& choice) override;
+    void OpenDocument(const std::string& path) override;
+};
+
+class CQtClock final : public IClock {
+public:
+    CQtClock(std::optional<std::uint32_t> seed, std::optional<SDate> date)
+        : m_seed(seed), m_date(date) {}
+    std::uint32_t Seconds() override;
+    SDate Today() override;
+    // Turns the event loop while it waits, so that every window stays painted.
+    void Wait(int milliseconds) override;
+
+private:
+    std::optional<std::uint32_t> m_seed;
+    std::optional<SDate> m_date;
+};
+
+// "desc|pattern|desc|pattern||" as Qt's "desc (pattern);;desc (pattern)"; "*.*" is "*".
+QString QtFilter(const std::string& filter);
+
+// The window a box or chooser belongs to: the active modal dialog, else the active window.
+QWidget* DialogParent();
+
+} // namespace qorv::gui

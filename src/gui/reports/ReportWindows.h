@@ -1,0 +1,20 @@
+#pragma once
+// The windows of the federation's pages: title history and rankings.
+
+class QWidget;
+
+namespace qorv {
+class CFederation;
+}
+
+namespace qorv::gui {
+
+// Whether the report windows are part of this build.
+bool ReportWindowsAvailable();
+
+// The title-history window, modeless, deleted when closed.
+QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation);
+// The rankings dialog, modal.
+void RunRankings(QWidget* parent, CFederation& federation);
+
+} // namespace qorv::gui

@@ -1,0 +1,116 @@
+#include "shell/FedCommands.h"
+
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "roster/MoveLibrary.h"
+#include "roster/Text.h"
+
+#include <memory>
+
+namespace qorv {
+
+SFileChoice FileChoice(EChooser chooser) {
+    const std::string& dir = ProgramDir();
+    switch (chooser) {
+    case EChooser::OpenFed:
+    case EChooser::SaveFed:
+        return {"QORV Federation files (*.qfd)|*.qfd|All files (*.*)|*.*||", "*.qfd", "qfd", dir};
+    case EChooser::Import:
+        return {"QORV Import File (*.qim)|*.qim|All files (*.*)|*.*||", "*.qim", "qim", dir};
+    case EChooser::Moves:
+        return {"QORV Move Files (*.qms)|*.qms|All files (*.*)|*.*||", "*.qms", "qms",
+                dir + "moves/", true};
+    case EChooser::Gimmicks:
+        return {"QORV Gimmicks (*.q3g)|*.q3g|All files (*.*)|*.*||", "*.q3g", "q3g",
+                dir + "gimmicks/", true};
+    case EChooser::Commentary:
+        return {"QORV Commentary (*.qcm)|*.qcm|All files (*.*)|*.*||", "*.qcm", "qcm",
+                dir + "commentary/", true};
+    }
+    return {};
+}
+
+namespace {
+
+bool WriteTo(CFederation& federation, const std::string& path) {
+    if (federation.Save(path))
+        return true;
+    ShowMessage(FormatS(kCouldNotSave, path));
+    return false;
+}
+
+} // namespace
+
+bool SaveFederation(CFederation& federation) {
+    if (federation.m_path.empty())
+        return SaveFederationAs(federation);
+    return WriteTo(federation, federation.m_path);
+}
+
+bool SaveFederationAs(CFederation& federation) {
+    const auto path = Desktop().ChooseSaveFile(FileChoice(EChooser::SaveFed));
+    if (!path)
+        return false;
+    return WriteTo(federation, *path);
+}
+
+bool AskToSave(CFederation& federation) {
+    if (!federation.m_changed)
+        return true;
+    switch (Desktop().Ask(kMessageTitle, kSaveChangesQuestion, EButtons::YesNoCancel)) {
+    case EAnswer::Yes:
+        return SaveFederation(federation);
+    case EAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NewFederation(CFederation& federation) {
+    if (!AskToSave(federation))
+        return false;
+    federation.Reset();
+    return true;
+}
+
+bool OpenFederation(CFederation& federation) {
+    if (!AskToSave(federation))
+        return false;
+    const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::OpenFed));
+    if (!path)
+        return false;
+    // Read beside the open federation, so that a file that is refused changes nothing.
+    auto loaded = std::make_unique<CFederation>();
+    std::string error;
+    if (!loaded->Load(*path, &error)) {
+        ShowMessage(error.empty() ? FormatS("Could not open %s", *path) : error);
+        return false;
+    }
+    federation = std::move(*loaded);
+    return true;
+}
+
+bool ExitFederation(CFederation& federation) {
+    if (!AskToSave(federation))
+        return false;
+    federation.Reset();
+    return true;
+}
+
+bool ImportFederationWrestler(CFederation& federation) {
+    const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Import));
+    if (!path)
+        return false;
+    return ImportWrestler(*path, federation) == EImportResult::Added;
+}
+
+std::optional<std::string> BookEventRefusal(const CFederation& federation) {
+    if (federation.m_wrestlerCount < 2)
+        return kTwoWrestlersToBook;
+    if (federation.m_commentatorCount < 1 || federation.m_refereeCount < 1)
+        return kCrewToBook;
+    return std::nullopt;
+}
+
+} // namespace qorv

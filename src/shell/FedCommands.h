@@ -1,0 +1,52 @@
+#pragma once
+// The main window's federation commands as the user meets them through the platform
+// seam: the file choosers, the "Save changes?" question, New, Open, Save, Save As, Exit,
+// Import, and Book Event's refusals.
+
+#include "platform/Desktop.h"
+
+#include <optional>
+#include <string>
+
+namespace qorv {
+
+class CFederation;
+
+enum class EChooser { OpenFed, SaveFed, Import, Moves, Gimmicks, Commentary };
+
+// The chooser of a command: filter, first name, default extension and the folder of the
+// program directory it starts in.
+SFileChoice FileChoice(EChooser chooser);
+
+inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save changes?";
+inline constexpr const char* kCouldNotSave = "Could not save %s";
+inline constexpr const char* kTwoWrestlersToBook = "There must be two wrestlers to book a card";
+inline constexpr const char* kCrewToBook =
+    "You must have a commentator and a referee to book a card";
+
+// Save: to m_path, or as Save As when the federation has none. A file that cannot be
+// written is reported ("Could not save %s") and leaves the federation changed. True when
+// the file was written.
+bool SaveFederation(CFederation& federation);
+// Save As: the chooser, then the write. False when cancelled or not written.
+bool SaveFederationAs(CFederation& federation);
+
+// Whether New, Open or Exit may go on: unchanged, or the user answers No, or Yes and the
+// federation was written. Cancel, or Yes without a written file, stops the command.
+bool AskToSave(CFederation& federation);
+
+// New: AskToSave, then Reset. True when the federation was reset.
+bool NewFederation(CFederation& federation);
+// Open: AskToSave, the chooser, then the file read into the federation. A file that
+// cannot be read is reported and the open federation stays as it was. True when a file
+// was read.
+bool OpenFederation(CFederation& federation);
+// Exit: AskToSave, then Reset. True when the program may end.
+bool ExitFederation(CFederation& federation);
+// Import: the chooser, then ImportWrestler. True when a wrestler was added.
+bool ImportFederationWrestler(CFederation& federation);
+
+// Book Event's refusal, or nullopt when a card may be booked.
+std::optional<std::string> BookEventRefusal(const CFederation& federation);
+
+} // namespace qorv

@@ -1,0 +1,62 @@
+#pragma once
+// Helpers of the window tests: the scripted seam with a fresh program directory, and
+// acting on a modal dialog that a command is about to run with exec().
+
+#include "platform/Program.h"
+#include "platform/ScriptedDesktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace qorv::test {
+
+// The scripted seam and a temporary program directory with the subfolders the program
+// expects, for one test.
+class CGuiSeam {
+public:
+    CGuiSeam() : m_oldDir(ProgramDir()) {
+        for (const char* sub : {"moves", "gimmicks", "commentary", "results", "help"})
+            QDir(m_dir.path()).mkpath(sub);
+        SetProgramDir(m_dir.path().toStdString());
+    }
+    ~CGuiSeam() { SetProgramDir(m_oldDir); }
+    CGuiSeam(const CGuiSeam&) = delete;
+    CGuiSeam& operator=(const CGuiSeam&) = delete;
+
+    CScriptedDesktop& Desktop() { return m_seam.desktop; }
+    std::string Path(const std::string& relative) const {
+        return m_dir.path().toStdString() + "/" + relative;
+    }
+
+private:
+    CScopedSeam m_seam;
+    QTemporaryDir m_dir;
+    std::string m_oldDir;
+};
+
+// Runs `action` on the modal dialog that the next exec() shows, then lets the test go on.
+// `done` is set once the action ran (check it with QTRY_VERIFY).
+inline void OnNextModal(std::function<void(QWidget*)> action, bool* done = nullptr) {
+    auto* timer = new QTimer(qApp); // deletes itself once it has acted
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), done] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+        if (done)
+            *done = true;
+    });
+    timer->start();
+}
+
+} // namespace qorv::test

@@ -1,0 +1,66 @@
+// The random wrestler: its draws in their order and the ranges they give.
+
+#include "roster/RandomWrestler.h"
+
+#include "platform/ScriptedDesktop.h"
+#include "roster/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv {
+namespace {
+
+TEST(RandomWrestler, DrawsNameHometownStatisticsAlignmentWeightHeightInOrder) {
+    for (std::uint32_t seed : {1u, 2u, 77u, 123456u}) {
+        CScopedSeam seam(seed);
+        SetSeed(seed); // replay the generator's draws by hand
+        const int f = Random(kRandomFirstNames);
+        const int k = Random(kRandomNicknames);
+        const int s = Random(kRandomSurnames);
+        const int town = Random(kRandomHometowns);
+        int stats[4];
+        for (int& stat : stats)
+            stat = 5 + Random(5);
+        const int alignment = Random(3);
+        const int weight = 150 + Random(150);
+        const int inches = Random(12);
+        const int feet = 5 + Random(2);
+        const std::uint32_t end = GetSeed();
+
+        SetSeed(999); // Randomize must reseed from the clock
+        const auto w = GenerateRandomWrestler();
+        EXPECT_EQ(w->m_name, std::string(kRandomFirstName[f]) + " \"" + kRandomNickname[k] + "\" " +
+                                 kRandomSurname[s]);
+        EXPECT_EQ(w->m_hometown, kRandomHometown[town]);
+        EXPECT_EQ(w->m_strength, stats[0]);
+        EXPECT_EQ(w->m_speed, stats[1]);
+        EXPECT_EQ(w->m_vitality, stats[2]);
+        EXPECT_EQ(w->m_charisma, stats[3]);
+        EXPECT_EQ(w->m_alignment, alignment);
+        EXPECT_EQ(w->m_weight, std::to_string(weight));
+        EXPECT_EQ(w->m_height, std::to_string(feet) + "'" + std::to_string(inches) + "\"");
+        EXPECT_EQ(GetSeed(), end) << seed;
+        EXPECT_EQ(w->m_moveCount, 0);
+        EXPECT_EQ(w->m_push, 50);
+        EXPECT_TRUE(w->m_stable.empty());
+    }
+}
+
+TEST(RandomWrestler, StaysInItsRanges) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        CScopedSeam seam(seed * 7919u);
+        const auto w = GenerateRandomWrestler();
+        for (int stat : {w->m_strength, w->m_speed, w->m_vitality, w->m_charisma}) {
+            EXPECT_GE(stat, 5);
+            EXPECT_LE(stat, 9);
+        }
+        const int weight = std::stoi(w->m_weight);
+        EXPECT_GE(weight, 150);
+        EXPECT_LE(weight, 299);
+        EXPECT_LE(w->m_height.size(), CWrestler::kHeightWidth);
+        EXPECT_TRUE(w->m_height[0] == '5' || w->m_height[0] == '6');
+    }
+}
+
+} // namespace
+} // namespace qorv

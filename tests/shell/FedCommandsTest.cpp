@@ -1,0 +1,144 @@
+// The federation commands through the scripted seam: the "Save changes?" question,
+// Save and Save As, Open, and Book Event's refusals.
+
+#include "shell/FedCommands.h"
+
+#include "platform/Program.h"
+#include "platform/ScriptedDesktop.h"
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qorv {
+namespace {
+
+class FedCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("qorv-shell-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_oldDir = ProgramDir();
+        SetProgramDir(m_dir.string());
+        auto w = std::make_unique<CWrestler>();
+        w->m_name = "Korvan";
+        fed.AddWrestler(std::move(w));
+        fed.m_changed = 1;
+    }
+    void TearDown() override {
+        SetProgramDir(m_oldDir);
+        std::filesystem::remove_all(m_dir);
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    CScopedSeam seam;
+    CFederation fed;
+    std::filesystem::path m_dir;
+    std::string m_oldDir;
+};
+
+TEST_F(FedCommandsTest, AskToSaveAnswers) {
+    // No: go on, the changes are dropped by the command.
+    seam.desktop.answers = {EAnswer::No};
+    EXPECT_TRUE(NewFederation(fed));
+    EXPECT_EQ(fed.m_wrestlerCount, 0);
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].title, kMessageTitle);
+    EXPECT_EQ(seam.desktop.messages[0].text, kSaveChangesQuestion);
+
+    // Unchanged: no question.
+    EXPECT_TRUE(ExitFederation(fed));
+    EXPECT_EQ(seam.desktop.messages.size(), 1u);
+}
+
+TEST_F(FedCommandsTest, CancelAndAnUnwrittenYesKeepEverything) {
+    seam.desktop.answers = {EAnswer::Cancel};
+    EXPECT_FALSE(ExitFederation(fed));
+    EXPECT_EQ(fed.m_wrestlerCount, 1);
+    EXPECT_EQ(fed.m_changed, 1);
+
+    // Yes on a never-saved federation asks for a name; cancelling the chooser stops.
+    seam.desktop.answers = {EAnswer::Yes};
+    seam.desktop.files = {std::nullopt};
+    EXPECT_FALSE(OpenFederation(fed));
+    EXPECT_EQ(seam.desktop.choices.size(), 1u);
+    EXPECT_EQ(seam.desktop.choices[0].defaultExt, "qfd");
+    EXPECT_EQ(fed.m_wrestlerCount, 1);
+    EXPECT_EQ(fed.m_changed, 1);
+
+    // Yes with a name: written, then the command goes on.
+    seam.desktop.answers = {EAnswer::Yes};
+    seam.desktop.files = {Path("mine.qfd")};
+    EXPECT_TRUE(NewFederation(fed));
+    EXPECT_TRUE(std::filesystem::exists(Path("mine.qfd")));
+    EXPECT_EQ(fed.m_wrestlerCount, 0);
+}
+
+TEST_F(FedCommandsTest, ASaveThatCannotWriteIsReportedAndKeepsTheChanges) {
+    fed.m_path = Path("missing-folder/fed.qfd");
+    EXPECT_FALSE(SaveFederation(fed));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text, "Could not save " + fed.m_path);
+    EXPECT_EQ(fed.m_changed, 1);
+
+    // Answering Yes to the question with such a path stops New.
+    seam.desktop.answers = {EAnswer::Yes};
+    EXPECT_FALSE(NewFederation(fed));
+    EXPECT_EQ(fed.m_wrestlerCount, 1);
+
+    // Save As to a good path: written, path taken, unchanged afterwards.
+    seam.desktop.files = {Path("good.qfd")};
+    EXPECT_TRUE(SaveFederationAs(fed));
+    EXPECT_EQ(fed.m_path, Path("good.qfd"));
+    EXPECT_EQ(fed.m_changed, 0);
+}
+
+TEST_F(FedCommandsTest, OpenReadsTheChosenFileAndARefusedFileChangesNothing) {
+    fed.m_changed = 0;
+    ASSERT_TRUE(fed.Save(Path("one.qfd")));
+    CFederation other;
+    seam.desktop.files = {Path("one.qfd")};
+    EXPECT_TRUE(OpenFederation(other));
+    EXPECT_EQ(other.m_wrestlerCount, 1);
+    EXPECT_EQ(other.m_path, Path("one.qfd"));
+    EXPECT_EQ(seam.desktop.choices[0].directory, ProgramDir());
+    EXPECT_EQ(seam.desktop.choices[0].filter,
+              "QORV Federation files (*.qfd)|*.qfd|All files (*.*)|*.*||");
+
+    // A file whose counts are beyond the room: the message, and the open roster stays.
+    ASSERT_TRUE(WriteFileSafely(
+        Path("big.qfd"), "Fed\r\nOwner\r\nSite\r\nblack\r\nwhite\r\n5000 0 0 0 0 1 1 10 1 0\r\n"));
+    seam.desktop.files = {Path("big.qfd")};
+    EXPECT_FALSE(OpenFederation(other));
+    EXPECT_EQ(other.m_wrestlerCount, 1);
+    EXPECT_EQ(other.m_path, Path("one.qfd"));
+    EXPECT_FALSE(seam.desktop.messages.empty());
+
+    seam.desktop.files = {Path("nothing-here.qfd")};
+    EXPECT_FALSE(OpenFederation(other));
+    EXPECT_EQ(seam.desktop.messages.back().text, "Could not open " + Path("nothing-here.qfd"));
+    EXPECT_EQ(other.m_wrestlerCount, 1);
+}
+
+TEST(BookEvent, TwoWrestlersComeFirstThenTheCrew) {
+    CFederation f;
+    EXPECT_EQ(BookEventRefusal(f), kTwoWrestlersToBook);
+    for (const char* name : {"A", "B"}) {
+        auto w = std::make_unique<CWrestler>();
+        w->m_name = name;
+        f.AddWrestler(std::move(w));
+    }
+    EXPECT_EQ(BookEventRefusal(f), kCrewToBook);
+    f.AddCommentator(std::make_unique<CCommentator>());
+    EXPECT_EQ(BookEventRefusal(f), kCrewToBook);
+    f.AddReferee(std::make_unique<CReferee>());
+    EXPECT_EQ(BookEventRefusal(f), std::nullopt);
+}
+
+} // namespace
+} // namespace qorv

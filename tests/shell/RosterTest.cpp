@@ -1,0 +1,115 @@
+// The roster as the main window shows it: default names, records created, taken out for
+// their editor and put back, deleted.
+
+#include "shell/Roster.h"
+
+#include "platform/ScriptedDesktop.h"
+#include "roster/Federation.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv {
+namespace {
+
+void AddWrestler(CFederation& f, const std::string& name) {
+    auto w = std::make_unique<CWrestler>();
+    w->m_name = name;
+    ASSERT_TRUE(f.AddWrestler(std::move(w)));
+}
+
+TEST(ShellRoster, DefaultNamesTakeTheFirstFreeNumberIgnoringCase) {
+    CFederation f;
+    EXPECT_EQ(DefaultRecordName(f, ESection::Wrestlers), "New Wrestler 1");
+    AddWrestler(f, "New Wrestler 1;The First");
+    AddWrestler(f, "new wrestler 2");
+    EXPECT_EQ(DefaultRecordName(f, ESection::Wrestlers), "New Wrestler 3");
+    // Only the first alternative counts.
+    AddWrestler(f, "Someone;New Wrestler 3");
+    EXPECT_EQ(DefaultRecordName(f, ESection::Wrestlers), "New Wrestler 3");
+
+    EXPECT_EQ(DefaultRecordName(f, ESection::Teams), "New Team 1");
+    EXPECT_EQ(DefaultRecordName(f, ESection::Titles), "New Title 1");
+    EXPECT_EQ(DefaultRecordName(f, ESection::Commentators), "New Commentator 1");
+    EXPECT_EQ(DefaultRecordName(f, ESection::Referees), "New Referee 1");
+
+    // All 254 taken: 254 again.
+    CFederation full;
+    for (int k = 1; k <= 254; ++k) {
+        auto r = std::make_unique<CReferee>();
+        r->m_name = "NEW REFEREE " + std::to_string(k);
+        ASSERT_TRUE(full.AddReferee(std::move(r)) || k > kMaxReferees);
+    }
+    // Only 100 referees fit; the name after them is 101.
+    EXPECT_EQ(DefaultRecordName(full, ESection::Referees), "New Referee 101");
+}
+
+TEST(ShellRoster, CreateTakeAndPutBack) {
+    CScopedSeam seam;
+    CFederation f;
+    AddWrestler(f, "Rook;Big Rook");
+    AddWrestler(f, "Korvan");
+    f.m_changed = 0;
+
+    const auto name = CreateRecord(f, ESection::Wrestlers);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, "New Wrestler 1");
+    EXPECT_EQ(f.m_wrestlerCount, 3);
+    EXPECT_EQ(f.m_changed, 1);
+    RemoveLastRecord(f, ESection::Wrestlers);
+    EXPECT_EQ(f.m_wrestlerCount, 2);
+
+    // Taken out for the editor: the list closes up; cancelled, it comes back last.
+    auto taken = TakeRecord(f, ESection::Wrestlers, "Rook");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(f.m_wrestlerCount, 1);
+    f.m_changed = 0;
+    EXPECT_EQ(PutBackRecord(f, std::move(*taken), false), "Rook");
+    EXPECT_EQ(f.m_wrestlers[1]->FirstName(), "Rook");
+    EXPECT_EQ(f.m_changed, 0);
+
+    // Confirmed with a new name: its row text is the new first alternative.
+    taken = TakeRecord(f, ESection::Wrestlers, "Rook");
+    ASSERT_TRUE(taken);
+    std::get<std::unique_ptr<CWrestler>>(taken->record)->m_name = "Castle;Rook";
+    EXPECT_EQ(PutBackRecord(f, std::move(*taken), true), "Castle");
+    EXPECT_EQ(f.m_wrestlers[1]->m_displayName, "Castle");
+    EXPECT_EQ(f.m_changed, 1);
+
+    EXPECT_FALSE(TakeRecord(f, ESection::Wrestlers, "castle")); // exact first alternative
+    EXPECT_FALSE(TakeRecord(f, ESection::Teams, "Nobody"));
+
+    CreateRecord(f, ESection::Titles);
+    EXPECT_TRUE(TakeRecord(f, ESection::Titles, "new title 1")); // titles ignore case
+}
+
+TEST(ShellRoster, DeleteTakesOnlyTheNamedRecordAndAFullListIsRefused) {
+    CScopedSeam seam;
+    CFederation f;
+    AddWrestler(f, "Bobby");
+    AddWrestler(f, "Bob");
+    f.m_changed = 0;
+    DeleteRecord(f, ESection::Wrestlers, "Bob");
+    ASSERT_EQ(f.m_wrestlerCount, 1);
+    EXPECT_EQ(f.m_wrestlers[0]->FirstName(), "Bobby");
+    EXPECT_EQ(f.m_changed, 1);
+
+    for (int i = f.m_titleCount; i < kMaxTitles; ++i)
+        ASSERT_TRUE(CreateRecord(f, ESection::Titles));
+    EXPECT_FALSE(CreateRecord(f, ESection::Titles));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text, ListFullMessage("titles", kMaxTitles));
+    EXPECT_EQ(f.m_titleCount, kMaxTitles);
+}
+
+TEST(ShellRoster, SectionRowsListFirstAlternativesInListOrder) {
+    CFederation f;
+    AddWrestler(f, "Zed;Zeddy");
+    AddWrestler(f, "Amos");
+    EXPECT_EQ(SectionRows(f, ESection::Wrestlers), (std::vector<std::string>{"Zed", "Amos"}));
+    EXPECT_TRUE(SectionRows(f, ESection::Teams).empty());
+    EXPECT_STREQ(SectionName(ESection::Wrestlers), "Singles Roster");
+    EXPECT_STREQ(SectionName(ESection::Referees), "Referees");
+}
+
+} // namespace
+} // namespace qorv
