@@ -2,6 +2,8 @@
 
 #include "card/Card.h"
 #include "cli/CommandLine.h"
+#include "cli/Help.h"
+#include "cli/ListCommand.h"
 #include "cli/OddsCommand.h"
 #include "shell/CardFile.h"
 #include "pages/Rankings.h"
@@ -33,30 +35,6 @@ namespace qorv {
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
-
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  qorv-cli run CARD.json --fed FED.qfd [options]\n"
-    "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
-    " [--program-dir DIR]\n"
-    "  qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
-    "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
-    "                [--jobs J] [--json] [--quiet]\n"
-    "  qorv-cli --help | --version\n"
-    "\n"
-    "Options of run:\n"
-    "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
-    "  --out PATH          the report file (default DIR/results/EVENT.htm or .txt)\n"
-    "  --seed N            seed every reading of the clock with N (0 to 4294967295)\n"
-    "  --date YYYY-MM-DD   the date written into title-history lines\n"
-    "  --debug             debug traces in the report\n"
-    "  --save              write the federation back to FED.qfd after the run\n"
-    "  --quiet             no progress lines on standard error\n"
-    "  --open              open the finished report with the desktop's default application\n"
-    "\n"
-    "odds runs the card N times (default 1000) with the seeds S to S+N-1 (S default 1) on J\n"
-    "worker processes (default: one per processor), writing nothing, and prints who wins\n"
-    "each match how often and how; --json gives the same figures for scripts.\n";
 
 // The clock of a run: the calendar time or the --seed value, today or the --date value;
 // a command-line run never pauses.
@@ -149,36 +127,6 @@ public:
 
 } // namespace
 
-std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
-                                          const std::set<std::string>& valueOptions,
-                                          const std::set<std::string>& flagOptions,
-                                          SArguments& parsed) {
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.positionals.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (valueOptions.count(arg)) {
-            if (i + 1 >= args.size())
-                return arg + " needs a value";
-            if (!parsed.values.emplace(arg, args[++i]).second)
-                return arg + " is given twice";
-        } else if (flagOptions.count(arg)) {
-            if (!parsed.flags.insert(arg).second)
-                return arg + " is given twice";
-        } else {
-            return "unknown option " + arg + " for " + args[0];
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<std::uint32_t> ParseSeed(const std::string& text) {
     if (text.empty() || text.size() > 10)
         return std::nullopt;
@@ -192,6 +140,8 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
         return std::nullopt;
     return static_cast<std::uint32_t>(value);
 }
+
+namespace {
 
 std::optional<SDate> ParseDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
@@ -209,31 +159,36 @@ std::optional<SDate> ParseDate(const std::string& text) {
     return SDate{year, month, day};
 }
 
-// Reads the federation file; the error line, or nullopt.
-std::optional<std::string> ReadFederation(const std::string& path, CFederation& federation) {
-    std::string data;
-    if (!ReadWholeFile(path, data))
-        return path + ": the federation file cannot be read";
-    CLineReader in(std::move(data));
-    std::string error;
-    if (!federation.Read(in, &error))
-        return path + ": " + error;
-    federation.m_path = path;
-    return std::nullopt;
+// Ends a refusal about a gimmick file looked for in the program directory: where that
+// directory came from, unless the user named it on the command line.
+std::string ProgramDirNote(const SProgramDirChoice& chosen) {
+    switch (chosen.source) {
+    case EProgramDirSource::Environment:
+        return "; the program directory " + chosen.dir + " comes from $QORV_DIR";
+    case EProgramDirSource::Settings:
+        return "; the program directory " + chosen.dir + " comes from ~/.config/Hollrane/qorv.conf";
+    case EProgramDirSource::CurrentDirectory:
+        return "; the program directory is the current directory, as neither --program-dir, "
+               "$QORV_DIR nor ~/.config/Hollrane/qorv.conf names one";
+    case EProgramDirSource::CommandLine:
+        break;
+    }
+    return "";
 }
 
-int Usage(std::ostream& err, const std::string& problem) {
-    err << "qorv-cli: " << problem << " (qorv-cli --help shows the usage)\n";
-    return kExitBadUsage;
+// "--help" or "-h" anywhere among a command's arguments, before a "--".
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i)
+        if (args[i] == "--help" || args[i] == "-h")
+            return true;
+    return false;
 }
 
-int Refuse(std::ostream& err, const std::string& line) {
-    err << line << '\n';
-    return kExitBadInput;
-}
+} // namespace
 
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card) {
+                                          CFederation& federation, CCard& card,
+                                          const std::string& programDirNote) {
     if (auto error = ReadFederation(fedPath, federation))
         return error;
     // The checks of "Book Event".
@@ -245,7 +200,7 @@ std::optional<std::string> BookCardForRun(const std::string& cardPath, const std
     // The booking dialog opens: the seed is taken here, then the entries are booked in
     // file order, drawing where the dialogs draw.
     Randomize();
-    return BookCardFile(cardPath, federation, card);
+    return BookCardFile(cardPath, federation, card, programDirNote);
 }
 
 namespace {
@@ -280,12 +235,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     CCliDesktop desktop(err);
     CCliClock clock(seed, date);
     CSeamScope seam(desktop, clock);
-    SetProgramDir(ResolveProgramDir(programDir));
+    const SProgramDirChoice chosen = ChooseProgramDir(programDir);
+    SetProgramDir(chosen.dir);
     SetDebugMode(parsed.flags.count("--debug") != 0);
 
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card))
+    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
 
     std::string reportPath;
@@ -309,15 +265,21 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
-    if (auto error = RunCardTo(*card, *federation, reportPath, quiet ? nullptr : &progress))
+    std::vector<std::string> historyFailures;
+    if (auto error = RunCardTo(*card, *federation, reportPath, quiet ? nullptr : &progress,
+                               &historyFailures))
         return Refuse(err, *error);
-    if (parsed.flags.count("--save") && !federation->Save(fedPath))
-        return Refuse(err, FormatS("Could not save %s", fedPath));
+    // The report stands; a lost history line is said and has a status of its own.
+    for (const std::string& failure : historyFailures)
+        err << failure << '\n';
+    std::string reason;
+    if (parsed.flags.count("--save") && !federation->Save(fedPath, &reason))
+        return Refuse(err, CouldNotSave(fedPath, reason));
     out << reportPath << '\n';
     out.flush();
     if (parsed.flags.count("--open"))
         desktop.OpenDocument(reportPath);
-    return kExitOk;
+    return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
 
 int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
@@ -347,8 +309,9 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     if (auto error = ReadFederation(fedPath, *federation))
         return Refuse(err, *error);
     const std::string pagePath = parsed.values["--out"];
-    if (!WriteRankingsPage(*federation, *key, pagePath))
-        return Refuse(err, FormatS("Could not save %s", pagePath));
+    std::string reason;
+    if (!WriteRankingsPage(*federation, *key, pagePath, &reason))
+        return Refuse(err, CouldNotSave(pagePath, reason));
     return kExitOk;
 }
 
@@ -367,8 +330,9 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederation(fedPath, *federation))
         return Refuse(err, *error);
-    if (!federation->Save(outPath))
-        return Refuse(err, FormatS("Could not save %s", outPath));
+    std::string reason;
+    if (!federation->Save(outPath, &reason))
+        return Refuse(err, CouldNotSave(outPath, reason));
     return kExitOk;
 }
 
@@ -402,6 +366,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << "qorv-cli " << kVersion << '\n';
         return kExitOk;
     }
+    if (command == "help" && args.size() <= 2) {
+        const auto help =
+            args.size() == 2 ? CommandHelp(args[1]) : std::optional(std::string(kUsage));
+        if (!help)
+            return Usage(err, "no help for " + args[1]);
+        out << *help;
+        return kExitOk;
+    }
+    if (auto help = CommandHelp(command); help && AsksForHelp(args)) {
+        out << *help;
+        return kExitOk;
+    }
+    if (command == "list")
+        return ListCommand(args, out, err);
     if (command == "run")
         return RunCommand(args, out, err);
     if (command == "rank")

@@ -1,6 +1,6 @@
 #pragma once
-// The commands of qorv-cli: run a card file into a report, write the rankings page, tidy a
-// federation file, help and version.
+// The commands of qorv-cli: run a card file into a report, list what a card may name,
+// write the rankings page, tidy a federation file, help and version.
 
 #include <iosfwd>
 #include <string>
@@ -12,6 +12,8 @@ namespace qorv {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitBadUsage = 2;
+// The report was written, but a title-history line could not be.
+inline constexpr int kExitHistoryNotWritten = 3;
 
 // Runs the command line `args` (without the program name); normal output goes to `out`,
 // errors and progress to `err`. Returns the exit status.

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -51,6 +52,9 @@ struct CMatchContext {
     // for runs that are only counted).
     SMatchOutcome m_outcome;
     bool m_keepTitleHistory = true;
+    // Title-history lines this run could not write, each as a whole message naming the
+    // file, the line and the reason; the run goes on without them.
+    std::vector<std::string> m_historyFailures;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

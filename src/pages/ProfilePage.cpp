@@ -74,12 +74,13 @@ std::string ProfilePageFileName(const std::string& displayName) {
     return stem + ".htm";
 }
 
-bool WriteProfilePage(CWrestler& wrestler, const CFederation& federation, std::string* path) {
+bool WriteProfilePage(CWrestler& wrestler, const CFederation& federation, std::string* path,
+                      std::string* error) {
     wrestler.PickAlternative(0);
     const std::string file = ProgramDir() + ProfilePageFileName(wrestler.m_displayName);
     if (path != nullptr)
         *path = file;
-    return WriteFileSafely(file, ProfilePage(wrestler, federation));
+    return WriteFileSafely(file, ProfilePage(wrestler, federation), error);
 }
 
 } // namespace qorv

@@ -17,9 +17,9 @@ std::string ProfilePage(const CWrestler& wrestler, const CFederation& federation
 std::string ProfilePageFileName(const std::string& displayName);
 
 // Chooses the wrestler's first name alternative and writes the page to ProgramDir() +
-// ProfilePageFileName(...), replacing a file of that name. False when it cannot be created;
-// `path` (when given) receives the file's path either way.
+// ProfilePageFileName(...), replacing a file of that name. False when it cannot be created,
+// with the system's reason in `error`; `path` (when given) receives the file's path either way.
 bool WriteProfilePage(CWrestler& wrestler, const CFederation& federation,
-                      std::string* path = nullptr);
+                      std::string* path = nullptr, std::string* error = nullptr);
 
 } // namespace qorv

@@ -66,10 +66,11 @@ std::string RankingsPage(CFederation& federation) {
     return page;
 }
 
-bool WriteRankingsPage(CFederation& federation, int key, const std::string& path) {
+bool WriteRankingsPage(CFederation& federation, int key, const std::string& path,
+                       std::string* error) {
     federation.SortWrestlersBy(key);
     federation.SortTeamsBy(key);
-    const bool written = WriteFileSafely(path, RankingsPage(federation));
+    const bool written = WriteFileSafely(path, RankingsPage(federation), error);
     federation.SortWrestlers();
     federation.SortTeams();
     return written;
@@ -86,9 +87,10 @@ bool CreateRankings(CFederation& federation, int key) {
     const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
     bool written = false;
     if (path) {
-        written = WriteFileSafely(*path, RankingsPage(federation));
+        std::string reason;
+        written = WriteFileSafely(*path, RankingsPage(federation), &reason);
         if (!written)
-            ShowMessage("Could not save " + *path);
+            ShowMessage(CouldNotSave(*path, reason));
         else if (Desktop().Ask(kMessageTitle,
                                "Your File has been saved.\nWould you like to view it?",
                                EButtons::YesNo) == EAnswer::Yes)

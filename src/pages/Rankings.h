@@ -27,11 +27,13 @@ std::optional<int> ParseRankingKey(std::string_view name);
 std::string RankingsPage(CFederation& federation);
 
 // Sorts both lists by `key`, writes the page to `path` (replacing it), and puts both lists
-// back into name order whatever happens. False when the page cannot be created.
-bool WriteRankingsPage(CFederation& federation, int key, const std::string& path);
+// back into name order whatever happens. False when the page cannot be created, with the
+// system's reason in `error` when given.
+bool WriteRankingsPage(CFederation& federation, int key, const std::string& path,
+                       std::string* error = nullptr);
 
 // The dialog's "Create": sorts, asks for the page with a save-file chooser, writes it,
-// offers to open it ("Could not save <path>" when it cannot be created), and leaves the
+// offers to open it ("Could not save <path>: <reason>" when it cannot be created), and leaves the
 // lists in name order. False when nothing was written (cancelled or failed).
 bool CreateRankings(CFederation& federation, int key);
 

@@ -38,20 +38,22 @@ std::string TitleHistoryPagePath(const CFederation& federation) {
 }
 
 bool AppendTitleHistory(const std::string& holder, const std::string& title,
-                        const CFederation& federation) {
+                        const CFederation& federation, std::string* error) {
     const std::string path = TitleHistoryPath(federation);
     std::string content;
     // A file that is there but cannot be read must not be replaced by the new line alone.
-    if (!ReadWholeFile(path, content)) {
+    if (!ReadWholeFile(path, content, error)) {
         if (Exists(path))
             return false;
         content.clear();
+        if (error)
+            error->clear();
     }
     if (!content.empty() && content.back() != '\n')
         content += '\n';
     content += TitleHistoryLine(holder, title, Clock().Today());
     content += '\n';
-    return WriteFileSafely(path, content);
+    return WriteFileSafely(path, content, error);
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
@@ -66,13 +68,14 @@ std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
     return lines;
 }
 
-bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines) {
+bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines,
+                       std::string* error) {
     std::string content;
     for (const std::string& line : lines) {
         content += line;
         content += '\n';
     }
-    return WriteFileSafely(TitleHistoryPath(federation), content);
+    return WriteFileSafely(TitleHistoryPath(federation), content, error);
 }
 
 std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
@@ -89,8 +92,10 @@ std::string TitleHistoryPage(const CFederation& federation, const std::vector<st
     return page;
 }
 
-bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
-    return WriteFileSafely(TitleHistoryPagePath(federation), TitleHistoryPage(federation, lines));
+bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines,
+                           std::string* error) {
+    return WriteFileSafely(TitleHistoryPagePath(federation), TitleHistoryPage(federation, lines),
+                           error);
 }
 
 CTitleHistoryList::CTitleHistoryList(const CFederation& federation)
@@ -104,8 +109,9 @@ void CTitleHistoryList::Delete(int index) {
 
 bool CTitleHistoryList::WriteHtml() {
     const std::string path = TitleHistoryPagePath(m_federation);
-    if (!WriteTitleHistoryPage(m_federation, m_lines)) {
-        ShowMessage("Could not save " + path);
+    std::string reason;
+    if (!WriteTitleHistoryPage(m_federation, m_lines, &reason)) {
+        ShowMessage(CouldNotSave(path, reason));
         return false;
     }
     if (Desktop().Ask(kMessageTitle, "Your File has been saved.\nWould you like to view it?",
@@ -115,9 +121,10 @@ bool CTitleHistoryList::WriteHtml() {
 }
 
 bool CTitleHistoryList::Close() {
-    if (WriteTitleHistory(m_federation, m_lines))
+    std::string reason;
+    if (WriteTitleHistory(m_federation, m_lines, &reason))
         return true;
-    ShowMessage("Could not save " + TitleHistoryPath(m_federation));
+    ShowMessage(CouldNotSave(TitleHistoryPath(m_federation), reason));
     return false;
 }
 

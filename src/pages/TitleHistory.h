@@ -21,20 +21,23 @@ std::string TitleHistoryPagePath(const CFederation& federation);
 
 // Called by the match flows when a title has a new holder (a wrestler's display name or a
 // team's name): appends one line dated Clock().Today(). The old lines are never at risk:
-// the file is rewritten whole through a temporary file. False when it cannot be written;
-// the match goes on either way.
+// the file is rewritten whole through a temporary file. False when it cannot be written,
+// with the system's reason in `error` when given; the match goes on either way.
 bool AppendTitleHistory(const std::string& holder, const std::string& title,
-                        const CFederation& federation);
+                        const CFederation& federation, std::string* error = nullptr);
 
 // The lines of the history file in file order; empty when the file is missing.
 std::vector<std::string> ReadTitleHistory(const CFederation& federation);
-// Replaces the file's content with `lines`, each followed by a newline. False on failure.
-bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines);
+// Replaces the file's content with `lines`, each followed by a newline. False on failure,
+// with the reason in `error`.
+bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines,
+                       std::string* error = nullptr);
 
 // The HTML page of `lines`, and writing it to TitleHistoryPagePath. False when the page
-// cannot be created.
+// cannot be created, with the reason in `error`.
 std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines);
-bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines);
+bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines,
+                           std::string* error = nullptr);
 
 // What the "Title History" window does, without the window: the list is read when it
 // opens, lines are deleted or reset in memory, "&HTML" writes the page and offers to open
@@ -48,9 +51,11 @@ public:
     void Delete(int index);
     void Reset() { m_lines.clear(); }
     // Writes the page; on success asks "Your File has been saved.\nWould you like to view
-    // it?" and opens it on Yes; on failure says "Could not save <page>". False on failure.
+    // it?" and opens it on Yes; on failure says "Could not save <page>: <reason>". False on
+    // failure.
     bool WriteHtml();
-    // Writes the list back to the history file; on failure says "Could not save <file>".
+    // Writes the list back to the history file; on failure says "Could not save <file>:
+    // <reason>".
     bool Close();
 
 private:

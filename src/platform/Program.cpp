@@ -62,10 +62,14 @@ std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPat
 }
 
 std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
+    return ChooseProgramDir(commandLine).dir;
+}
+
+SProgramDirChoice ChooseProgramDir(const std::optional<std::string>& commandLine) {
     if (commandLine && !commandLine->empty())
-        return WithSlash(*commandLine);
+        return {WithSlash(*commandLine), EProgramDirSource::CommandLine};
     if (const char* env = std::getenv("QORV_DIR"); env && *env)
-        return WithSlash(env);
+        return {WithSlash(env), EProgramDirSource::Environment};
     std::string config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         config = xdg;
@@ -73,8 +77,8 @@ std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
         config = std::string(home) + "/.config";
     if (!config.empty())
         if (auto dir = ReadSettingsProgramDir(config + "/Hollrane/qorv.conf"))
-            return WithSlash(*dir);
-    return "./";
+            return {WithSlash(*dir), EProgramDirSource::Settings};
+    return {"./", EProgramDirSource::CurrentDirectory};
 }
 
 bool DebugMode() {

@@ -16,6 +16,14 @@ void SetProgramDir(std::string dir);
 // file ~/.config/Hollrane/qorv.conf, else the current directory. A trailing "/" is added.
 std::string ResolveProgramDir(const std::optional<std::string>& commandLine = std::nullopt);
 
+// Which of those places gave the program directory, for messages about files in it.
+enum class EProgramDirSource { CommandLine, Environment, Settings, CurrentDirectory };
+struct SProgramDirChoice {
+    std::string dir;
+    EProgramDirSource source = EProgramDirSource::CurrentDirectory;
+};
+SProgramDirChoice ChooseProgramDir(const std::optional<std::string>& commandLine = std::nullopt);
+
 // Reads build1/qorvdir from an INI-style settings file; nullopt when absent.
 std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath);
 

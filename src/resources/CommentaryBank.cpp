@@ -56,16 +56,16 @@ bool CCommentaryBank::LoadPath(const std::string& path) {
     return true;
 }
 
-bool CCommentaryBank::Save(const std::string& fileName) const {
-    return SavePath(PathFor(fileName));
+bool CCommentaryBank::Save(const std::string& fileName, std::string* error) const {
+    return SavePath(PathFor(fileName), error);
 }
 
-bool CCommentaryBank::SavePath(const std::string& path) const {
+bool CCommentaryBank::SavePath(const std::string& path, std::string* error) const {
     CLineWriter out;
     for (const auto& category : m_lines)
         for (const std::string& line : category)
             out.Line(line, kLineWidth);
-    return WriteFileSafely(path, out.Data());
+    return WriteFileSafely(path, out.Data(), error);
 }
 
 bool CCommentaryBank::HasLines(int category) const {

@@ -25,9 +25,10 @@ public:
     bool Load(const std::string& fileName);
     // Reads from an explicit path.
     bool LoadPath(const std::string& path);
-    // Writes the 520 lines through a temporary file; false when it fails.
-    bool Save(const std::string& fileName) const;
-    bool SavePath(const std::string& path) const;
+    // Writes the 520 lines through a temporary file; false when it fails, with the system's
+    // reason in `error` when given.
+    bool Save(const std::string& fileName, std::string* error = nullptr) const;
+    bool SavePath(const std::string& path, std::string* error = nullptr) const;
     bool HasLines(int category) const;
 };
 

@@ -19,11 +19,12 @@ std::optional<Commercials> ReadCommercials(const std::string& programDir) {
     return commercials;
 }
 
-bool WriteCommercials(const std::string& programDir, const Commercials& commercials) {
+bool WriteCommercials(const std::string& programDir, const Commercials& commercials,
+                      std::string* error) {
     CLineWriter out;
     for (const std::string& line : commercials)
         out.Line(line, kCommercialWidth);
-    return WriteFileSafely(CommercialsPath(programDir), out.Data());
+    return WriteFileSafely(CommercialsPath(programDir), out.Data(), error);
 }
 
 std::string ExpandCommercialLine(std::string_view line, const std::string& eventName,

@@ -16,7 +16,9 @@ using Commercials = std::array<std::string, kCommercialSlots>;
 std::string CommercialsPath(const std::string& programDir);
 // nullopt when the file cannot be opened (the caller shows the message below).
 std::optional<Commercials> ReadCommercials(const std::string& programDir);
-bool WriteCommercials(const std::string& programDir, const Commercials& commercials);
+// Writes com.dat through a temporary file; false when it fails, with the reason in `error`.
+bool WriteCommercials(const std::string& programDir, const Commercials& commercials,
+                      std::string* error = nullptr);
 
 // A commercial line with #EVENT#, #FED# and #OWNER# replaced; any other name vanishes with
 // its two "#", and a "#" not closed within ten characters is dropped alone.

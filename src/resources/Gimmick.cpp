@@ -149,7 +149,7 @@ bool CGimmick::Load(const std::string& path) {
     return true;
 }
 
-bool CGimmick::Save(const std::string& path) {
+bool CGimmick::Save(const std::string& path, std::string* error) {
     CompleteRoutes();
     CLineWriter out;
     out.Line(m_name, kNameWidth);
@@ -159,7 +159,7 @@ bool CGimmick::Save(const std::string& path) {
         WriteLocation(out, location);
     for (const CWeapon& weapon : m_weapons)
         WriteWeapon(out, weapon);
-    return WriteFileSafely(path, out.Data());
+    return WriteFileSafely(path, out.Data(), error);
 }
 
 void CGimmick::CompleteRoutes() {

@@ -106,8 +106,9 @@ public:
 
     // Reads a .q3g file; false (only the two location indexes reset) when it cannot be opened.
     bool Load(const std::string& path);
-    // CompleteRoutes, then writes the file through a temporary file; false when it fails.
-    bool Save(const std::string& path);
+    // CompleteRoutes, then writes the file through a temporary file; false when it fails,
+    // with the system's reason in `error` when given.
+    bool Save(const std::string& path, std::string* error = nullptr);
     void CompleteRoutes();
     void MarkDistances(int location, int depth);
     // Plans the way from the current location towards `target` (a random neighbour, drawn,

@@ -462,7 +462,7 @@ bool CFederation::Load(const std::string& path, std::string* error) {
     return true;
 }
 
-bool CFederation::Save(const std::string& path) {
+bool CFederation::Save(const std::string& path, std::string* error) {
     // The text goes to the file in pieces as it is written: a large roster's file is never
     // held whole, and one small buffer is filled over and over instead of fresh memory.
     constexpr std::size_t kPiece = 256 * 1024;
@@ -472,6 +472,8 @@ bool CFederation::Save(const std::string& path) {
     const bool written = out.Flush();
     if (!written || !file.Commit()) {
         m_changed = 1;
+        if (error)
+            *error = file.Error();
         return false;
     }
     m_path = path;

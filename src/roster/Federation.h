@@ -98,9 +98,10 @@ public:
 
     // File helpers: Load resets, reads and sets m_path; false with `error` when the file
     // cannot be opened or is refused. Save writes through a temporary file and sets
-    // m_path; false (m_changed left set) when it cannot be written.
+    // m_path; false (m_changed left set) when it cannot be written, with the system's
+    // reason in `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
-    bool Save(const std::string& path);
+    bool Save(const std::string& path, std::string* error = nullptr);
 };
 
 // The message of an addition refused because its list is full, e.g.

@@ -79,12 +79,12 @@ bool CMoveLibrary::Load(const std::string& path, bool quiet) {
     return true;
 }
 
-bool CMoveLibrary::Save(const std::string& path) const {
+bool CMoveLibrary::Save(const std::string& path, std::string* error) const {
     CLineWriter out;
     out.Numbers({Count()});
     for (const auto& move : m_moves)
         move->Write(out);
-    return WriteFileSafely(FromProgramDir(path), out.Data());
+    return WriteFileSafely(FromProgramDir(path), out.Data(), error);
 }
 
 CMoveLibrary& MovesLibrary() {
@@ -118,10 +118,10 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
     return EImportResult::Added;
 }
 
-bool ExportWrestler(const CWrestler& wrestler, const std::string& path) {
+bool ExportWrestler(const CWrestler& wrestler, const std::string& path, std::string* error) {
     CLineWriter out;
     wrestler.Write(out);
-    return WriteFileSafely(path, out.Data());
+    return WriteFileSafely(path, out.Data(), error);
 }
 
 } // namespace qorv

@@ -29,8 +29,9 @@ public:
     // directory. False when the file cannot be opened (with the moves-file message unless
     // quiet) or when its count is beyond the room of a move list (300; message always).
     bool Load(const std::string& path, bool quiet);
-    // Writes the list as a move-set file through a temporary file; false when it fails.
-    bool Save(const std::string& path) const;
+    // Writes the list as a move-set file through a temporary file; false when it fails, with
+    // the system's reason in `error` when given.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
 
 private:
     std::vector<std::unique_ptr<CMove>> m_moves;
@@ -45,7 +46,9 @@ enum class EImportResult { Added, AlreadyExists, Unreadable, RosterFull };
 // rebuilds the roster list on Added). Messages go through the platform seam.
 EImportResult ImportWrestler(const std::string& path, CFederation& federation);
 
-// Writes one wrestler block as an interchange file; false when it cannot be written.
-bool ExportWrestler(const CWrestler& wrestler, const std::string& path);
+// Writes one wrestler block as an interchange file; false when it cannot be written, with
+// the system's reason in `error` when given.
+bool ExportWrestler(const CWrestler& wrestler, const std::string& path,
+                    std::string* error = nullptr);
 
 } // namespace qorv

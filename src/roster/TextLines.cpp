@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace qorv {
@@ -175,14 +176,63 @@ void CLineWriter::Numbers(std::initializer_list<int> values) {
     m_out.append(line, static_cast<std::size_t>(end - line));
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+std::string ErrorReason(int errnum) {
+    std::string reason = std::generic_category().message(errnum);
+    // Messages go on after a colon: "Could not save x.htm: is a directory".
+    if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' &&
+        !(reason[1] >= 'A' && reason[1] <= 'Z'))
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+std::string CouldNotSave(const std::string& path, const std::string& reason) {
+    return reason.empty() ? FormatS("Could not save %s", path)
+                          : FormatS("Could not save %s", path) + ": " + reason;
+}
+
+namespace {
+
+// Why `path` cannot be opened for reading, asked of the system again after a failure.
+std::string ReadFailureReason(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ErrorReason(errno);
+    struct stat info {};
+    const bool directory = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    return directory ? ErrorReason(EISDIR) : "it cannot be read";
+}
+
+// Writes all of `data` to `fd`; 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
     // A directory opens like an empty file; it cannot be read.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ignored))
+        in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        if (error)
+            *error = ReadFailureReason(path);
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    }
     // One read into a buffer of the file's size: a federation file can be tens of megabytes.
     std::string data;
     std::streamoff size = -1;
@@ -203,8 +253,11 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     char chunk[65536];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         data.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
+    if (in.bad()) {
+        if (error)
+            *error = "it cannot be read";
         return false;
+    }
     out = std::move(data);
     return true;
 }
@@ -216,8 +269,10 @@ CSafeFileWriter::CSafeFileWriter(const std::string& path)
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
     m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        m_error = ErrorReason(errno);
         return;
+    }
     if (replacing)
         ::fchmod(m_fd, mode);
     m_ok = true;
@@ -231,52 +286,59 @@ CSafeFileWriter::~CSafeFileWriter() {
 }
 
 bool CSafeFileWriter::Write(std::string_view data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (m_ok && left > 0) {
-        const ssize_t n = ::write(m_fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    if (m_ok)
+        if (const int failure = WriteAll(m_fd, data))
+            Fail(failure);
     return m_ok;
+}
+
+void CSafeFileWriter::Fail(int errnum) {
+    if (m_error.empty())
+        m_error = ErrorReason(errnum);
+    m_ok = false;
 }
 
 bool CSafeFileWriter::Commit() {
     if (m_fd < 0)
         return false;
-    bool ok = m_ok;
-    if (ok && ::fsync(m_fd) != 0)
-        ok = false;
+    if (m_ok && ::fsync(m_fd) != 0)
+        Fail(errno);
     if (::close(m_fd) != 0)
-        ok = false;
+        Fail(errno);
     m_fd = -1;
-    if (ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
-        ok = false;
+    // Renaming over a directory fails here with "is a directory".
+    if (m_ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+        Fail(errno);
+    const bool ok = m_ok;
     if (!ok)
         std::remove(m_temp.c_str());
     m_ok = false;
     return ok;
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view data) {
+bool WriteFileSafely(const std::string& path, std::string_view data, std::string* error) {
     CSafeFileWriter file(path);
     file.Write(data);
-    return file.Commit();
+    if (file.Commit())
+        return true;
+    if (error)
+        *error = file.Error();
+    return false;
 }
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
+bool AppendToFile(const std::string& path, std::string_view data, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error)
+            *error = ErrorReason(errno);
         return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    }
+    int failure = WriteAll(fd, data);
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0 && error)
+        *error = ErrorReason(failure);
+    return failure == 0;
 }
 
 } // namespace qorv

@@ -108,22 +108,37 @@ public:
     bool Write(std::string_view data);
     // Flushes to disk, closes and renames; false when anything failed.
     bool Commit();
+    // Why the first failure happened ("permission denied", "no space left on device"),
+    // empty while nothing failed.
+    const std::string& Error() const { return m_error; }
 
 private:
+    void Fail(int errnum);
+
     std::string m_path;
     std::string m_temp;
     int m_fd = -1;
     bool m_ok = false;
+    std::string m_error;
 };
 
-// Reads a whole file into `out`; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& out);
+// The system's reason for an errno value, as a message continues it: "is a directory",
+// "permission denied", "no space left on device".
+std::string ErrorReason(int errnum);
+
+// "Could not save <path>", followed by ": <reason>" when the reason is known.
+std::string CouldNotSave(const std::string& path, const std::string& reason);
+
+// Reads a whole file into `out`; false when it cannot be opened, with the reason in
+// `error` when given.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
 
 // Writes `data` to a temporary file beside `path`, then renames it over `path`, so the
-// old file survives any failure. False when anything fails.
-bool WriteFileSafely(const std::string& path, std::string_view data);
+// old file survives any failure. False when anything fails, with the reason in `error`.
+bool WriteFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
 
-// Appends `data` to `path` (created when missing). False when it fails.
-bool AppendToFile(const std::string& path, std::string_view data);
+// Appends `data` to `path` (created when missing). False when it fails, with the reason
+// in `error`.
+bool AppendToFile(const std::string& path, std::string_view data, std::string* error = nullptr);
 
 } // namespace qorv

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace qorv {
@@ -71,6 +72,7 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
     context.m_blockOpen = false;
     context.m_countOutCount = -1;
     context.m_bankCache.clear();
+    context.m_historyFailures.clear();
 
     context.m_referee = federation.m_refereeCount > 0 ? federation.m_referees[0].get() : nullptr;
     for (int k = 0; k < 4; ++k) {
@@ -84,17 +86,16 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
 }
 
 std::optional<std::string> CheckReportPath(const std::string& path) {
-    const std::string failure = FormatS("Could not save %s", path);
     if (path.empty())
-        return failure;
+        return CouldNotSave(path, ErrorReason(ENOENT));
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return failure;
+        return CouldNotSave(path, ErrorReason(EISDIR));
     // The report is written through a temporary file beside it: that file must be possible.
     const std::string probe = path + ".tmp-qorv";
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return failure;
+        return CouldNotSave(path, ErrorReason(errno));
     ::close(fd);
     std::remove(probe.c_str());
     return std::nullopt;
@@ -110,12 +111,13 @@ std::optional<std::string> CCardRunner::Run() {
     m_report = CReport(ChooseReportFormat(m_context.m_forWeb, m_federation.m_blockFormat != 0));
     RunEntries(true);
 
-    const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text());
+    std::string reason;
+    const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text(), &reason);
     if (m_progress)
         m_progress->Caption("100% done");
     Clock().Wait(200);
     if (!saved)
-        return FormatS("Could not save %s", m_context.m_reportPath);
+        return CouldNotSave(m_context.m_reportPath, reason);
     return std::nullopt;
 }
 
@@ -188,6 +190,10 @@ void CCardRunner::RunEntries(bool captions) {
     }
 }
 
+const std::vector<std::string>& CCardRunner::HistoryFailures() const {
+    return m_context.m_historyFailures;
+}
+
 void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
     switch (entry.m_kind) {
     case kSingles:
@@ -234,7 +240,8 @@ void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation
 }
 
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
-                                     const std::string& reportPath, IRunProgress* progress) {
+                                     const std::string& reportPath, IRunProgress* progress,
+                                     std::vector<std::string>* historyFailures) {
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     if (auto error = CheckReportPath(reportPath))
@@ -243,7 +250,10 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     PrepareRunContext(context, card, federation, reportPath);
     card.m_hasRun = true;
     CCardRunner runner(context, card, federation, progress);
-    return runner.Run();
+    auto error = runner.Run();
+    if (historyFailures)
+        *historyFailures = runner.HistoryFailures();
+    return error;
 }
 
 bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
@@ -266,9 +276,17 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
     if (!path)
         return false;
 
-    if (auto error = RunCardTo(card, federation, *path, progress)) {
+    std::vector<std::string> historyFailures;
+    if (auto error = RunCardTo(card, federation, *path, progress, &historyFailures)) {
         ShowMessage(*error);
         return false;
+    }
+    // One message for all of them: a card of many title changes must not stack boxes.
+    if (!historyFailures.empty()) {
+        std::string text;
+        for (const std::string& failure : historyFailures)
+            text += (text.empty() ? "" : "\n") + failure;
+        ShowMessage(text);
     }
     if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
         Desktop().OpenDocument(*path);

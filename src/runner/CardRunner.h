@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -35,8 +36,8 @@ public:
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
                        const std::string& reportPath);
 
-// Why the report file cannot be created at `path`, or nullopt when it can. Nothing is
-// left behind by the check.
+// Why the report file cannot be created at `path` ("Could not save <path>: <reason>"), or
+// nullopt when it can. Nothing is left behind by the check.
 std::optional<std::string> CheckReportPath(const std::string& path);
 
 // The progress dialog's run: seeds the generator from the clock, writes the header,
@@ -60,6 +61,8 @@ public:
 
     // The report text as written so far (the whole report after Run).
     const std::string& ReportText() const { return m_report.Text(); }
+    // The title-history lines the run could not write, one message each.
+    const std::vector<std::string>& HistoryFailures() const;
     int Index() const { return m_index; }
 
 private:
@@ -79,17 +82,20 @@ private:
 void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report);
 
 // The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file, runs, reports a failure, and on success asks "Your File has
-// been saved.\nWould you like to view it?" and opens the report on Yes. True when a
-// report was saved.
+// asks for the report file, runs, reports a failure, and on success says which
+// title-history lines could not be written, if any, then asks "Your File has been
+// saved.\nWould you like to view it?" and opens the report on Yes. True when a report was
+// saved.
 bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = nullptr);
 
 // The command line's run: the report goes to `reportPath`; no chooser and no question.
 // Refuses an empty card and a report that cannot be created before anything runs.
-// nullopt on success, else the error text.
+// nullopt on success, else the error text. The title-history lines that could not be
+// written (the report is saved all the same) go to `historyFailures` when given.
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
                                      const std::string& reportPath,
-                                     IRunProgress* progress = nullptr);
+                                     IRunProgress* progress = nullptr,
+                                     std::vector<std::string>* historyFailures = nullptr);
 
 // The texts the run writes that are ours to choose.
 inline constexpr const char* kFooterNotice =

@@ -6,6 +6,7 @@
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
 #include "pages/TitleHistory.h"
+#include "platform/Desktop.h"
 #include "roster/Random.h"
 
 #include <algorithm>
@@ -59,8 +60,14 @@ bool TitleRuleApplies(const CCardEntry& entry, int way) {
 void NoteNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
                    const CFederation& federation) {
     context.m_outcome.titleChanged = true;
-    if (context.m_keepTitleHistory)
-        AppendTitleHistory(holder, title, federation);
+    if (!context.m_keepTitleHistory)
+        return;
+    std::string reason;
+    if (AppendTitleHistory(holder, title, federation, &reason))
+        return;
+    context.m_historyFailures.push_back(
+        TitleHistoryPath(federation) + ": the title-history line \"" +
+        TitleHistoryLine(holder, title, Clock().Today()) + "\" could not be written: " + reason);
 }
 
 } // namespace qorv

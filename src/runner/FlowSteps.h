@@ -40,7 +40,8 @@ CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
 bool TitleRuleApplies(const CCardEntry& entry, int way);
 
 // A title has a new holder: the run notes it and, unless it is only counted, appends the
-// history line.
+// history line. A line that cannot be written is noted in the context's m_historyFailures,
+// so the run can say so at its end; the match goes on.
 void NoteNewHolder(const std::string& holder, const std::string& title, CMatchContext& context,
                    const CFederation& federation);
 

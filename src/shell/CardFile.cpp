@@ -2,6 +2,7 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
+#include "shell/Hints.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
@@ -26,8 +27,6 @@ namespace {
 
 using json = nlohmann::json;
 using Error = std::optional<std::string>;
-
-constexpr const char* kWayNames[5] = {"pin", "submission", "gets-to", "countout", "dq"};
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -79,7 +78,8 @@ std::string Position(const std::string& text, std::size_t byte) {
 // Books the entries of one card; every check of one entry is a member function.
 class CCardBooker {
 public:
-    CCardBooker(CFederation& federation, CCard& card) : m_federation(federation), m_card(card) {}
+    CCardBooker(CFederation& federation, CCard& card, const std::string& programDirNote)
+        : m_federation(federation), m_card(card), m_programDirNote(programDirNote) {}
 
     Error BookEntry(const json& item);
 
@@ -101,6 +101,7 @@ private:
 
     CFederation& m_federation;
     CCard& m_card;
+    const std::string& m_programDirNote;
     // Gimmicks are read once per path for the whole card.
     std::map<std::string, std::unique_ptr<CGimmick>> m_gimmicks;
 };
@@ -169,7 +170,8 @@ Error CCardBooker::FindWrestlerIndex(const json& value, const char* key, int& in
     const std::string name = value.get<std::string>();
     index = m_federation.FindWrestler(name);
     if (index < 0)
-        return "no wrestler named " + Quoted(name) + " in the federation";
+        return "no wrestler named " + Quoted(name) + " in the federation" +
+               WrestlerHint(m_federation, name);
     return std::nullopt;
 }
 
@@ -195,7 +197,8 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
         const std::string name = item.get<std::string>();
         const int index = m_federation.FindTeam(name);
         if (index < 0)
-            return "no tag team named " + Quoted(name) + " in the federation";
+            return "no tag team named " + Quoted(name) + " in the federation" +
+                   NearNameHint(name, TeamNames(m_federation));
         indexes.push_back(index);
     }
     return std::nullopt;
@@ -204,11 +207,13 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
 Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
                                const CGimmick*& gimmick) {
     path = DefaultGimmickPath(kind);
+    bool inProgramDir = true;
     if (const auto value = item.find("gimmick"); value != item.end()) {
         if (!value->is_string())
             return std::string("\"gimmick\" must be a file name");
         const std::string name = value->get<std::string>();
-        path = !name.empty() && name[0] == '/' ? name : ProgramDir() + name;
+        inProgramDir = name.empty() || name[0] != '/';
+        path = inProgramDir ? ProgramDir() + name : name;
     }
     if (path.size() > CCardEntry::kGimmickPathWidth)
         return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
@@ -218,7 +223,13 @@ Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
         auto loaded = std::make_unique<CGimmick>();
         if (!loaded->Load(path)) {
             m_gimmicks.erase(path);
-            return std::string(kGimmickNotFound);
+            // The path tried and why; a relative one also says where the program
+            // directory came from, the usual cause.
+            std::string data;
+            std::string reason = "it cannot be read";
+            ReadWholeFile(path, data, &reason);
+            return std::string(kGimmickNotFound) + ": " + path + " (" + reason + ")" +
+                   (inProgramDir ? m_programDirNote : std::string());
         }
         slot = std::move(loaded);
     }
@@ -236,7 +247,8 @@ Error CCardBooker::ReadTitle(const json& item, bool teamTitle, std::string& titl
     const std::string name = value->get<std::string>();
     const int index = m_federation.FindTitle(name);
     if (index < 0)
-        return "no title named " + Quoted(name) + " in the federation";
+        return "no title named " + Quoted(name) + " in the federation" +
+               NearNameHint(name, TitleNames(m_federation));
     const CTitle& record = *m_federation.m_titleRecords[index];
     if ((record.m_isTeamTitle != 0) != teamTitle)
         return "the title " + Quoted(record.m_name) + " is " +
@@ -263,7 +275,12 @@ Error CCardBooker::ReadWinner(const json& item, int kind, const std::vector<int>
             return std::nullopt;
         }
     }
-    return "the winner " + Quoted(name) + " does not take part in the match";
+    std::vector<std::string> names;
+    for (int participant : participants)
+        names.push_back(IsTagKind(kind) ? m_federation.m_teams[participant]->m_name
+                                        : m_federation.m_wrestlers[participant]->FirstName());
+    return "the winner " + Quoted(name) +
+           " does not take part in the match; the participants are " + QuotedChoice(names, "and");
 }
 
 Error CCardBooker::ReadFinish(const json& item, const CGimmick& gimmick, int& wayOption) {
@@ -286,7 +303,7 @@ Error CCardBooker::ReadFinish(const json& item, const CGimmick& gimmick, int& wa
     const std::string wayName = way->get<std::string>();
     int code = -1;
     for (int w = 0; w < 5; ++w)
-        if (wayName == kWayNames[w])
+        if (wayName == kFinishWayNames[w])
             code = w;
     if (code < 0)
         return std::string("\"finish\": \"way\" must be pin, submission, gets-to, countout or dq");
@@ -301,7 +318,8 @@ Error CCardBooker::ReadFinish(const json& item, const CGimmick& gimmick, int& wa
             return std::nullopt;
         }
     }
-    return "\"finish\": the gimmick offers no " + wayName + " at " + Quoted(locationName);
+    return "\"finish\": the gimmick offers no " + wayName + " at " + Quoted(locationName) +
+           "; it offers " + FinishListText(OfferedFinishes(gimmick));
 }
 
 Error CCardBooker::ReadRunIns(const json& item, int participants, std::vector<SRunIn>& runIns) {
@@ -425,7 +443,8 @@ Error CCardBooker::BookCrewEntry(const json& item, CCardEntry& entry) {
             const std::string name = slot.get<std::string>();
             commentators[k] = m_federation.FindCommentator(name);
             if (commentators[k] < 0)
-                return "no commentator named " + Quoted(name) + " in the federation";
+                return "no commentator named " + Quoted(name) + " in the federation" +
+                       NearNameHint(name, CommentatorNames(m_federation));
         }
     }
     // Without a referee or an announcer the dialog's preselection stands: the first one.
@@ -435,7 +454,8 @@ Error CCardBooker::BookCrewEntry(const json& item, CCardEntry& entry) {
             return std::string("\"referee\" must be a referee name");
         referee = m_federation.FindReferee(value->get<std::string>());
         if (referee < 0)
-            return "no referee named " + Quoted(value->get<std::string>()) + " in the federation";
+            return "no referee named " + Quoted(value->get<std::string>()) + " in the federation" +
+                   NearNameHint(value->get<std::string>(), RefereeNames(m_federation));
     }
     int announcer = 0;
     if (const auto value = item.find("announcer"); value != item.end()) {
@@ -444,7 +464,8 @@ Error CCardBooker::BookCrewEntry(const json& item, CCardEntry& entry) {
         announcer = m_federation.FindCommentator(value->get<std::string>());
         if (announcer < 0)
             return "no commentator named " + Quoted(value->get<std::string>()) +
-                   " in the federation";
+                   " in the federation" +
+                   NearNameHint(value->get<std::string>(), CommentatorNames(m_federation));
     }
     return BookCrewChange(commentators, referee, announcer, entry);
 }
@@ -468,7 +489,8 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
         if (EqualNoCase(slots[i], "none"))
             continue;
         if (m_federation.FindWrestler(slots[i]) < 0)
-            return "no wrestler named " + Quoted(slots[i]) + " in the federation";
+            return "no wrestler named " + Quoted(slots[i]) + " in the federation" +
+                   WrestlerHint(m_federation, slots[i]);
     }
     std::optional<std::string> winner;
     if (const auto value = item.find("winner"); value != item.end() && !value->is_null()) {
@@ -490,7 +512,8 @@ struct SDuplicateKeys {
 } // namespace
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card) {
+                                        CFederation& federation, CCard& card,
+                                        const std::string& programDirNote) {
     const std::string prefix = fileName + ": ";
     auto duplicates = std::make_shared<SDuplicateKeys>();
     json::parser_callback_t watch = [duplicates](int, json::parse_event_t event, json& parsed) {
@@ -545,7 +568,7 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
     if (entries != root.end() && !entries->is_array())
         return prefix + "\"entries\" must be a list of entries";
 
-    CCardBooker booker(federation, card);
+    CCardBooker booker(federation, card, programDirNote);
     if (entries != root.end()) {
         int number = 0;
         for (const json& item : *entries) {
@@ -560,11 +583,12 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
 }
 
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
-                                        CCard& card) {
+                                        CCard& card, const std::string& programDirNote) {
     std::string text;
-    if (!ReadWholeFile(path, text))
-        return path + ": the card file cannot be read";
-    return BookCardText(text, path, federation, card);
+    std::string reason;
+    if (!ReadWholeFile(path, text, &reason))
+        return path + ": the card file cannot be read: " + reason;
+    return BookCardText(text, path, federation, card, programDirNote);
 }
 
 } // namespace qorv

@@ -20,13 +20,16 @@ extern const char* const kCardFileKindNames[12];
 // the finishes booking draws, in file order. `fileName` is the name errors start with. On
 // refusal the whole error line is returned (without a line end), e.g.
 // `card.json: entry 3: no wrestler named "Korvan" in the federation`; the card may then
-// hold the entries booked before the refused one.
+// hold the entries booked before the refused one. A name that is not found gets a hint
+// when one is near. `programDirNote` ends a refusal about a gimmick file looked for in the
+// program directory (where that directory came from).
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card);
+                                        CFederation& federation, CCard& card,
+                                        const std::string& programDirNote = {});
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
-                                        CCard& card);
+                                        CCard& card, const std::string& programDirNote = {});
 
 // The card file text of `card`, which BookCardText books back into the same entries: every
 // name as the reader matches it, the gimmick relative to the program directory when it lies

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -150,8 +151,10 @@ protected:
 
     // Runs qorv-cli with `args` from the temporary directory, with QORV_DIR unset, HOME
     // pointing at the temporary directory so that no user setting leaks in, and the
-    // directory's "bin" first on the PATH.
-    SProcessResult Cli(const std::vector<std::string>& args) {
+    // directory's "bin" first on the PATH. `unprivileged` runs it as nobody when the tests
+    // run as root, whom file permissions do not stop (the temporary directory is opened
+    // to everyone for it).
+    SProcessResult Cli(const std::vector<std::string>& args, bool unprivileged = false) {
         const std::string outPath = root + "stdout.txt";
         const std::string errPath = root + "stderr.txt";
         posix_spawn_file_actions_t actions;
@@ -162,6 +165,11 @@ protected:
                                          0644);
         posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
         std::vector<std::string> strings = {QORV_CLI_PATH};
+        if (unprivileged && ::geteuid() == 0) {
+            strings = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                       QORV_CLI_PATH};
+            std::filesystem::permissions(root, std::filesystem::perms::all);
+        }
         strings.insert(strings.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& s : strings)
@@ -179,7 +187,7 @@ protected:
         env.push_back(nullptr);
         pid_t pid = 0;
         SProcessResult result;
-        if (posix_spawn(&pid, QORV_CLI_PATH, &actions, nullptr, argv.data(), env.data()) == 0) {
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

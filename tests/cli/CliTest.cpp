@@ -199,9 +199,11 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
         {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs"] } ] })",
          "card.json: entry 1: \"teams\" must hold 2 names"},
         {R"({ "entries": [ VALID, VALID, { "kind": "singles", "wrestlers": ["korvan", "Sly"] } ] })",
-         "card.json: entry 3: no wrestler named \"korvan\" in the federation"},
+         "card.json: entry 3: no wrestler named \"korvan\" in the federation: did you mean "
+         "\"Korvan\"? (a card writes a wrestler's name with its letter case)"},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["The Gray Wall", "Sly"] } ] })",
-         "card.json: entry 1: no wrestler named \"The Gray Wall\" in the federation"},
+         "card.json: entry 1: no wrestler named \"The Gray Wall\" in the federation: \"The Gray "
+         "Wall\" is a name of Korvan; a card uses the first name, \"Korvan\""},
         {R"({ "entries": [ { "kind": "tag", "teams": ["Bulldogs", "Hurricanes"] } ] })",
          "card.json: entry 1: no tag team named \"Hurricanes\" in the federation"},
         {R"({ "entries": [ { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Sly"] } ] })",
@@ -217,7 +219,8 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
          "card.json: entry 1: You have duplicate wrestlers/teams in the match"},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "gimmick": "gimmicks/Cage.q3g" } ] })",
-         "card.json: entry 1: Gimmick file not found"},
+         "card.json: entry 1: Gimmick file not found: prog/gimmicks/Cage.q3g (no such file or "
+         "directory)"},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "title": "Tag Titles" } ] })",
          "card.json: entry 1: the title \"Tag Titles\" is a team title"},
@@ -228,13 +231,16 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
          "card.json: entry 1: no title named \"Intercontinental\" in the federation"},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "winner": "Ace" } ] })",
-         "card.json: entry 1: the winner \"Ace\" does not take part in the match"},
+         "card.json: entry 1: the winner \"Ace\" does not take part in the match; the "
+         "participants are \"Korvan\" and \"Sly\""},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "finish": { "way": "countout", "location": "Ring" } } ] })",
-         "card.json: entry 1: \"finish\": the gimmick offers no countout at \"Ring\""},
+         "card.json: entry 1: \"finish\": the gimmick offers no countout at \"Ring\"; it offers "
+         "pin at \"Ring\", submission at \"Ring\", dq at \"Ring\", countout at \"Floor\""},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "finish": { "way": "pin", "location": "ring" } } ] })",
-         "card.json: entry 1: \"finish\": the gimmick offers no pin at \"ring\""},
+         "card.json: entry 1: \"finish\": the gimmick offers no pin at \"ring\"; it offers pin "
+         "at \"Ring\", submission at \"Ring\", dq at \"Ring\", countout at \"Floor\""},
         {R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
               "finish": { "way": "pin" } } ] })",
          "card.json: entry 1: \"finish\": \"location\" must be a location name"},
@@ -298,12 +304,13 @@ TEST_F(CCliFixture, RefusalsBeforeTheCardInTheirOrder) {
     WriteCard(R"({ "entries": [ { "kind": "commercial" } ] })");
     result = Run("card.json", {"--out", "missing/report.htm"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Could not save missing/report.htm\n");
+    EXPECT_EQ(result.err, "Could not save missing/report.htm: no such file or directory\n");
     EXPECT_TRUE(NothingWritten(dir, root));
 
     result = Cli({"run", "card.json", "--fed", "none.qfd", "--program-dir", "prog"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "none.qfd: the federation file cannot be read\n");
+    EXPECT_EQ(result.err,
+              "none.qfd: the federation file cannot be read: no such file or directory\n");
 
     // Rosters below what booking needs, each refused before the card is read.
     auto small = [&](int wrestlers, int commentators, int referees) {
@@ -400,7 +407,7 @@ TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
 
     result = Cli({"rank", "--fed", "fed.qfd", "--by", "push", "--out", "missing/rank.htm"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Could not save missing/rank.htm\n");
+    EXPECT_EQ(result.err, "Could not save missing/rank.htm: no such file or directory\n");
 
     // A file whose escort names nobody of the roster: tidy writes "None" in its place.
     CFederation federation = MakeFederation();
@@ -425,7 +432,8 @@ TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
 
     result = Cli({"tidy", "none.qfd"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "none.qfd: the federation file cannot be read\n");
+    EXPECT_EQ(result.err,
+              "none.qfd: the federation file cannot be read: no such file or directory\n");
 }
 
 } // namespace

@@ -183,7 +183,8 @@ TEST_F(RankingsTest, CreateAsksForTheFileAndOffersToOpenIt) {
     m_seam.desktop.files = {m_dir + "/missing/rank.htm"};
     EXPECT_FALSE(CreateRankings(m_federation, kRankByWins));
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].text, "Could not save " + m_dir + "/missing/rank.htm");
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "Could not save " + m_dir + "/missing/rank.htm: no such file or directory");
 }
 
 } // namespace

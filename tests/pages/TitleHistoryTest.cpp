@@ -53,9 +53,16 @@ TEST_F(TitleHistoryTest, AppendsOneDatedLinePerChangeKeepingTheOldOnes) {
     EXPECT_EQ(History(), "old line\nSly wins World title on 12/31/2001\n");
 }
 
-TEST_F(TitleHistoryTest, AppendThatCannotWriteSaysSo) {
+TEST_F(TitleHistoryTest, AppendThatCannotWriteSaysSoAndWhy) {
+    std::string reason;
     m_federation.m_path = m_dir + "/missing/fed.qfd";
-    EXPECT_FALSE(AppendTitleHistory("Korvan", "World", m_federation));
+    EXPECT_FALSE(AppendTitleHistory("Korvan", "World", m_federation, &reason));
+    EXPECT_EQ(reason, "no such file or directory");
+    // A history "file" that is a folder is neither read nor replaced.
+    m_federation.m_path = m_dir + "/fed.qfd";
+    std::filesystem::create_directory(m_dir + "/fed.qfd.txt");
+    EXPECT_FALSE(AppendTitleHistory("Korvan", "World", m_federation, &reason));
+    EXPECT_EQ(reason, "is a directory");
 }
 
 TEST_F(TitleHistoryTest, WindowDeletesAndResetsOnlyWhenItCloses) {
@@ -125,7 +132,8 @@ TEST_F(TitleHistoryTest, PageThatCannotBeCreatedIsReportedNotCalledSaved) {
     CTitleHistoryList list(m_federation);
     EXPECT_FALSE(list.WriteHtml());
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].text, "Could not save " + m_dir + "/missing/fed.qfd.htm");
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "Could not save " + m_dir + "/missing/fed.qfd.htm: no such file or directory");
     EXPECT_TRUE(m_seam.desktop.opened.empty());
     EXPECT_FALSE(list.Close());
 }

@@ -59,16 +59,26 @@ TEST(WriteFileSafely, ReplacesWholeAndKeepsTheOldFileOnFailure) {
     // A directory in the way: the write fails and nothing is left behind.
     std::filesystem::create_directory(dir.Path("taken"));
     std::filesystem::create_directory(dir.Path("taken/inner"));
-    EXPECT_FALSE(WriteFileSafely(dir.Path("taken"), "data"));
+    std::string reason;
+    EXPECT_FALSE(WriteFileSafely(dir.Path("taken"), "data", &reason));
+    EXPECT_EQ(reason, "is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("taken.tmp-qorv")));
+    EXPECT_FALSE(WriteFileSafely(dir.Path("missing/fed.qfd"), "data", &reason));
+    EXPECT_EQ(reason, "no such file or directory");
+    // A full disk is a failure of the write itself.
+    EXPECT_FALSE(AppendToFile("/dev/full", "data", &reason));
+    EXPECT_EQ(reason, "no space left on device");
 }
 
 TEST(ReadWholeFile, ADirectoryIsNotAFile) {
     test::CTempDir dir;
     std::string data;
-    EXPECT_FALSE(ReadWholeFile(dir.Dir(), data));
-    EXPECT_FALSE(ReadWholeFile(dir.Path("missing"), data));
+    std::string reason;
+    EXPECT_FALSE(ReadWholeFile(dir.Dir(), data, &reason));
+    EXPECT_EQ(reason, "is a directory");
+    EXPECT_FALSE(ReadWholeFile(dir.Path("missing"), data, &reason));
+    EXPECT_EQ(reason, "no such file or directory");
 }
 
 } // namespace

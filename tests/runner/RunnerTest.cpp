@@ -143,14 +143,16 @@ TEST_F(RunnerTest, SeedsFromTheClockBeforeTheFirstEntry) {
 TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
     AddEntry(kCommercialBreak, kListTextCommercial); // com.dat is missing: it would say so
     const std::string bad = dir + "no-such-folder/night.htm";
-    EXPECT_EQ(RunCardTo(card, federation, bad), "Could not save " + bad);
+    EXPECT_EQ(RunCardTo(card, federation, bad),
+              "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.messages.empty());
 
     // The desktop says so, and does not claim the file was saved.
     seam.desktop.files.push_back(bad);
     EXPECT_FALSE(RunCard(card, federation));
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text, "Could not save " + bad);
+    EXPECT_EQ(seam.desktop.messages[0].text,
+              "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.opened.empty());
     EXPECT_FALSE(std::filesystem::exists(bad));
 }

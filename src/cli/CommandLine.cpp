@@ -1,0 +1,66 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Commands.h"
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
+#include <ostream>
+
+namespace qorv {
+
+// Splits `args` (after the command name) into options with a value, flags and the rest.
+// The usage error, or nullopt.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
+                                          const std::set<std::string>& valueOptions,
+                                          const std::set<std::string>& flagOptions,
+                                          SArguments& parsed) {
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.positionals.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (valueOptions.count(arg)) {
+            if (i + 1 >= args.size())
+                return arg + " needs a value";
+            if (!parsed.values.emplace(arg, args[++i]).second)
+                return arg + " is given twice";
+        } else if (flagOptions.count(arg)) {
+            if (!parsed.flags.insert(arg).second)
+                return arg + " is given twice";
+        } else {
+            return "unknown option " + arg + " for " + args[0];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFederation(const std::string& path, CFederation& federation) {
+    std::string data;
+    std::string reason;
+    if (!ReadWholeFile(path, data, &reason))
+        return path + ": the federation file cannot be read: " + reason;
+    CLineReader in(std::move(data));
+    std::string error;
+    if (!federation.Read(in, &error))
+        return path + ": " + error;
+    federation.m_path = path;
+    return std::nullopt;
+}
+
+int Usage(std::ostream& err, const std::string& problem) {
+    err << "qorv-cli: " << problem << " (qorv-cli --help shows the usage)\n";
+    return kExitBadUsage;
+}
+
+int Refuse(std::ostream& err, const std::string& line) {
+    err << line << '\n';
+    return kExitBadInput;
+}
+
+} // namespace qorv

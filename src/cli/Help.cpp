@@ -1,0 +1,132 @@
+#include "cli/Help.h"
+
+namespace qorv {
+
+const char* const kUsage =
+    "Usage:\n"
+    "  qorv-cli run CARD.json --fed FED.qfd [options]\n"
+    "  qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR] [--json]\n"
+    "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
+    " [--program-dir DIR]\n"
+    "  qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
+    "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
+    "                [--jobs J] [--json] [--quiet]\n"
+    "  qorv-cli COMMAND --help | --help | --version\n"
+    "\n"
+    "Options of run:\n"
+    "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
+    "  --out PATH          the report file (default DIR/results/EVENT.htm or .txt)\n"
+    "  --seed N            seed every reading of the clock with N (0 to 4294967295)\n"
+    "  --date YYYY-MM-DD   the date written into title-history lines\n"
+    "  --debug             debug traces in the report\n"
+    "  --save              write the federation back to FED.qfd after the run\n"
+    "  --quiet             no progress lines on standard error\n"
+    "  --open              open the finished report with the desktop's default application\n"
+    "\n"
+    "odds runs the card N times (default 1000) with the seeds S to S+N-1 (S default 1) on J\n"
+    "worker processes (default: one per processor), writing nothing, and prints who wins\n"
+    "each match how often and how; --json gives the same figures for scripts.\n"
+    "\n"
+    "qorv-cli list shows the names a card may use and the finishes of the gimmicks.\n"
+    "The card file is described in docs/cards.md; the manual is man qorv-cli.\n";
+
+namespace {
+
+constexpr const char* kProgramDirText =
+    "The program directory is --program-dir, else $QORV_DIR, else build1/qorvdir in\n"
+    "~/.config/Hollrane/qorv.conf, else the current directory.\n";
+
+constexpr const char* kRunHelp =
+    "Usage: qorv-cli run CARD.json --fed FED.qfd [options]\n"
+    "\n"
+    "Books the card file against the federation and runs it into a report: a web page\n"
+    "(\"format\": \"html\") or plain text (\"format\": \"text\"). The report's path is printed\n"
+    "on standard output. Title changes are appended to FED.qfd.txt, the title history.\n"
+    "\n"
+    "Options:\n"
+    "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
+    "  --out PATH          the report file; default DIR/results/ + the event name with\n"
+    "                      every character outside A-Z a-z 0-9 - _ made \"_\" + .htm or .txt\n"
+    "  --seed N            seed every reading of the clock with N (0 to 4294967295); the\n"
+    "                      same seed, date, files and card give the same report\n"
+    "  --date YYYY-MM-DD   the date written into title-history lines (default today)\n"
+    "  --debug             debug traces in the report\n"
+    "  --save              write the federation (records, titles) back to FED.qfd\n"
+    "  --quiet             no progress lines on standard error\n"
+    "  --open              open the finished report with the desktop's default application\n"
+    "\n"
+    "Names: a card names a wrestler by his first name alternative, letter case included;\n"
+    "teams, titles, commentators and referees ignoring letter case. qorv-cli list --fed\n"
+    "FED.qfd shows them all, and qorv-cli list --gimmicks the finishes of each gimmick.\n"
+    "The card file is described in docs/cards.md.\n"
+    "\n"
+    "Exit status: 0 the report is written; 1 bad input (nothing is written); 2 bad usage;\n"
+    "3 the report is written but a title-history line could not be (the line and the\n"
+    "reason are on standard error).\n";
+
+constexpr const char* kListHelp =
+    "Usage: qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR]\n"
+    "                     [--json]\n"
+    "\n"
+    "Shows what a card may name.\n"
+    "  --fed FED.qfd       the roster: wrestlers with every name alternative (a card uses\n"
+    "                      the first), tag teams with their members, titles with their kind\n"
+    "                      and holder, commentators and referees\n"
+    "  --gimmick FILE      one gimmick, named as a card's \"gimmick\" names it (relative to\n"
+    "                      the program directory, or absolute): its locations and the\n"
+    "                      finishes each offers, as a card's \"finish\" takes them\n"
+    "  --gimmicks          every gimmick of the program directory's gimmicks folder\n"
+    "  --program-dir DIR   the program directory\n"
+    "  --json              JSON for scripts instead of plain text\n"
+    "\n"
+    "Exit status: 0 listed; 1 a file cannot be read; 2 bad usage.\n";
+
+constexpr const char* kRankHelp =
+    "Usage: qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm\n"
+    "                     [--program-dir DIR]\n"
+    "\n"
+    "Writes the rankings page of the federation's wrestlers and teams, sorted by the key.\n"
+    "\n"
+    "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
+
+constexpr const char* kTidyHelp =
+    "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
+    "\n"
+    "Loads and saves a federation file, which sorts and repairs it, to OUT.qfd or in place.\n"
+    "\n"
+    "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
+
+constexpr const char* kOddsHelp =
+    "Usage: qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
+    "                     [--jobs J] [--json] [--quiet]\n"
+    "\n"
+    "Books the card as run does, then runs it N times (default 1000) with the seeds S to\n"
+    "S+N-1 (S default 1), writing no report, no title history and no federation. For each\n"
+    "match: each participant's share of wins, the finishes by way and place, how often a\n"
+    "title changes hands, and the median and 90th percentile of the match's length in\n"
+    "exchanges. qorv-cli run --seed K repeats the run of seed K.\n"
+    "  --jobs J            worker processes (default: one per processor); the figures are\n"
+    "                      the same for any J\n"
+    "  --json              the same figures as JSON\n"
+    "  --quiet             no progress lines on standard error\n"
+    "\n"
+    "Ctrl+C stops it and prints the figures of the runs done so far, marked as partial.\n"
+    "Exit status: 0 done; 1 bad input; 2 bad usage; 130 stopped.\n";
+
+} // namespace
+
+std::optional<std::string> CommandHelp(const std::string& command) {
+    if (command == "run")
+        return std::string(kRunHelp) + "\n" + kProgramDirText;
+    if (command == "list")
+        return std::string(kListHelp) + "\n" + kProgramDirText;
+    if (command == "rank")
+        return std::string(kRankHelp) + "\n" + kProgramDirText;
+    if (command == "tidy")
+        return std::string(kTidyHelp);
+    if (command == "odds")
+        return std::string(kOddsHelp) + "\n" + kProgramDirText;
+    return std::nullopt;
+}
+
+} // namespace qorv
