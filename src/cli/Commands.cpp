@@ -34,7 +34,7 @@ namespace qorv {
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+constexpr const char* kVersion = "4.1.0"; // the version of Qorv Pro it belongs to
 
 // The clock of a run: the calendar time or the --seed value, today or the --date value;
 // a command-line run never pauses.

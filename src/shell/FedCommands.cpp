@@ -4,6 +4,7 @@
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 
 #include <memory>
 
@@ -33,9 +34,10 @@ SFileChoice FileChoice(EChooser chooser) {
 namespace {
 
 bool WriteTo(CFederation& federation, const std::string& path) {
-    if (federation.Save(path))
+    std::string reason;
+    if (federation.Save(path, &reason))
         return true;
-    ShowMessage(FormatS(kCouldNotSave, path));
+    ShowMessage(CouldNotSave(path, reason));
     return false;
 }
 

@@ -19,13 +19,13 @@ enum class EChooser { OpenFed, SaveFed, Import, Moves, Gimmicks, Commentary };
 SFileChoice FileChoice(EChooser chooser);
 
 inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save changes?";
-inline constexpr const char* kCouldNotSave = "Could not save %s";
 inline constexpr const char* kTwoWrestlersToBook = "There must be two wrestlers to book a card";
 inline constexpr const char* kCrewToBook =
     "You must have a commentator and a referee to book a card";
 
 // Save: to m_path, or as Save As when the federation has none. A file that cannot be
-// written is reported ("Could not save %s") and leaves the federation changed. True when
+// written is reported ("Could not save %s: " and the reason) and leaves the federation
+// changed. True when
 // the file was written.
 bool SaveFederation(CFederation& federation);
 // Save As: the chooser, then the write. False when cancelled or not written.

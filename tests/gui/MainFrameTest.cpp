@@ -166,7 +166,7 @@ private slots:
         other.Federation().m_path = m_seam->Path("gone/a.qfd");
         other.Save();
         QCOMPARE(m_seam->Desktop().messages.back().text,
-                 "Could not save " + m_seam->Path("gone/a.qfd"));
+                 "Could not save " + m_seam->Path("gone/a.qfd") + ": no such file or directory");
         QCOMPARE(other.Federation().m_changed, 1);
     }
 

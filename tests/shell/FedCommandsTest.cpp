@@ -83,7 +83,8 @@ TEST_F(FedCommandsTest, ASaveThatCannotWriteIsReportedAndKeepsTheChanges) {
     fed.m_path = Path("missing-folder/fed.qfd");
     EXPECT_FALSE(SaveFederation(fed));
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text, "Could not save " + fed.m_path);
+    EXPECT_EQ(seam.desktop.messages[0].text,
+              "Could not save " + fed.m_path + ": no such file or directory");
     EXPECT_EQ(fed.m_changed, 1);
 
     // Answering Yes to the question with such a path stops New.
