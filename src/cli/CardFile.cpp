@@ -216,9 +216,10 @@ Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
     auto& slot = m_gimmicks[path];
     if (!slot) {
         auto loaded = std::make_unique<CGimmick>();
-        if (!loaded->Load(path)) {
+        std::string damage;
+        if (!loaded->Load(path, &damage)) {
             m_gimmicks.erase(path);
-            return std::string(kGimmickNotFound);
+            return damage.empty() ? std::string(kGimmickNotFound) : damage;
         }
         slot = std::move(loaded);
     }

@@ -55,10 +55,14 @@ bool AppendTitleHistory(const std::string& holder, const std::string& title,
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
-    std::vector<std::string> lines;
     std::string content;
     if (!ReadWholeFile(TitleHistoryPath(federation), content))
-        return lines;
+        return {};
+    return TitleHistoryLines(std::move(content));
+}
+
+std::vector<std::string> TitleHistoryLines(std::string content) {
+    std::vector<std::string> lines;
     CLineReader reader(std::move(content));
     // A last line without its newline is kept too: closing the window writes the list back.
     while (!reader.AtEnd())

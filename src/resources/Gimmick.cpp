@@ -4,6 +4,8 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
+#include <memory>
+
 namespace qorv {
 
 namespace {
@@ -128,14 +130,27 @@ CGimmick::CGimmick() {
     m_route.fill(-1);
 }
 
-bool CGimmick::Load(const std::string& path) {
+bool CGimmick::Load(const std::string& path, std::string* error) {
     m_current = 0;
     m_previous = 0;
+    if (error)
+        error->clear();
     auto reader = CLineReader::FromFile(path);
     if (!reader)
         return false;
+    // Read beside this gimmick, which takes nothing from a damaged file.
+    auto read = std::make_unique<CGimmick>();
+    if (!read->Read(*reader)) {
+        if (error)
+            *error = DamagedFileMessage(kNotGimmickFile, *reader);
+        return false;
+    }
+    *this = *read;
+    return true;
+}
+
+bool CGimmick::Read(CLineReader& in) {
     *this = CGimmick();
-    CLineReader& in = *reader;
     m_name = in.ReadLine(kNameWidth);
     for (int& param : m_params)
         ReadNumber(in, param);
@@ -146,7 +161,7 @@ bool CGimmick::Load(const std::string& path) {
     // Every match starts at the first location: it must be a place to fight, not a win.
     m_locations[0].m_attackerWins = 0;
     m_locations[0].m_canFight = 1;
-    return true;
+    return !in.Failed();
 }
 
 bool CGimmick::Save(const std::string& path) {

@@ -52,14 +52,15 @@ CMove* CMoveLibrary::Find(const std::string& name) const {
 }
 
 bool CMoveLibrary::Load(const std::string& path, bool quiet) {
+    const std::string file = FromProgramDir(path);
     std::string data;
-    if (!ReadWholeFile(FromProgramDir(path), data)) {
+    if (!ReadWholeFile(file, data)) {
         if (!quiet)
             Desktop().Message(kAppTitle, "The moves file could not be found, make sure it is in "
                                          "the Qorv directory.");
         return false;
     }
-    CLineReader in(std::move(data));
+    CLineReader in(std::move(data), file);
     in.SkipWhitespace();
     int count = 0;
     in.ReadInt(count);
@@ -69,13 +70,21 @@ bool CMoveLibrary::Load(const std::string& path, bool quiet) {
                     std::to_string(kMaxMoves) + ".");
         return false;
     }
+    // The moves join the list only once the whole file has read.
+    std::vector<std::unique_ptr<CMove>> read;
     count = CountOrZero(count);
-    m_moves.reserve(m_moves.size() + static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !in.Failed(); ++i) {
         auto move = std::make_unique<CMove>();
         move->Read(in);
-        m_moves.push_back(std::move(move));
+        read.push_back(std::move(move));
     }
+    if (in.Failed()) {
+        ShowMessage(DamagedFileMessage(kNotMoveSetFile, in));
+        return false;
+    }
+    m_moves.reserve(m_moves.size() + read.size());
+    for (auto& move : read)
+        m_moves.push_back(std::move(move));
     return true;
 }
 
@@ -98,11 +107,15 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
         ShowMessage(FormatS("Could not read %s", path));
         return EImportResult::Unreadable;
     }
-    CLineReader in(std::move(data));
+    CLineReader in(std::move(data), path);
     auto wrestler = std::make_unique<CWrestler>();
     std::string error;
     if (!wrestler->Read(in, &error)) {
         ShowMessage(error);
+        return EImportResult::Unreadable;
+    }
+    if (in.Failed()) {
+        ShowMessage(DamagedFileMessage(kNotInterchangeFile, in));
         return EImportResult::Unreadable;
     }
     wrestler->PickAlternative(0);

@@ -21,20 +21,43 @@ bool IsSpace(char c) {
 }
 } // namespace
 
-CLineReader::CLineReader(std::string data) : m_data(std::move(data)) {}
+CLineReader::CLineReader(std::string data, std::string name)
+    : m_data(std::move(data)), m_name(std::move(name)) {}
 
 std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
     std::string data;
     if (!ReadWholeFile(path, data))
         return std::nullopt;
-    return CLineReader(std::move(data));
+    return CLineReader(std::move(data), path);
+}
+
+void CLineReader::Fail() {
+    m_failed = true;
+    m_failPos = std::min(m_pos, m_data.size());
+}
+
+int CLineReader::FailedLine() const {
+    if (!m_failed)
+        return 0;
+    const auto end = m_data.begin() + static_cast<std::ptrdiff_t>(m_failPos);
+    const auto lineEnds = std::count(m_data.begin(), end, '\n');
+    return static_cast<int>(std::min<std::ptrdiff_t>(lineEnds, INT_MAX - 1)) + 1;
+}
+
+std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
+    // The line goes in first, so that a "%d" inside the file's name stays as it is.
+    std::string withLine(form);
+    const std::size_t at = withLine.find("%d");
+    if (at != std::string::npos)
+        withLine.replace(at, 2, std::to_string(in.FailedLine()));
+    return FormatS(withLine, in.Name());
 }
 
 std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
     if (m_failed)
         return {};
     if (AtEnd()) {
-        m_failed = true;
+        Fail();
         return {};
     }
     const std::size_t start = m_pos;
@@ -81,7 +104,7 @@ bool CLineReader::ReadInt(int& value) {
         ++i;
     }
     if (i == digits || overflow || (negative ? -v < INT_MIN : v > INT_MAX)) {
-        m_failed = true;
+        Fail();
         return false;
     }
     m_pos = i;
@@ -176,9 +199,10 @@ void CLineWriter::Numbers(std::initializer_list<int> values) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-    // A directory opens like an empty file; it cannot be read.
+    // Only a plain file is data: a directory opens like an empty file, and a device or a
+    // pipe named by a file from elsewhere ("/dev/zero") would never end.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    if (!std::filesystem::is_regular_file(path, ignored))
         return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)

@@ -4,6 +4,8 @@
 //
 // The reader behaves like a stream: once a number cannot be read, or the data has ended,
 // every later text read gives "" and every later number read leaves its target as it was.
+// The line where that first happened is kept, so that a reader can refuse a damaged file
+// and say where.
 
 #include <functional>
 #include <optional>
@@ -24,8 +26,9 @@ inline std::string_view ClipView(std::string_view text, std::size_t width) {
 
 class CLineReader {
 public:
-    explicit CLineReader(std::string data);
-    // Reads a whole file; nullopt when it cannot be opened.
+    // `name` is the file's name as messages give it.
+    explicit CLineReader(std::string data, std::string name = {});
+    // Reads a whole file (named by its path); nullopt when it cannot be opened.
     static std::optional<CLineReader> FromFile(const std::string& path);
 
     // Text up to the next "|" (which is consumed; may run across line ends), at most
@@ -41,17 +44,28 @@ public:
     void DiscardLine();
 
     bool Failed() const { return m_failed; }
+    // The line (from 1) where the reader failed: of the number that did not read, or one
+    // past the last line when the data ended. 0 while it has not failed.
+    int FailedLine() const;
+    const std::string& Name() const { return m_name; }
     bool AtEnd() const { return m_pos >= m_data.size(); }
     // Failed, or nothing left to read.
     bool Exhausted() const { return m_failed || AtEnd(); }
 
 private:
     std::string ReadUntil(char delimiter, std::size_t width);
+    void Fail();
 
     std::string m_data;
+    std::string m_name;
     std::size_t m_pos = 0;
+    std::size_t m_failPos = 0;
     bool m_failed = false;
 };
+
+// The refusal of a damaged file: `form` holds "%s" for the reader's name and "%d" for the
+// line where it failed, e.g. "%s is not a federation file, or is damaged (line %d)".
+std::string DamagedFileMessage(std::string_view form, const CLineReader& in);
 
 class CLineWriter {
 public:
