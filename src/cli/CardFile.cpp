@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,8 +30,31 @@ using Error = std::optional<std::string>;
 
 constexpr const char* kWayNames[5] = {"pin", "submission", "gets-to", "countout", "dq"};
 
+// A text of the card (a name, a key, a path) in quotes, as JSON writes it: an error stays
+// one line whatever the text holds.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 // The keys each kind takes besides "kind".
@@ -551,8 +575,12 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
         int number = 0;
         for (const json& item : *entries) {
             ++number;
-            if (auto error = booker.BookEntry(item))
+            if (auto error = booker.BookEntry(item)) {
+                // A message may carry a path from the card (a damaged gimmick's).
+                std::replace(error->begin(), error->end(), '\n', ' ');
+                std::replace(error->begin(), error->end(), '\r', ' ');
                 return prefix + "entry " + std::to_string(number) + ": " + *error;
+            }
         }
     }
     if (card.m_entryCount == 0)

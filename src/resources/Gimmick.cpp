@@ -167,6 +167,11 @@ bool CGimmick::Read(CLineReader& in) {
 bool CGimmick::Save(const std::string& path) {
     CompleteRoutes();
     CLineWriter out;
+    Write(out);
+    return WriteFileSafely(path, out.Data());
+}
+
+void CGimmick::Write(CLineWriter& out) const {
     out.Line(m_name, kNameWidth);
     out.Numbers({m_params[0], m_params[1], m_params[2], m_params[3], m_params[4], m_params[5],
                  m_params[6], m_params[7], m_params[8], m_params[9], m_params[10], m_params[11]});
@@ -174,7 +179,6 @@ bool CGimmick::Save(const std::string& path) {
         WriteLocation(out, location);
     for (const CWeapon& weapon : m_weapons)
         WriteWeapon(out, weapon);
-    return WriteFileSafely(path, out.Data());
 }
 
 void CGimmick::CompleteRoutes() {

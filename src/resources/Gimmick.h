@@ -8,6 +8,7 @@
 namespace qorv {
 
 class CLineReader;
+class CLineWriter;
 
 inline constexpr int kMaxLocations = 10;
 inline constexpr const char* kNotGimmickFile = "%s is not a gimmick file, or is damaged (line %d)";
@@ -117,6 +118,8 @@ public:
     bool Read(CLineReader& in);
     // CompleteRoutes, then writes the file through a temporary file; false when it fails.
     bool Save(const std::string& path);
+    // The 22 lines of the file, as they stand (Save completes the routes first).
+    void Write(CLineWriter& out) const;
     void CompleteRoutes();
     void MarkDistances(int location, int depth);
     // Plans the way from the current location towards `target` (a random neighbour, drawn,

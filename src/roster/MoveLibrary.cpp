@@ -61,15 +61,27 @@ bool CMoveLibrary::Load(const std::string& path, bool quiet) {
         return false;
     }
     CLineReader in(std::move(data), file);
+    std::string error;
+    if (!Read(in, &error)) {
+        ShowMessage(error);
+        return false;
+    }
+    return true;
+}
+
+bool CMoveLibrary::Read(CLineReader& in, std::string* error) {
+    const auto refuse = [error](std::string message) {
+        if (error)
+            *error = std::move(message);
+        return false;
+    };
     in.SkipWhitespace();
     int count = 0;
     in.ReadInt(count);
     in.SkipWhitespace();
-    if (count > kMaxMoves) {
-        ShowMessage("The file lists " + std::to_string(count) + " moves; a move set has room for " +
-                    std::to_string(kMaxMoves) + ".");
-        return false;
-    }
+    if (count > kMaxMoves)
+        return refuse("The file lists " + std::to_string(count) +
+                      " moves; a move set has room for " + std::to_string(kMaxMoves) + ".");
     // The moves join the list only once the whole file has read.
     std::vector<std::unique_ptr<CMove>> read;
     count = CountOrZero(count);
@@ -78,10 +90,8 @@ bool CMoveLibrary::Load(const std::string& path, bool quiet) {
         move->Read(in);
         read.push_back(std::move(move));
     }
-    if (in.Failed()) {
-        ShowMessage(DamagedFileMessage(kNotMoveSetFile, in));
-        return false;
-    }
+    if (in.Failed())
+        return refuse(DamagedFileMessage(kNotMoveSetFile, in));
     m_moves.reserve(m_moves.size() + read.size());
     for (auto& move : read)
         m_moves.push_back(std::move(move));
@@ -90,15 +100,31 @@ bool CMoveLibrary::Load(const std::string& path, bool quiet) {
 
 bool CMoveLibrary::Save(const std::string& path) const {
     CLineWriter out;
+    Write(out);
+    return WriteFileSafely(FromProgramDir(path), out.Data());
+}
+
+void CMoveLibrary::Write(CLineWriter& out) const {
     out.Numbers({Count()});
     for (const auto& move : m_moves)
         move->Write(out);
-    return WriteFileSafely(FromProgramDir(path), out.Data());
 }
 
 CMoveLibrary& MovesLibrary() {
     static CMoveLibrary library;
     return library;
+}
+
+std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error) {
+    auto wrestler = std::make_unique<CWrestler>();
+    if (!wrestler->Read(in, error))
+        return nullptr;
+    if (in.Failed()) {
+        if (error)
+            *error = DamagedFileMessage(kNotInterchangeFile, in);
+        return nullptr;
+    }
+    return wrestler;
 }
 
 EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
@@ -108,14 +134,10 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
         return EImportResult::Unreadable;
     }
     CLineReader in(std::move(data), path);
-    auto wrestler = std::make_unique<CWrestler>();
     std::string error;
-    if (!wrestler->Read(in, &error)) {
+    auto wrestler = ReadInterchange(in, &error);
+    if (!wrestler) {
         ShowMessage(error);
-        return EImportResult::Unreadable;
-    }
-    if (in.Failed()) {
-        ShowMessage(DamagedFileMessage(kNotInterchangeFile, in));
         return EImportResult::Unreadable;
     }
     wrestler->PickAlternative(0);

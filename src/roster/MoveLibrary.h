@@ -30,8 +30,13 @@ public:
     // quiet), when its count is beyond the room of a move list (300), or when it is damaged
     // (kNotMoveSetFile); those two messages are always shown, and no move is appended.
     bool Load(const std::string& path, bool quiet);
+    // Appends the moves of a move-set text; false with `error` (the list unchanged) for a
+    // count beyond the room or a damaged text.
+    bool Read(CLineReader& in, std::string* error = nullptr);
     // Writes the list as a move-set file through a temporary file; false when it fails.
     bool Save(const std::string& path) const;
+    // The text of the move-set file.
+    void Write(CLineWriter& out) const;
 
 private:
     std::vector<std::unique_ptr<CMove>> m_moves;
@@ -40,10 +45,13 @@ private:
 // The program's moves library.
 CMoveLibrary& MovesLibrary();
 
-inline constexpr const char* kNotMoveSetFile =
-    "%s is not a move-set file, or is damaged (line %d)";
+inline constexpr const char* kNotMoveSetFile = "%s is not a move-set file, or is damaged (line %d)";
 inline constexpr const char* kNotInterchangeFile =
     "%s is not a wrestler interchange file, or is damaged (line %d)";
+
+// Reads the one wrestler block of an interchange text; nullptr with `error` for a move
+// count beyond the room or a damaged text.
+std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error = nullptr);
 
 enum class EImportResult { Added, AlreadyExists, Unreadable, RosterFull };
 

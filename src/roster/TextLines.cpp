@@ -169,10 +169,10 @@ void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
     const std::string_view clipped = ClipView(text, width);
     const std::size_t start = m_out.size();
     m_out.append(clipped);
-    if (clipped.find('\n') != std::string_view::npos ||
-        clipped.find('\r') != std::string_view::npos)
+    if (clipped.find('\n') != std::string_view::npos)
         for (std::size_t i = start; i < m_out.size(); ++i)
-            if (m_out[i] == '\r' || m_out[i] == '\n')
+            if (m_out[i] == '\n' ||
+                (m_out[i] == '\r' && i + 1 < m_out.size() && m_out[i + 1] == '\n'))
                 m_out[i] = ' ';
     m_out.append("\r\n", 2);
 }

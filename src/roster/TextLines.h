@@ -83,7 +83,9 @@ public:
     void Line(std::string_view text, std::size_t width);
     // Field, with every "|" written as "/" so that it cannot end the field early.
     void SafeField(std::string_view text, std::size_t width);
-    // Line, with every CR and LF written as a blank so that it cannot end the line early.
+    // Line, with every LF (and a CR just before one) written as a blank so that it cannot
+    // end the line early. Any other CR is written as stored: the reader drops only the one
+    // CR just before the line end, so a text read with a CR in it reads back whole.
     void SafeLine(std::string_view text, std::size_t width);
     // Integers separated by one blank, then the line end.
     void Numbers(std::initializer_list<int> values);

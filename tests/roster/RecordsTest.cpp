@@ -158,10 +158,10 @@ TEST(WrestlerBlock, ZeroMovesGiveCountLineThenTitles) {
 TEST(WrestlerBlock, DelimitersInsideFieldsCannotShiftTheFile) {
     CWrestler w;
     w.m_name = "Bob|Smith";
-    w.m_escort = "Line\r\nbreak";
+    w.m_escort = "Line\r\nbreak\rend\r"; // a lone CR, as a file may hold, reads back as it was
     const auto back = ReadBack<CWrestler>(Written(w));
     EXPECT_EQ(back.m_name, "Bob/Smith");
-    EXPECT_EQ(back.m_escort, "Line  break");
+    EXPECT_EQ(back.m_escort, "Line  break\rend\r");
     EXPECT_EQ(back.m_push, 50);
 }
 
