@@ -487,21 +487,40 @@ TEST(FederationFile, CountsBeyondTheRoomAreRefusedWhole) {
     }
 }
 
+// Found by fuzzing: the first referee behind a commentator kept the blanks before its name,
+// a later one lost them, and the save's sort moved the name from one place to the other.
+TEST(FederationFile, RefereeNamesReadTheSameWhereverTheSaveSortsThem) {
+    CFederation fed;
+    CLineReader in("F\r\nO\r\nW\r\nc\r\nb\r\n0 0 0 1 2 1 1 10 1 0\r\nJim\r\n1\r\ndefault.qcm\r\n"
+                   " B\r\n5 5\r\n\x01x\r\n5 5\r\n");
+    ASSERT_TRUE(fed.Read(in));
+    EXPECT_EQ(fed.m_referees[0]->m_name, "B");
+    CLineWriter out;
+    fed.Write(out);
+    CFederation back;
+    CLineReader again(out.Data());
+    ASSERT_TRUE(back.Read(again));
+    ASSERT_EQ(back.m_refereeCount, 2);
+    EXPECT_EQ(back.m_referees[0]->m_name, "\x01x");
+    EXPECT_EQ(back.m_referees[1]->m_name, "B");
+}
+
 TEST(FederationFile, DamagedOrCutFilesAreRefusedNamingTheLine) {
     const std::string header = "A\r\nB\r\nC\r\nD\r\nE\r\n";
-    const std::string bob = "Bob||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n0\r\n||||||||||\r\n";
+    const std::string bob =
+        "Bob||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n0\r\n||||||||||\r\n";
     const struct {
         std::string text;
         int line;
     } cases[] = {
-        {"", 1},                                                      // nothing at all
-        {"{\n  \"event\": \"Night\",\n  \"entries\": []\n}\n", 5},     // a card file
-        {header + "not numbers\r\nBob||||\r\n", 6},                   // counts that do not read
-        {header + "1 0 0 0 0 1 1 10\r\n" + bob, 7},                    // a short number line
-        {header + "99999999999 0 0 0 0 1 1 10 1 0\r\n", 6},            // beyond any integer
-        {header + "2 0 0 0 0 1 1 10 1 0\r\n" + bob, 13},               // ends before its counts
+        {"", 1},                                                          // nothing at all
+        {"{\n  \"event\": \"Night\",\n  \"entries\": []\n}\n", 5},        // a card file
+        {header + "not numbers\r\nBob||||\r\n", 6},                       // counts that do not read
+        {header + "1 0 0 0 0 1 1 10\r\n" + bob, 7},                       // a short number line
+        {header + "99999999999 0 0 0 0 1 1 10 1 0\r\n", 6},               // beyond any integer
+        {header + "2 0 0 0 0 1 1 10 1 0\r\n" + bob, 13},                  // ends before its counts
         {header + "1 0 0 0 0 1 1 10 1 0\r\nBob||||None\r\n0 7 x\r\n", 8}, // a stat not a number
-        {header + "0 0 0 0 1 1 1 10 1 0\r\nEarl\r\n5\r\n", 9},          // a referee cut short
+        {header + "0 0 0 0 1 1 1 10 1 0\r\nEarl\r\n5\r\n", 9},            // a referee cut short
     };
     test::CTempDir dir;
     const std::string path = dir.Path("damaged.qfd");

@@ -326,9 +326,11 @@ TEST(SmallBlocks, TitleCommentatorAndRefereeReadAsWritten) {
     r.m_stringency = 9;
     EXPECT_EQ(Written(r), " Earl\r\n3 9\r\n");
     const auto ref = ReadBack<CReferee>(Written(r));
-    EXPECT_EQ(ref.m_name, " Earl"); // no blank skipped before the referee's name
+    EXPECT_EQ(ref.m_name, "Earl"); // blanks before the name are dropped
     EXPECT_EQ(ref.m_countSpeed, 3);
     EXPECT_EQ(ref.m_stringency, 9);
+    // but no line is passed over: an empty line is an empty name
+    EXPECT_EQ(ReadBack<CReferee>("\r\n3 9\r\n").m_name, "");
 }
 
 } // namespace
