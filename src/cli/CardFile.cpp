@@ -544,6 +544,9 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
     } catch (const json::parse_error& error) {
         return prefix + "not a JSON file (" + Position(text, error.byte > 0 ? error.byte - 1 : 0) +
                ")";
+    } catch (const json::out_of_range&) {
+        // A number beyond what any number holds ("1e99999").
+        return prefix + "not a JSON file (a number out of range)";
     }
     if (duplicates->duplicate)
         return prefix + "the key " + Quoted(*duplicates->duplicate) + " appears twice in an object";

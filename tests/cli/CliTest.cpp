@@ -175,6 +175,9 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
     const SBadCard cases[] = {
         {R"({ "entries": [ )", "card.json: not a JSON file (line 1, column 16)"},
         {R"([1, 2])", "card.json: the card must be a JSON object"},
+        // Found by fuzzing: a number beyond any range ended the program.
+        {R"({ "entries": [ { "kind": "commercial", "x": 4e99999 } ] })",
+         "card.json: not a JSON file (a number out of range)"},
         {R"({ "entries": [], "venue": "Arena" })", "card.json: unknown key \"venue\""},
         {R"({ "event": 5, "entries": [] })", "card.json: \"event\" must be a text"},
         {R"({ "format": "pdf", "entries": [] })",
