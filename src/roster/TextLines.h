@@ -18,9 +18,13 @@ namespace qorv {
 inline std::string_view ClipView(std::string_view text, std::size_t width) {
     if (text.size() <= width)
         return text;
+    // Back off to the lead byte of a sequence, at most three bytes (no sequence is longer):
+    // bytes that are not UTF-8 are cut at the width, never wiped out (found by fuzzing).
     std::size_t cut = width;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && width - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut = width;
     return text.substr(0, cut);
 }
 
