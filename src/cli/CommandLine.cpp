@@ -45,10 +45,10 @@ std::optional<std::string> ReadFederation(const std::string& path, CFederation& 
     std::string reason;
     if (!ReadWholeFile(path, data, &reason))
         return path + ": the federation file cannot be read: " + reason;
-    CLineReader in(std::move(data));
+    CLineReader in(std::move(data), path);
     std::string error;
     if (!federation.Read(in, &error))
-        return path + ": " + error;
+        return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
     return std::nullopt;
 }

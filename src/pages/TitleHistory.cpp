@@ -57,14 +57,24 @@ bool AppendTitleHistory(const std::string& holder, const std::string& title,
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
-    std::vector<std::string> lines;
     std::string content;
     if (!ReadWholeFile(TitleHistoryPath(federation), content))
-        return lines;
+        return {};
+    return TitleHistoryLines(std::move(content));
+}
+
+std::vector<std::string> TitleHistoryLines(std::string content) {
+    std::vector<std::string> lines;
     CLineReader reader(std::move(content));
     // A last line without its newline is kept too: closing the window writes the list back.
-    while (!reader.AtEnd())
-        lines.push_back(reader.ReadLine(kLineWidth));
+    // Carriage returns at a line's end are line-end noise: kept, they would be lost (or
+    // taken for the line end) when the list is written back.
+    while (!reader.AtEnd()) {
+        std::string line = reader.ReadLine(kLineWidth);
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

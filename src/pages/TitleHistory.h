@@ -28,6 +28,8 @@ bool AppendTitleHistory(const std::string& holder, const std::string& title,
 
 // The lines of the history file in file order; empty when the file is missing.
 std::vector<std::string> ReadTitleHistory(const CFederation& federation);
+// The lines of a history file's text.
+std::vector<std::string> TitleHistoryLines(std::string content);
 // Replaces the file's content with `lines`, each followed by a newline. False on failure,
 // with the reason in `error`.
 bool WriteTitleHistory(const CFederation& federation, const std::vector<std::string>& lines,

@@ -50,10 +50,14 @@ bool CCommentaryBank::LoadPath(const std::string& path) {
     auto reader = CLineReader::FromFile(path);
     if (!reader)
         return false;
+    Read(*reader);
+    return true;
+}
+
+void CCommentaryBank::Read(CLineReader& in) {
     for (auto& category : m_lines)
         for (std::string& line : category)
-            line = reader->ReadLine(kLineWidth);
-    return true;
+            line = in.ReadLine(kLineWidth);
 }
 
 bool CCommentaryBank::Save(const std::string& fileName, std::string* error) const {

@@ -7,6 +7,8 @@
 
 namespace qorv {
 
+class CLineReader;
+
 inline constexpr int kCategoryCount = 26;
 inline constexpr int kLinesPerCategory = 20;
 
@@ -25,6 +27,8 @@ public:
     bool Load(const std::string& fileName);
     // Reads from an explicit path.
     bool LoadPath(const std::string& path);
+    // Reads the 520 lines from `in`; a shorter file leaves the rest empty.
+    void Read(CLineReader& in);
     // Writes the 520 lines through a temporary file; false when it fails, with the system's
     // reason in `error` when given.
     bool Save(const std::string& fileName, std::string* error = nullptr) const;

@@ -10,12 +10,17 @@ std::string CommercialsPath(const std::string& programDir) {
 }
 
 std::optional<Commercials> ReadCommercials(const std::string& programDir) {
-    auto reader = CLineReader::FromFile(CommercialsPath(programDir));
-    if (!reader)
+    std::string text;
+    if (!ReadWholeFile(CommercialsPath(programDir), text))
         return std::nullopt;
+    return ReadCommercialsText(std::move(text));
+}
+
+Commercials ReadCommercialsText(std::string text) {
+    CLineReader reader(std::move(text));
     Commercials commercials;
     for (std::string& line : commercials)
-        line = reader->ReadLine(kCommercialWidth);
+        line = reader.ReadLine(kCommercialWidth);
     return commercials;
 }
 

@@ -16,6 +16,8 @@ using Commercials = std::array<std::string, kCommercialSlots>;
 std::string CommercialsPath(const std::string& programDir);
 // nullopt when the file cannot be opened (the caller shows the message below).
 std::optional<Commercials> ReadCommercials(const std::string& programDir);
+// The 20 slots from the file's text; a shorter file leaves the rest empty.
+Commercials ReadCommercialsText(std::string text);
 // Writes com.dat through a temporary file; false when it fails, with the reason in `error`.
 bool WriteCommercials(const std::string& programDir, const Commercials& commercials,
                       std::string* error = nullptr);

@@ -4,6 +4,8 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
+#include <memory>
+
 namespace qorv {
 
 namespace {
@@ -128,14 +130,27 @@ CGimmick::CGimmick() {
     m_route.fill(-1);
 }
 
-bool CGimmick::Load(const std::string& path) {
+bool CGimmick::Load(const std::string& path, std::string* error) {
     m_current = 0;
     m_previous = 0;
+    if (error)
+        error->clear();
     auto reader = CLineReader::FromFile(path);
     if (!reader)
         return false;
+    // Read beside this gimmick, which takes nothing from a damaged file.
+    auto read = std::make_unique<CGimmick>();
+    if (!read->Read(*reader)) {
+        if (error)
+            *error = DamagedFileMessage(kNotGimmickFile, *reader);
+        return false;
+    }
+    *this = *read;
+    return true;
+}
+
+bool CGimmick::Read(CLineReader& in) {
     *this = CGimmick();
-    CLineReader& in = *reader;
     m_name = in.ReadLine(kNameWidth);
     for (int& param : m_params)
         ReadNumber(in, param);
@@ -146,12 +161,17 @@ bool CGimmick::Load(const std::string& path) {
     // Every match starts at the first location: it must be a place to fight, not a win.
     m_locations[0].m_attackerWins = 0;
     m_locations[0].m_canFight = 1;
-    return true;
+    return !in.Failed();
 }
 
 bool CGimmick::Save(const std::string& path, std::string* error) {
     CompleteRoutes();
     CLineWriter out;
+    Write(out);
+    return WriteFileSafely(path, out.Data(), error);
+}
+
+void CGimmick::Write(CLineWriter& out) const {
     out.Line(m_name, kNameWidth);
     out.Numbers({m_params[0], m_params[1], m_params[2], m_params[3], m_params[4], m_params[5],
                  m_params[6], m_params[7], m_params[8], m_params[9], m_params[10], m_params[11]});
@@ -159,7 +179,6 @@ bool CGimmick::Save(const std::string& path, std::string* error) {
         WriteLocation(out, location);
     for (const CWeapon& weapon : m_weapons)
         WriteWeapon(out, weapon);
-    return WriteFileSafely(path, out.Data(), error);
 }
 
 void CGimmick::CompleteRoutes() {

@@ -7,7 +7,11 @@
 
 namespace qorv {
 
+class CLineReader;
+class CLineWriter;
+
 inline constexpr int kMaxLocations = 10;
+inline constexpr const char* kNotGimmickFile = "%s is not a gimmick file, or is damaged (line %d)";
 inline constexpr int kMaxWeapons = 10;
 
 // Indexes into CGimmick::m_params, in file order.
@@ -104,11 +108,19 @@ public:
     CLocation& Current() { return m_locations[m_current]; }
     const CLocation& Current() const { return m_locations[m_current]; }
 
-    // Reads a .q3g file; false (only the two location indexes reset) when it cannot be opened.
-    bool Load(const std::string& path);
+    // Reads a .q3g file; false (only the two location indexes reset) when it cannot be
+    // opened, or when it is damaged: a number that does not read, or a file that ends
+    // before its 22 lines. For damage `error` gets kNotGimmickFile with the path and the
+    // line; it is left empty for a file that cannot be opened.
+    bool Load(const std::string& path, std::string* error = nullptr);
+    // Reads the gimmick from `in` into this one (from its defaults); false when the reader
+    // failed (the gimmick then holds what was read, the caller drops it).
+    bool Read(CLineReader& in);
     // CompleteRoutes, then writes the file through a temporary file; false when it fails,
     // with the system's reason in `error` when given.
     bool Save(const std::string& path, std::string* error = nullptr);
+    // The 22 lines of the file, as they stand (Save completes the routes first).
+    void Write(CLineWriter& out) const;
     void CompleteRoutes();
     void MarkDistances(int location, int depth);
     // Plans the way from the current location towards `target` (a random neighbour, drawn,

@@ -1,5 +1,5 @@
 #pragma once
-// Writers of the record blocks. A "|" inside a field, or a line end inside a line, would
+// Writers of the record blocks. A "|" inside a field, or a line feed inside a line, would
 // shift every later field of the file when it is read back, so they are written as "/"
 // and a blank; every other byte is written as stored.
 

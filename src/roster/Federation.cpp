@@ -392,29 +392,32 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
         list.count = CountOrZero(list.count);
     }
 
-    for (int i = 0; i < m_wrestlerCount; ++i) {
+    // Once the reader has failed nothing more is read: the file is refused below.
+    for (int i = 0; i < m_wrestlerCount && !in.Failed(); ++i) {
         auto wrestler = std::make_unique<CWrestler>();
         std::string message;
         if (!wrestler->Read(in, &message))
             return refuse(message);
         m_wrestlers[i] = std::move(wrestler);
     }
-    for (int i = 0; i < m_teamCount; ++i) {
+    for (int i = 0; i < m_teamCount && !in.Failed(); ++i) {
         m_teams[i] = std::make_unique<CTeam>();
         m_teams[i]->Read(in);
     }
-    for (int i = 0; i < m_titleCount; ++i) {
+    for (int i = 0; i < m_titleCount && !in.Failed(); ++i) {
         m_titleRecords[i] = std::make_unique<CTitle>();
         m_titleRecords[i]->Read(in);
     }
-    for (int i = 0; i < m_commentatorCount; ++i) {
+    for (int i = 0; i < m_commentatorCount && !in.Failed(); ++i) {
         m_commentators[i] = std::make_unique<CCommentator>();
         m_commentators[i]->Read(in);
     }
-    for (int i = 0; i < m_refereeCount; ++i) {
+    for (int i = 0; i < m_refereeCount && !in.Failed(); ++i) {
         m_referees[i] = std::make_unique<CReferee>();
         m_referees[i]->Read(in);
     }
+    if (in.Failed())
+        return refuse(DamagedFileMessage(kNotFederationFile, in));
 
     Tidy();
     return true;
@@ -454,10 +457,13 @@ bool CFederation::Load(const std::string& path, std::string* error) {
             *error = FormatS("Could not open %s", path);
         return false;
     }
-    Reset();
-    CLineReader in(std::move(data));
-    if (!Read(in, error))
+    // Read beside the roster in memory, which is replaced only when the whole file reads.
+    auto fresh = std::make_unique<CFederation>();
+    fresh->Reset();
+    CLineReader in(std::move(data), path);
+    if (!fresh->Read(in, error))
         return false;
+    *this = std::move(*fresh);
     m_path = path;
     return true;
 }

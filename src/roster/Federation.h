@@ -90,19 +90,25 @@ public:
     void ClearTitleFromTeams(const std::string& title);
 
     // Reads a .qfd stream into a federation that was just constructed or reset. A count
-    // beyond a list's room refuses the whole file: the federation is reset, `error` names
-    // the count and the room, and false is returned. Anything else reads without complaint.
+    // beyond a list's room, a number that does not read, or data that ends before the
+    // counts say refuses the whole file: the federation is reset, `error` says why
+    // (kNotFederationFile with the reader's name and line for damage), and false is
+    // returned. A text longer than its field is clipped without complaint.
     bool Read(CLineReader& in, std::string* error = nullptr);
     // Tidies, sorts, clears m_changed and writes the .qfd text.
     void Write(CLineWriter& out);
 
-    // File helpers: Load resets, reads and sets m_path; false with `error` when the file
-    // cannot be opened or is refused. Save writes through a temporary file and sets
-    // m_path; false (m_changed left set) when it cannot be written, with the system's
-    // reason in `error` when given.
+    // File helpers: Load replaces the federation with the file's and sets m_path; false
+    // with `error` when the file cannot be opened or is refused, and then the federation
+    // is left exactly as it was. Save writes through a temporary file and sets m_path;
+    // false (m_changed left set) when it cannot be written, with the system's reason in
+    // `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
 };
+
+inline constexpr const char* kNotFederationFile =
+    "%s is not a federation file, or is damaged (line %d)";
 
 // The message of an addition refused because its list is full, e.g.
 // "The roster is full: a federation has room for 1000 wrestlers."

@@ -52,44 +52,79 @@ CMove* CMoveLibrary::Find(const std::string& name) const {
 }
 
 bool CMoveLibrary::Load(const std::string& path, bool quiet) {
+    const std::string file = FromProgramDir(path);
     std::string data;
-    if (!ReadWholeFile(FromProgramDir(path), data)) {
+    if (!ReadWholeFile(file, data)) {
         if (!quiet)
             Desktop().Message(kAppTitle, "The moves file could not be found, make sure it is in "
                                          "the Qorv directory.");
         return false;
     }
-    CLineReader in(std::move(data));
+    CLineReader in(std::move(data), file);
+    std::string error;
+    if (!Read(in, &error)) {
+        ShowMessage(error);
+        return false;
+    }
+    return true;
+}
+
+bool CMoveLibrary::Read(CLineReader& in, std::string* error) {
+    const auto refuse = [error](std::string message) {
+        if (error)
+            *error = std::move(message);
+        return false;
+    };
     in.SkipWhitespace();
     int count = 0;
     in.ReadInt(count);
     in.SkipWhitespace();
-    if (count > kMaxMoves) {
-        ShowMessage("The file lists " + std::to_string(count) + " moves; a move set has room for " +
-                    std::to_string(kMaxMoves) + ".");
-        return false;
-    }
+    if (count > kMaxMoves)
+        return refuse("The file lists " + std::to_string(count) +
+                      " moves; a move set has room for " + std::to_string(kMaxMoves) + ".");
+    // The moves join the list only once the whole file has read.
+    std::vector<std::unique_ptr<CMove>> read;
     count = CountOrZero(count);
-    m_moves.reserve(m_moves.size() + static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !in.Failed(); ++i) {
         auto move = std::make_unique<CMove>();
         move->Read(in);
-        m_moves.push_back(std::move(move));
+        read.push_back(std::move(move));
     }
+    if (in.Failed())
+        return refuse(DamagedFileMessage(kNotMoveSetFile, in));
+    m_moves.reserve(m_moves.size() + read.size());
+    for (auto& move : read)
+        m_moves.push_back(std::move(move));
     return true;
 }
 
 bool CMoveLibrary::Save(const std::string& path, std::string* error) const {
     CLineWriter out;
+    Write(out);
+    return WriteFileSafely(FromProgramDir(path), out.Data(), error);
+}
+
+void CMoveLibrary::Write(CLineWriter& out) const {
     out.Numbers({Count()});
     for (const auto& move : m_moves)
         move->Write(out);
-    return WriteFileSafely(FromProgramDir(path), out.Data(), error);
 }
 
 CMoveLibrary& MovesLibrary() {
     static CMoveLibrary library;
     return library;
+}
+
+std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error) {
+    auto wrestler = std::make_unique<CWrestler>();
+    if (!wrestler->Read(in, error))
+        return nullptr;
+    if (in.Failed()) {
+        if (error)
+            *error = DamagedFileMessage(kNotInterchangeFile, in);
+        return nullptr;
+    }
+    return wrestler;
 }
 
 EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
@@ -98,10 +133,10 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
         ShowMessage(FormatS("Could not read %s", path));
         return EImportResult::Unreadable;
     }
-    CLineReader in(std::move(data));
-    auto wrestler = std::make_unique<CWrestler>();
+    CLineReader in(std::move(data), path);
     std::string error;
-    if (!wrestler->Read(in, &error)) {
+    auto wrestler = ReadInterchange(in, &error);
+    if (!wrestler) {
         ShowMessage(error);
         return EImportResult::Unreadable;
     }

@@ -27,11 +27,17 @@ public:
 
     // Appends the moves of a move-set file. A relative path is taken from the program
     // directory. False when the file cannot be opened (with the moves-file message unless
-    // quiet) or when its count is beyond the room of a move list (300; message always).
+    // quiet), when its count is beyond the room of a move list (300), or when it is damaged
+    // (kNotMoveSetFile); those two messages are always shown, and no move is appended.
     bool Load(const std::string& path, bool quiet);
+    // Appends the moves of a move-set text; false with `error` (the list unchanged) for a
+    // count beyond the room or a damaged text.
+    bool Read(CLineReader& in, std::string* error = nullptr);
     // Writes the list as a move-set file through a temporary file; false when it fails, with
     // the system's reason in `error` when given.
     bool Save(const std::string& path, std::string* error = nullptr) const;
+    // The text of the move-set file.
+    void Write(CLineWriter& out) const;
 
 private:
     std::vector<std::unique_ptr<CMove>> m_moves;
@@ -40,10 +46,19 @@ private:
 // The program's moves library.
 CMoveLibrary& MovesLibrary();
 
+inline constexpr const char* kNotMoveSetFile = "%s is not a move-set file, or is damaged (line %d)";
+inline constexpr const char* kNotInterchangeFile =
+    "%s is not a wrestler interchange file, or is damaged (line %d)";
+
+// Reads the one wrestler block of an interchange text; nullptr with `error` for a move
+// count beyond the room or a damaged text.
+std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error = nullptr);
+
 enum class EImportResult { Added, AlreadyExists, Unreadable, RosterFull };
 
 // Reads one wrestler block from an interchange file into the federation (the caller
-// rebuilds the roster list on Added). Messages go through the platform seam.
+// rebuilds the roster list on Added). Messages go through the platform seam; a damaged
+// file (kNotInterchangeFile) is Unreadable and adds nothing.
 EImportResult ImportWrestler(const std::string& path, CFederation& federation);
 
 // Writes one wrestler block as an interchange file; false when it cannot be written, with

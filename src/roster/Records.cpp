@@ -34,6 +34,14 @@ void AddTitleSlot(std::array<std::string, kMaxTitleSlots>& titles, const std::st
     }
 }
 
+// A line with the `blanks` before its text dropped, clipped to `width`; an empty line
+// stays empty (no line end is passed over).
+std::string ReadLineAfterBlanks(CLineReader& in, const char* blanks, std::size_t width) {
+    const std::string line = in.ReadLine(std::string::npos);
+    const std::size_t start = std::min(line.find_first_not_of(blanks), line.size());
+    return ClipText(std::string_view(line).substr(start), width);
+}
+
 bool HoldsTitleSlot(const std::array<std::string, kMaxTitleSlots>& titles,
                     const std::string& title) {
     return std::find(titles.begin(), titles.end(), title) != titles.end();
@@ -292,9 +300,7 @@ void CCommentator::Read(CLineReader& in) {
     in.ReadInt(m_alignment);
     in.DiscardLine();
     // Leading blanks of the file name are dropped, but an empty line stays an empty name.
-    const std::string line = in.ReadLine(std::string::npos);
-    const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
-    m_commentaryFile = ClipText(std::string_view(line).substr(start), kFileWidth);
+    m_commentaryFile = ReadLineAfterBlanks(in, " \t", kFileWidth);
 }
 
 void CCommentator::Write(CLineWriter& out) const {
@@ -304,7 +310,10 @@ void CCommentator::Write(CLineWriter& out) const {
 }
 
 void CReferee::Read(CLineReader& in) {
-    m_name = in.ReadLine(kNameWidth);
+    // Blanks before the name are dropped but an empty line stays an empty name: the block
+    // after a commentator's keeps them, one after a referee's loses them, and saving sorts
+    // the referees, so a kept blank would not read back where the save puts the name.
+    m_name = ReadLineAfterBlanks(in, " \t\r\v\f", kNameWidth);
     in.ReadInt(m_countSpeed);
     in.ReadInt(m_stringency);
     in.SkipWhitespace();

@@ -1,5 +1,7 @@
 #include "roster/Text.h"
 
+#include "roster/TextLines.h"
+
 #include <climits>
 
 namespace qorv {
@@ -8,19 +10,12 @@ namespace {
 char Fold(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 } // namespace
 
 std::string ClipText(std::string_view text, std::size_t width) {
     if (text.size() <= width)
         return std::string(text);
-    std::size_t cut = width;
-    // Back off to the lead byte of a sequence so it is never cut in half.
-    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
-        --cut;
-    return std::string(text.substr(0, cut));
+    return std::string(ClipView(text, width));
 }
 
 void Clip(std::string& text, std::size_t width) {

@@ -22,20 +22,43 @@ bool IsSpace(char c) {
 }
 } // namespace
 
-CLineReader::CLineReader(std::string data) : m_data(std::move(data)) {}
+CLineReader::CLineReader(std::string data, std::string name)
+    : m_data(std::move(data)), m_name(std::move(name)) {}
 
 std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
     std::string data;
     if (!ReadWholeFile(path, data))
         return std::nullopt;
-    return CLineReader(std::move(data));
+    return CLineReader(std::move(data), path);
+}
+
+void CLineReader::Fail() {
+    m_failed = true;
+    m_failPos = std::min(m_pos, m_data.size());
+}
+
+int CLineReader::FailedLine() const {
+    if (!m_failed)
+        return 0;
+    const auto end = m_data.begin() + static_cast<std::ptrdiff_t>(m_failPos);
+    const auto lineEnds = std::count(m_data.begin(), end, '\n');
+    return static_cast<int>(std::min<std::ptrdiff_t>(lineEnds, INT_MAX - 1)) + 1;
+}
+
+std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
+    // The line goes in first, so that a "%d" inside the file's name stays as it is.
+    std::string withLine(form);
+    const std::size_t at = withLine.find("%d");
+    if (at != std::string::npos)
+        withLine.replace(at, 2, std::to_string(in.FailedLine()));
+    return FormatS(withLine, in.Name());
 }
 
 std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
     if (m_failed)
         return {};
     if (AtEnd()) {
-        m_failed = true;
+        Fail();
         return {};
     }
     const std::size_t start = m_pos;
@@ -82,7 +105,7 @@ bool CLineReader::ReadInt(int& value) {
         ++i;
     }
     if (i == digits || overflow || (negative ? -v < INT_MIN : v > INT_MAX)) {
-        m_failed = true;
+        Fail();
         return false;
     }
     m_pos = i;
@@ -147,10 +170,10 @@ void CLineWriter::SafeLine(std::string_view text, std::size_t width) {
     const std::string_view clipped = ClipView(text, width);
     const std::size_t start = m_out.size();
     m_out.append(clipped);
-    if (clipped.find('\n') != std::string_view::npos ||
-        clipped.find('\r') != std::string_view::npos)
+    if (clipped.find('\n') != std::string_view::npos)
         for (std::size_t i = start; i < m_out.size(); ++i)
-            if (m_out[i] == '\r' || m_out[i] == '\n')
+            if (m_out[i] == '\n' ||
+                (m_out[i] == '\r' && i + 1 < m_out.size() && m_out[i + 1] == '\n'))
                 m_out[i] = ' ';
     m_out.append("\r\n", 2);
 }
@@ -223,14 +246,19 @@ int WriteAll(int fd, std::string_view data) {
 } // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
-    // A directory opens like an empty file; it cannot be read.
+    // Only a plain file is data: a directory opens like an empty file, and a device or a
+    // pipe named by a file from elsewhere ("/dev/zero") would never end.
     std::error_code ignored;
     std::ifstream in;
-    if (!std::filesystem::is_directory(path, ignored))
+    const auto status = std::filesystem::status(path, ignored);
+    if (std::filesystem::is_regular_file(status))
         in.open(path, std::ios::binary);
     if (!in.is_open()) {
         if (error)
-            *error = ReadFailureReason(path);
+            *error = std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
+                             !std::filesystem::is_regular_file(status)
+                         ? "it is not a plain file"
+                         : ReadFailureReason(path);
         return false;
     }
     // One read into a buffer of the file's size: a federation file can be tens of megabytes.

@@ -4,6 +4,8 @@
 //
 // The reader behaves like a stream: once a number cannot be read, or the data has ended,
 // every later text read gives "" and every later number read leaves its target as it was.
+// The line where that first happened is kept, so that a reader can refuse a damaged file
+// and say where.
 
 #include <functional>
 #include <optional>
@@ -16,16 +18,21 @@ namespace qorv {
 inline std::string_view ClipView(std::string_view text, std::size_t width) {
     if (text.size() <= width)
         return text;
+    // Back off to the lead byte of a sequence, at most three bytes (no sequence is longer):
+    // bytes that are not UTF-8 are cut at the width, never wiped out (found by fuzzing).
     std::size_t cut = width;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && width - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut = width;
     return text.substr(0, cut);
 }
 
 class CLineReader {
 public:
-    explicit CLineReader(std::string data);
-    // Reads a whole file; nullopt when it cannot be opened.
+    // `name` is the file's name as messages give it.
+    explicit CLineReader(std::string data, std::string name = {});
+    // Reads a whole file (named by its path); nullopt when it cannot be opened.
     static std::optional<CLineReader> FromFile(const std::string& path);
 
     // Text up to the next "|" (which is consumed; may run across line ends), at most
@@ -41,17 +48,28 @@ public:
     void DiscardLine();
 
     bool Failed() const { return m_failed; }
+    // The line (from 1) where the reader failed: of the number that did not read, or one
+    // past the last line when the data ended. 0 while it has not failed.
+    int FailedLine() const;
+    const std::string& Name() const { return m_name; }
     bool AtEnd() const { return m_pos >= m_data.size(); }
     // Failed, or nothing left to read.
     bool Exhausted() const { return m_failed || AtEnd(); }
 
 private:
     std::string ReadUntil(char delimiter, std::size_t width);
+    void Fail();
 
     std::string m_data;
+    std::string m_name;
     std::size_t m_pos = 0;
+    std::size_t m_failPos = 0;
     bool m_failed = false;
 };
+
+// The refusal of a damaged file: `form` holds "%s" for the reader's name and "%d" for the
+// line where it failed, e.g. "%s is not a federation file, or is damaged (line %d)".
+std::string DamagedFileMessage(std::string_view form, const CLineReader& in);
 
 class CLineWriter {
 public:
@@ -69,7 +87,9 @@ public:
     void Line(std::string_view text, std::size_t width);
     // Field, with every "|" written as "/" so that it cannot end the field early.
     void SafeField(std::string_view text, std::size_t width);
-    // Line, with every CR and LF written as a blank so that it cannot end the line early.
+    // Line, with every LF (and a CR just before one) written as a blank so that it cannot
+    // end the line early. Any other CR is written as stored: the reader drops only the one
+    // CR just before the line end, so a text read with a CR in it reads back whole.
     void SafeLine(std::string_view text, std::size_t width);
     // Integers separated by one blank, then the line end.
     void Numbers(std::initializer_list<int> values);

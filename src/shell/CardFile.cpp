@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,8 +29,31 @@ namespace {
 using json = nlohmann::json;
 using Error = std::optional<std::string>;
 
+// A text of the card (a name, a key, a path) in quotes, as JSON writes it: an error stays
+// one line whatever the text holds.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 // The keys each kind takes besides "kind".
@@ -221,8 +245,11 @@ Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
     auto& slot = m_gimmicks[path];
     if (!slot) {
         auto loaded = std::make_unique<CGimmick>();
-        if (!loaded->Load(path)) {
+        std::string damage;
+        if (!loaded->Load(path, &damage)) {
             m_gimmicks.erase(path);
+            if (!damage.empty())
+                return damage;
             // The path tried and why; a relative one also says where the program
             // directory came from, the usual cause.
             std::string data;
@@ -542,6 +569,9 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
     } catch (const json::parse_error& error) {
         return prefix + "not a JSON file (" + Position(text, error.byte > 0 ? error.byte - 1 : 0) +
                ")";
+    } catch (const json::out_of_range&) {
+        // A number beyond what any number holds ("1e99999").
+        return prefix + "not a JSON file (a number out of range)";
     }
     if (duplicates->duplicate)
         return prefix + "the key " + Quoted(*duplicates->duplicate) + " appears twice in an object";
@@ -573,8 +603,12 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
         int number = 0;
         for (const json& item : *entries) {
             ++number;
-            if (auto error = booker.BookEntry(item))
+            if (auto error = booker.BookEntry(item)) {
+                // A message may carry a path from the card (a damaged gimmick's).
+                std::replace(error->begin(), error->end(), '\n', ' ');
+                std::replace(error->begin(), error->end(), '\r', ' ');
                 return prefix + "entry " + std::to_string(number) + ": " + *error;
+            }
         }
     }
     if (card.m_entryCount == 0)

@@ -175,6 +175,9 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
     const SBadCard cases[] = {
         {R"({ "entries": [ )", "card.json: not a JSON file (line 1, column 16)"},
         {R"([1, 2])", "card.json: the card must be a JSON object"},
+        // Found by fuzzing: a number beyond any range ended the program.
+        {R"({ "entries": [ { "kind": "commercial", "x": 4e99999 } ] })",
+         "card.json: not a JSON file (a number out of range)"},
         {R"({ "entries": [], "venue": "Arena" })", "card.json: unknown key \"venue\""},
         {R"({ "event": 5, "entries": [] })", "card.json: \"event\" must be a text"},
         {R"({ "format": "pdf", "entries": [] })",
@@ -185,6 +188,10 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
         {R"({ "event": "x" })", "card.json: You must have at least one event."},
         {R"({ "entries": [ VALID, { "kind": "cage" } ] })",
          "card.json: entry 2: unknown kind \"cage\""},
+        // Found by fuzzing: a text of the card is quoted as JSON writes it, so the error
+        // stays one line.
+        {R"({ "entries": [ { "kind": "ca\"ge\n\u0001" } ] })",
+         R"(card.json: entry 1: unknown kind "ca\"ge\n\u0001")"},
         {R"({ "entries": [ { "wrestlers": [] } ] })", "card.json: entry 1: \"kind\" is missing"},
         {R"({ "entries": [ 7 ] })", "card.json: entry 1: an entry must be a JSON object"},
         {R"({ "entries": [ { "kind": "battle-royal", "finish": "auto",
@@ -434,6 +441,43 @@ TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
               "none.qfd: the federation file cannot be read: no such file or directory\n");
+}
+
+TEST_F(CCliFixture, DamagedFilesAreRefusedAndLeftAsTheyWere) {
+    // A card file given to tidy by mistake, and a federation cut short, are refused whole
+    // and left on disk as they were.
+    const std::string card = R"({ "entries": [ { "kind": "commercial" } ] })";
+    WriteCard(card);
+    SProcessResult result = Cli({"tidy", "card.json"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "card.json is not a federation file, or is damaged (line 1)\n");
+    EXPECT_EQ(Read(root + "card.json"), card);
+
+    const std::string whole = Read(fedPath);
+    const std::string cut = whole.substr(0, whole.find("\r\n", whole.size() / 2) + 2);
+    ASSERT_TRUE(WriteFileSafely(root + "cut.qfd", cut));
+    const int lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n'));
+    result = Cli({"tidy", "cut.qfd"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "cut.qfd is not a federation file, or is damaged (line " +
+                              std::to_string(lines + 1) + ")\n");
+    EXPECT_EQ(Read(root + "cut.qfd"), cut);
+    result = Cli({"run", "card.json", "--fed", "cut.qfd", "--program-dir", "prog"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(Read(root + "cut.qfd"), cut);
+
+    // A gimmick cut short refuses the entry that books it.
+    const std::string standard = Read(dir + "gimmicks/standard.q3g");
+    ASSERT_TRUE(WriteFileSafely(dir + "gimmicks/cut.q3g", standard.substr(0, 100)));
+    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Sly"],
+                   "gimmick": "gimmicks/cut.q3g" } ] })");
+    result = Run("card.json");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind("card.json: entry 1: prog/gimmicks/cut.q3g is not a gimmick file, "
+                               "or is damaged (line ",
+                               0),
+              0u)
+        << result.err;
 }
 
 } // namespace

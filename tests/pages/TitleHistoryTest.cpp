@@ -98,6 +98,16 @@ TEST_F(TitleHistoryTest, LastLineWithoutNewlineSurvivesOpenAndClose) {
     EXPECT_EQ(History(), "one\ntwo\n");
 }
 
+// Found by fuzzing: a line ending in extra carriage returns lost one on every close.
+TEST_F(TitleHistoryTest, CarriageReturnsAtLineEndsAreDroppedOnceForGood) {
+    SetHistory("one\r\r\ntwo\r\n\r\r\n");
+    CTitleHistoryList list(m_federation);
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"one", "two", ""}));
+    ASSERT_TRUE(list.Close());
+    EXPECT_EQ(History(), "one\ntwo\n\n");
+    EXPECT_EQ(CTitleHistoryList(m_federation).Lines(), list.Lines());
+}
+
 TEST_F(TitleHistoryTest, PageOfTheLinesInTheWindow) {
     m_federation.m_backgroundColor = "#000000";
     m_federation.m_fontColor = "yellow";

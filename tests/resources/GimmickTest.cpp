@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace qorv {
@@ -124,21 +125,50 @@ TEST_F(GimmickFileTest, LoadReadsFieldsAndKeepsTheFirstLocationFightable) {
 }
 
 TEST_F(GimmickFileTest, ShortOrMissingFiles) {
-    Write("gimmicks/short.q3g", "Short\n1 2 3");
+    // A file cut short, or a number that does not read, refuses the whole file: the
+    // gimmick keeps what it held, and only the two location indexes go back to 0.
+    const std::string whole = DefaultFile("Full", "1 0 0 1 0 0 0 0");
+    const struct {
+        const char* name;
+        std::string text;
+        int line;
+    } cases[] = {
+        {"short.q3g", "Short\n1 2 3", 2},
+        {"cut.q3g", whole.substr(0, whole.find("\n", whole.size() / 2) + 1),
+         static_cast<int>(std::count(whole.begin(), whole.begin() + whole.size() / 2, '\n')) + 2},
+        {"words.q3g", "Words\n3 3 4 2 4 3 5 3 3 three 10 6\n", 2},
+        {"card.q3g", "{ \"event\": \"Night\",\n  \"entries\": [] }\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(std::string("gimmicks/") + c.name, c.text);
+        CGimmick g;
+        g.m_name = "Kept";
+        g.m_locations[2].m_name = "Old";
+        g.m_current = 2;
+        g.m_previous = 3;
+        std::string error = "stale";
+        EXPECT_FALSE(g.Load(Path(std::string("gimmicks/") + c.name), &error));
+        EXPECT_EQ(error, Path(std::string("gimmicks/") + c.name) +
+                             " is not a gimmick file, or is damaged (line " +
+                             std::to_string(c.line) + ")");
+        EXPECT_EQ(g.m_name, "Kept");
+        EXPECT_EQ(g.m_locations[2].m_name, "Old");
+        EXPECT_EQ(g.m_current, 0);
+        EXPECT_EQ(g.m_previous, 0);
+    }
+    // The whole file, even without its last line end, reads.
+    Write("gimmicks/whole.q3g", whole.substr(0, whole.size() - 2));
     CGimmick g;
-    g.m_locations[2].m_name = "Old";
-    ASSERT_TRUE(g.Load(Path("gimmicks/short.q3g")));
-    EXPECT_EQ(g.m_name, "Short");
-    EXPECT_EQ(g.m_params[0], 1);
-    EXPECT_EQ(g.m_params[2], 3);
-    EXPECT_EQ(g.m_params[3], kDefaultParams[3]);
-    EXPECT_TRUE(g.m_locations[2].m_name.empty());
-    EXPECT_EQ(g.m_locations[2].m_canFight, 1);
+    EXPECT_TRUE(g.Load(Path("gimmicks/whole.q3g")));
+    EXPECT_EQ(g.m_name, "Full");
 
     g.m_name = "Kept";
     g.m_current = 2;
     g.m_previous = 3;
-    EXPECT_FALSE(g.Load(Path("gimmicks/none.q3g")));
+    std::string error = "stale";
+    EXPECT_FALSE(g.Load(Path("gimmicks/none.q3g"), &error));
+    EXPECT_EQ(error, "");
     EXPECT_EQ(g.m_name, "Kept");
     EXPECT_EQ(g.m_current, 0);
     EXPECT_EQ(g.m_previous, 0);
@@ -146,7 +176,7 @@ TEST_F(GimmickFileTest, ShortOrMissingFiles) {
     EXPECT_FALSE(g.Save(Path("no-such-folder/g.q3g")));
 }
 
-TEST_F(GimmickFileTest, AnyContentLoadsAndEveryRouteSearchEnds) {
+TEST_F(GimmickFileTest, AnyContentLoadsOrIsRefusedAndEveryRouteSearchEnds) {
     std::mt19937 gen(2024);
     const std::string alphabet = "|||||0123456789  -\r\n\n#ATab\xff";
     for (int round = 0; round < 60; ++round) {
@@ -155,7 +185,7 @@ TEST_F(GimmickFileTest, AnyContentLoadsAndEveryRouteSearchEnds) {
             c = alphabet[gen() % alphabet.size()];
         Write("gimmicks/fuzz.q3g", data);
         CGimmick g;
-        ASSERT_TRUE(g.Load(Path("gimmicks/fuzz.q3g")));
+        g.Load(Path("gimmicks/fuzz.q3g"));
         for (int target = -1; target < kMaxLocations; ++target) {
             g.PlanRoute(target, false);
             g.CanReach(target);

@@ -474,51 +474,79 @@ TEST(FederationFile, CountsBeyondTheRoomAreRefusedWhole) {
                                   " 1 0 5 0 1\r\nBig||||None\r\n0 1 1 1 1 0 0 0 "
                                   "1\r\n225\r\n6'3\"\r\n400\r\n");
         CFederation fed;
-        fed.m_wrestlerCount = 0;
+        AddWrestler(fed, "Kept");
         std::string error;
         EXPECT_FALSE(fed.Load(path, &error)) << c.numbers;
         EXPECT_EQ(error, c.message);
+        // The roster in memory is left as it was.
         EXPECT_EQ(fed.m_name, "None");
-        EXPECT_EQ(fed.m_wrestlerCount, 0);
-        EXPECT_EQ(fed.m_wrestlers[0], nullptr);
-        EXPECT_EQ(fed.m_blockFormat, 0);
-        EXPECT_EQ(fed.m_statMax, 10);
+        ASSERT_EQ(fed.m_wrestlerCount, 1);
+        EXPECT_EQ(fed.m_wrestlers[0]->m_name, "Kept");
+        EXPECT_EQ(fed.m_blockFormat, 1);
         EXPECT_EQ(fed.m_path, "");
     }
 }
 
-TEST(FederationFile, MalformedContentReadsWithoutComplaint) {
-    struct {
-        const char* text;
-        int wrestlers;
-        int statMax;
-        const char* name;
-    } cases[] = {
-        {"", 0, 10, ""},                                                // empty file: empty header
-        {"A\nB\nC\nD\nE\nnot numbers\nBob||||\n", 0, 10, "A"},          // counts stay 0
-        {"A\nB\nC\nD\nE\n-3 -1 0 0 0 1 1 7 1 0\n", 0, 7, "A"},          // negative: no records
-        {"A\nB\nC\nD\nE\n2 0 0 0 0 1 1 10 1 0\nBob||||\n", 2, 10, "A"}, // ends early
-        {"A\nB\nC\nD\nE\n99999999999 0 0 0 0\n", 0, 10, "A"},           // does not read as a number
-    };
-    for (const auto& c : cases) {
-        CFederation fed;
-        fed.Reset();
-        CLineReader in(c.text);
-        std::string error;
-        EXPECT_TRUE(fed.Read(in, &error)) << c.text;
-        EXPECT_EQ(fed.m_wrestlerCount, c.wrestlers) << c.text;
-        EXPECT_EQ(fed.m_statMax, c.statMax) << c.text;
-        EXPECT_EQ(fed.m_name, c.name) << c.text;
-        EXPECT_EQ(fed.m_teamCount, 0);
-    }
-    // A file that ends early keeps the records read so far, with defaults behind them.
+// Found by fuzzing: the first referee behind a commentator kept the blanks before its name,
+// a later one lost them, and the save's sort moved the name from one place to the other.
+TEST(FederationFile, RefereeNamesReadTheSameWhereverTheSaveSortsThem) {
     CFederation fed;
-    CLineReader in("A\nB\nC\nD\nE\n2 0 0 0 0 1 1 10 1 0\nBob||||\n0 7 5 5 5 1 2 0 50\n");
-    fed.Read(in);
-    ASSERT_EQ(fed.m_wrestlerCount, 2);
-    EXPECT_EQ(fed.m_wrestlers[1]->m_name, "Bob"); // sorted after the nameless one
-    EXPECT_EQ(fed.m_wrestlers[1]->m_strength, 7);
-    EXPECT_EQ(fed.m_wrestlers[0]->m_strength, 5);
+    CLineReader in("F\r\nO\r\nW\r\nc\r\nb\r\n0 0 0 1 2 1 1 10 1 0\r\nJim\r\n1\r\ndefault.qcm\r\n"
+                   " B\r\n5 5\r\n\x01x\r\n5 5\r\n");
+    ASSERT_TRUE(fed.Read(in));
+    EXPECT_EQ(fed.m_referees[0]->m_name, "B");
+    CLineWriter out;
+    fed.Write(out);
+    CFederation back;
+    CLineReader again(out.Data());
+    ASSERT_TRUE(back.Read(again));
+    ASSERT_EQ(back.m_refereeCount, 2);
+    EXPECT_EQ(back.m_referees[0]->m_name, "\x01x");
+    EXPECT_EQ(back.m_referees[1]->m_name, "B");
+}
+
+TEST(FederationFile, DamagedOrCutFilesAreRefusedNamingTheLine) {
+    const std::string header = "A\r\nB\r\nC\r\nD\r\nE\r\n";
+    const std::string bob =
+        "Bob||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n0\r\n||||||||||\r\n";
+    const struct {
+        std::string text;
+        int line;
+    } cases[] = {
+        {"", 1},                                                          // nothing at all
+        {"{\n  \"event\": \"Night\",\n  \"entries\": []\n}\n", 5},        // a card file
+        {header + "not numbers\r\nBob||||\r\n", 6},                       // counts that do not read
+        {header + "1 0 0 0 0 1 1 10\r\n" + bob, 7},                       // a short number line
+        {header + "99999999999 0 0 0 0 1 1 10 1 0\r\n", 6},               // beyond any integer
+        {header + "2 0 0 0 0 1 1 10 1 0\r\n" + bob, 13},                  // ends before its counts
+        {header + "1 0 0 0 0 1 1 10 1 0\r\nBob||||None\r\n0 7 x\r\n", 8}, // a stat not a number
+        {header + "0 0 0 0 1 1 1 10 1 0\r\nEarl\r\n5\r\n", 9},            // a referee cut short
+    };
+    test::CTempDir dir;
+    const std::string path = dir.Path("damaged.qfd");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::WriteFile(path, c.text);
+        CFederation fed;
+        AddWrestler(fed, "Kept");
+        fed.m_changed = 1;
+        std::string error;
+        EXPECT_FALSE(fed.Load(path, &error));
+        EXPECT_EQ(error, path + " is not a federation file, or is damaged (line " +
+                             std::to_string(c.line) + ")");
+        ASSERT_EQ(fed.m_wrestlerCount, 1);
+        EXPECT_EQ(fed.m_wrestlers[0]->m_name, "Kept");
+        EXPECT_EQ(fed.m_changed, 1);
+        EXPECT_EQ(fed.m_path, "");
+    }
+
+    // Negative counts read as no records; a text longer than its field is clipped.
+    CFederation fed;
+    CLineReader in(std::string(120, 'n') + "\r\nB\r\nC\r\nD\r\nE\r\n-3 -1 0 0 0 1 1 7 1 0\r\n");
+    EXPECT_TRUE(fed.Read(in));
+    EXPECT_EQ(fed.m_name, std::string(CFederation::kNameWidth, 'n'));
+    EXPECT_EQ(fed.m_wrestlerCount, 0);
+    EXPECT_EQ(fed.m_statMax, 7);
 }
 
 } // namespace

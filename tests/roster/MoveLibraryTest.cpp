@@ -90,9 +90,32 @@ TEST_F(MoveSetTest, CountBeyondTheRoomIsRefusedWithAMessage) {
     EXPECT_EQ(m_seam.desktop.messages[0].text,
               "The file lists 301 moves; a move set has room for 300.");
 
-    test::WriteFile(m_dir.Path("text.qms"), "moves\r\nSlam\r\n");
-    EXPECT_TRUE(library.Load("text.qms", true)); // not a count: nothing to read
-    EXPECT_EQ(library.Count(), 1);
+}
+
+TEST_F(MoveSetTest, DamagedFilesAreRefusedAndAddNothing) {
+    const struct {
+        const char* name;
+        const char* text;
+        int line;
+    } cases[] = {
+        {"text.qms", "moves\r\nSlam\r\n", 1},                                  // not a count
+        {"cut.qms", "2\r\nSlam\r\na\r\nb\r\nc\r\n0 0 0 0 0 5 0 0 0\r\nDrop\r\n", 8}, // ends early
+        {"bad.qms", "1\r\nSlam\r\na\r\nb\r\nc\r\n0 0 x 0 0 5 0 0 0\r\n", 6}, // a flag not a number
+        {"empty.qms", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_seam.desktop.messages.clear();
+        test::WriteFile(m_dir.Path(c.name), c.text);
+        CMoveLibrary library;
+        library.Append(NamedMove("Kept"));
+        EXPECT_FALSE(library.Load(c.name, true));
+        EXPECT_EQ(Names(library), (std::vector<std::string>{"Kept"}));
+        ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+        EXPECT_EQ(m_seam.desktop.messages[0].text,
+                  m_dir.Path(c.name) + " is not a move-set file, or is damaged (line " +
+                      std::to_string(c.line) + ")");
+    }
 }
 
 TEST(MoveLibrary, RemoveFoldsLetterCaseAndFindDoesNot) {
@@ -175,6 +198,18 @@ TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
     EXPECT_EQ(ImportWrestler(m_dir.Path("big.qim"), m_fed), EImportResult::Unreadable);
     EXPECT_EQ(m_seam.desktop.messages.back().text,
               "The file lists 999 moves for Big; a wrestler has room for 300.");
+
+    // A block cut inside its moves, or a card file given by mistake, adds nothing.
+    test::WriteFile(m_dir.Path("cut.qim"), "Cut||||None\r\n0 1 1 1 1 0 0 0 1\r\n225\r\n6'3\"\r\n"
+                                           "2\r\nSlam\r\n");
+    test::WriteFile(m_dir.Path("card.qim"), "{ \"event\": \"Night\", \"entries\": [] }\n");
+    for (const auto& [name, line] : {std::pair{"cut.qim", 7}, std::pair{"card.qim", 2}}) {
+        EXPECT_EQ(ImportWrestler(m_dir.Path(name), m_fed), EImportResult::Unreadable);
+        EXPECT_EQ(m_seam.desktop.messages.back().text,
+                  m_dir.Path(name) + " is not a wrestler interchange file, or is damaged (line " +
+                      std::to_string(line) + ")");
+    }
+    EXPECT_EQ(m_fed.m_wrestlerCount, 0);
 
     for (int i = 0; i < kMaxWrestlers; ++i) {
         auto w = std::make_unique<CWrestler>();

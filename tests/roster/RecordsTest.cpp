@@ -158,10 +158,10 @@ TEST(WrestlerBlock, ZeroMovesGiveCountLineThenTitles) {
 TEST(WrestlerBlock, DelimitersInsideFieldsCannotShiftTheFile) {
     CWrestler w;
     w.m_name = "Bob|Smith";
-    w.m_escort = "Line\r\nbreak";
+    w.m_escort = "Line\r\nbreak\rend\r"; // a lone CR, as a file may hold, reads back as it was
     const auto back = ReadBack<CWrestler>(Written(w));
     EXPECT_EQ(back.m_name, "Bob/Smith");
-    EXPECT_EQ(back.m_escort, "Line  break");
+    EXPECT_EQ(back.m_escort, "Line  break\rend\r");
     EXPECT_EQ(back.m_push, 50);
 }
 
@@ -326,9 +326,11 @@ TEST(SmallBlocks, TitleCommentatorAndRefereeReadAsWritten) {
     r.m_stringency = 9;
     EXPECT_EQ(Written(r), " Earl\r\n3 9\r\n");
     const auto ref = ReadBack<CReferee>(Written(r));
-    EXPECT_EQ(ref.m_name, " Earl"); // no blank skipped before the referee's name
+    EXPECT_EQ(ref.m_name, "Earl"); // blanks before the name are dropped
     EXPECT_EQ(ref.m_countSpeed, 3);
     EXPECT_EQ(ref.m_stringency, 9);
+    // but no line is passed over: an empty line is an empty name
+    EXPECT_EQ(ReadBack<CReferee>("\r\n3 9\r\n").m_name, "");
 }
 
 } // namespace

@@ -40,7 +40,11 @@ TEST(LineReader, FieldsRunAcrossLineEndsAndTheEndFailsTheNextRead) {
 TEST(ClipText, NeverCutsInsideAUtf8Sequence) {
     EXPECT_EQ(ClipText("abc\xE2\x82\xAC", 5), "abc");
     EXPECT_EQ(ClipText("abc\xE2\x82\xAC", 6), "abc\xE2\x82\xAC");
-    EXPECT_EQ(ClipText("\x80\x80\x80", 2), "");
+    // Bytes that are not UTF-8 are cut at the width, never wiped out: a name of stray
+    // continuation bytes clipped to nothing saved an empty line that shifted the file
+    // (found by fuzzing).
+    EXPECT_EQ(ClipText("\x80\x80\x80", 2), "\x80\x80");
+    EXPECT_EQ(ClipText("J" + std::string(80, '\xA9'), 68), "J" + std::string(67, '\xA9'));
     EXPECT_EQ(ClipText("short", 68), "short");
 }
 
