@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "card/Card.h"
-#include "cli/CardFile.h"
+#include "shell/CardFile.h"
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
 #include "roster/Federation.h"
