@@ -4,10 +4,10 @@
 #include "FuzzSupport.h"
 
 #include "card/Card.h"
-#include "shell/CardFile.h"
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
 #include "roster/Federation.h"
+#include "shell/CardFile.h"
 
 #include <memory>
 

@@ -5,7 +5,6 @@
 #include "cli/Help.h"
 #include "cli/ListCommand.h"
 #include "cli/OddsCommand.h"
-#include "shell/CardFile.h"
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
@@ -14,6 +13,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
+#include "shell/CardFile.h"
 
 #include <fcntl.h>
 #include <spawn.h>

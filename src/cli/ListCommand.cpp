@@ -2,11 +2,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "shell/Hints.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "shell/Hints.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,6 @@
 #include "cli/OddsCommand.h"
 
 #include "card/Card.h"
-#include "shell/CardFile.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "platform/Desktop.h"
@@ -11,6 +10,7 @@
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
 #include "runner/Odds.h"
+#include "shell/CardFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -132,8 +132,8 @@ void CMainFrame::Exit() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // The modeless windows go first; one whose user chose to stay (an editor's Cancel)
     // keeps the program open, with the federation untouched.
-    for (QPointer<QWidget>* window : {&m_moveLibraryEditor, &m_commentaryEditor,
-                                      &m_commercialEditor, &m_titleHistoryWindow})
+    for (QPointer<QWidget>* window :
+         {&m_moveLibraryEditor, &m_commentaryEditor, &m_commercialEditor, &m_titleHistoryWindow})
         if (*window && !(*window)->close()) {
             event->ignore();
             return;

@@ -2,12 +2,12 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
-#include "shell/Hints.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/Hints.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,9 +3,9 @@
 #include "cli/CliFixture.h"
 
 #include "card/Booking.h"
-#include "shell/CardFile.h"
 #include "platform/Program.h"
 #include "roster/Random.h"
+#include "shell/CardFile.h"
 
 #include <set>
 

@@ -89,7 +89,6 @@ TEST_F(MoveSetTest, CountBeyondTheRoomIsRefusedWithAMessage) {
     EXPECT_EQ(m_seam.desktop.messages[0].title, kMessageTitle);
     EXPECT_EQ(m_seam.desktop.messages[0].text,
               "The file lists 301 moves; a move set has room for 300.");
-
 }
 
 TEST_F(MoveSetTest, DamagedFilesAreRefusedAndAddNothing) {
@@ -98,7 +97,7 @@ TEST_F(MoveSetTest, DamagedFilesAreRefusedAndAddNothing) {
         const char* text;
         int line;
     } cases[] = {
-        {"text.qms", "moves\r\nSlam\r\n", 1},                                  // not a count
+        {"text.qms", "moves\r\nSlam\r\n", 1},                                        // not a count
         {"cut.qms", "2\r\nSlam\r\na\r\nb\r\nc\r\n0 0 0 0 0 5 0 0 0\r\nDrop\r\n", 8}, // ends early
         {"bad.qms", "1\r\nSlam\r\na\r\nb\r\nc\r\n0 0 x 0 0 5 0 0 0\r\n", 6}, // a flag not a number
         {"empty.qms", "", 1},
