@@ -61,4 +61,15 @@ void ShowMessage(const std::string& text) {
     Desktop().Message(kMessageTitle, text);
 }
 
+bool AskToSaveFirst(const std::string& question, const std::function<bool()>& save) {
+    switch (Desktop().Ask(kMessageTitle, question, EButtons::YesNoCancel)) {
+    case EAnswer::Yes:
+        return save();
+    case EAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace qorv

@@ -4,6 +4,7 @@
 // desktop program, the command-line program and the tests each install their own.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,5 +69,9 @@ void SetClock(IClock* clock);
 
 // Shows an exclamation OK box titled "Qorv Message".
 void ShowMessage(const std::string& text);
+
+// Asks a Yes/No/Cancel question titled "Qorv Message" before something that would lose
+// changes: Yes goes on when `save` succeeds, No goes on, Cancel stops. Whether to go on.
+bool AskToSaveFirst(const std::string& question, const std::function<bool()>& save);
 
 } // namespace qorv

@@ -59,14 +59,7 @@ bool SaveFederationAs(CFederation& federation) {
 bool AskToSave(CFederation& federation) {
     if (!federation.m_changed)
         return true;
-    switch (Desktop().Ask(kMessageTitle, kSaveChangesQuestion, EButtons::YesNoCancel)) {
-    case EAnswer::Yes:
-        return SaveFederation(federation);
-    case EAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveFirst(kSaveChangesQuestion, [&] { return SaveFederation(federation); });
 }
 
 bool NewFederation(CFederation& federation) {

@@ -78,20 +78,9 @@ void CCommentaryDlg::reject() {
 }
 
 void CCommentaryDlg::closeEvent(QCloseEvent* event) {
-    if (!m_closing) {
-        switch (Desktop().Ask(kMessageTitle, kSaveBeforeClosing, EButtons::YesNoCancel)) {
-        case EAnswer::Yes:
-            if (!SaveBank()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case EAnswer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    if (!m_closing && !AskToSaveFirst(kSaveBeforeClosing, [this] { return SaveBank(); })) {
+        event->ignore();
+        return;
     }
     m_closing = true;
     event->accept();

@@ -66,20 +66,9 @@ void CCommercialDlg::reject() {
 }
 
 void CCommercialDlg::closeEvent(QCloseEvent* event) {
-    if (!m_closing) {
-        switch (Desktop().Ask(kMessageTitle, kSaveQuestion, EButtons::YesNoCancel)) {
-        case EAnswer::Yes:
-            if (!SaveCommercials()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case EAnswer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    if (!m_closing && !AskToSaveFirst(kSaveQuestion, [this] { return SaveCommercials(); })) {
+        event->ignore();
+        return;
     }
     m_closing = true;
     event->accept();
