@@ -36,23 +36,9 @@ using qorv::test::OnNextModal;
 
 namespace {
 
-template <class T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
-
-void Click(QWidget* parent, const char* name) {
-    Child<QPushButton>(parent, name)->click();
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using qorv::test::Child;
+using qorv::test::Click;
+using qorv::test::FileText;
 
 } // namespace
 
@@ -580,9 +566,9 @@ private slots:
                    "--out", QString::fromStdString(cliReport), "--quiet"});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
-        const std::string expected = ReadAll(cliReport);
+        const std::string expected = FileText(cliReport);
         QVERIFY(expected.size() > 1000);
-        QVERIFY(ReadAll(windowReport) == expected);
+        QVERIFY(FileText(windowReport) == expected);
     }
 
     void aBadCardFileIsRefusedAndTheCardStays() {

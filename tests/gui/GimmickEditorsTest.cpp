@@ -21,27 +21,14 @@ using namespace qorv::gui;
 
 namespace {
 
-template <typename T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
+using qorv::test::Child;
+using qorv::test::Click;
+using qorv::test::FileText;
 
 void Type(QWidget* dialog, const char* edit, const QString& text) {
     auto* line = Child<QLineEdit>(dialog, edit);
     line->clear();
     QTest::keyClicks(line, text);
-}
-
-void Click(QWidget* dialog, const char* button) {
-    Child<QPushButton>(dialog, button)->click();
-}
-
-std::string FileText(const std::string& path) {
-    std::string data;
-    ReadWholeFile(path, data);
-    return data;
 }
 
 // Four locations, each leading to every other.

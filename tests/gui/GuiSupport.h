@@ -4,9 +4,11 @@
 
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
+#include "roster/TextLines.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +42,26 @@ private:
     QTemporaryDir m_dir;
     std::string m_oldDir;
 };
+
+// The child widget of that object name; the test stops when there is none.
+template <class T> T* Child(QWidget* parent, const char* name) {
+    T* child = parent->findChild<T*>(name);
+    if (!child)
+        qFatal("no widget %s", name);
+    return child;
+}
+
+// Presses the button of that object name.
+inline void Click(QWidget* parent, const char* name) {
+    Child<QPushButton>(parent, name)->click();
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string FileText(const std::string& path) {
+    std::string data;
+    ReadWholeFile(path, data);
+    return data;
+}
 
 // Runs `action` on the modal dialog that the next exec() shows, then lets the test go on.
 // `done` is set once the action ran (check it with QTRY_VERIFY).

@@ -25,12 +25,7 @@ using namespace qorv;
 
 namespace {
 
-template <class T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
+using qorv::test::Child;
 
 } // namespace
 

@@ -21,23 +21,9 @@ using qorv::test::CGuiSeam;
 
 namespace {
 
-template <class T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
-
-void Click(QWidget* parent, const char* name) {
-    Child<QPushButton>(parent, name)->click();
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using qorv::test::Child;
+using qorv::test::Click;
+using qorv::test::FileText;
 
 } // namespace
 
@@ -98,17 +84,17 @@ private slots:
             Click(window, "deleteLine");
             QCOMPARE(lines->count(), 2);
             // The file is untouched until the window closes; the page has what the list has.
-            QCOMPARE(ReadAll(history).size(), std::size_t(4 * 27));
+            QCOMPARE(FileText(history).size(), std::size_t(4 * 27));
             Seam().answers = {EAnswer::Yes};
             Click(window, "html");
-            const std::string page = ReadAll(TitleHistoryPagePath(*m_federation));
+            const std::string page = FileText(TitleHistoryPagePath(*m_federation));
             QVERIFY(page.find(">A wins X title on 1/2/2026<") != std::string::npos);
             QVERIFY(page.find("B wins") == std::string::npos);
             QVERIFY(page.find("D wins") == std::string::npos);
             QCOMPARE(Seam().opened, std::vector<std::string>{TitleHistoryPagePath(*m_federation)});
             Click(window, "close");
         }
-        QCOMPARE(ReadAll(history),
+        QCOMPARE(FileText(history),
                  std::string("A wins X title on 1/2/2026\nC wins Y title on 1/4/2026\n"));
         {
             auto* window = new CTitleHistoryDlg(*m_federation);
@@ -119,7 +105,7 @@ private slots:
             window->close(); // the close box writes back too
         }
         QVERIFY(std::filesystem::exists(history));
-        QCOMPARE(ReadAll(history), std::string());
+        QCOMPARE(FileText(history), std::string());
     }
 
     void titleHistoryGoesBackToItsOwnFederationsFile() {
@@ -133,7 +119,7 @@ private slots:
         // Another federation is opened while the window stays open.
         m_federation->m_path = m_seam->Path("other.qfd");
         Click(window, "close");
-        QCOMPARE(ReadAll(history), std::string("B wins X title on 1/3/2026\n"));
+        QCOMPARE(FileText(history), std::string("B wins X title on 1/3/2026\n"));
         QVERIFY(!std::filesystem::exists(TitleHistoryPath(*m_federation)));
     }
 
@@ -155,7 +141,7 @@ private slots:
         const std::string page = m_seam->Path("rank.htm");
         Seam().files = {page};
         Click(&dialog, "create");
-        const std::string text = ReadAll(page);
+        const std::string text = FileText(page);
         std::size_t at = 0;
         for (const QString& name : order) {
             const std::size_t found = text.find(">" + name.toStdString() + "</font>", at);

@@ -22,12 +22,7 @@ using namespace qorv::gui;
 
 namespace {
 
-template <typename T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
+using qorv::test::Child;
 
 void Type(QWidget* dialog, const char* edit, const QString& text) {
     auto* line = Child<QLineEdit>(dialog, edit);

@@ -23,12 +23,8 @@ using namespace qorv;
 
 namespace {
 
-template <class T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
+using qorv::test::Child;
+using qorv::test::FileText;
 
 CMove NamedMove(const std::string& name) {
     CMove move;
@@ -57,12 +53,6 @@ void PickFirst(QWidget* dialog, const char* button) {
         Child<QPushButton>(picker, "okButton")->click();
     });
     Child<QPushButton>(dialog, button)->click();
-}
-
-std::string FileText(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
 }
 
 } // namespace

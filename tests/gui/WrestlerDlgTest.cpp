@@ -20,18 +20,13 @@ using namespace qorv;
 
 namespace {
 
+using qorv::test::Child;
+
 CMove NamedMove(const std::string& name) {
     CMove move;
     move.m_name = name;
     move.m_texts[0] = "#ATT# hits #REC#";
     return move;
-}
-
-template <class T> T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
 }
 
 // Selects a line of a list by its text and presses a button of the same dialog.
