@@ -353,6 +353,25 @@ private slots:
         QVERIFY(!Child<QCheckBox>(&tagDialog, "attacks1")->isEnabled());
     }
 
+    void aRunInChosenAsParticipantLosesHisFlags() {
+        CCardEntry entry;
+        entry.m_kind = kSingles;
+        CMatchDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        auto* runIns = Child<QListWidget>(&dialog, "runInList");
+        auto* second = Child<QComboBox>(&dialog, "participant2");
+        const int runner = 5;
+        runIns->setCurrentRow(runner);
+        Child<QCheckBox>(&dialog, "attacks1")->setChecked(true);
+        runIns->setCurrentRow(0);
+        // Picked while another line is selected: his flags cannot be seen, so they go.
+        second->setCurrentIndex(second->findText(runIns->item(runner)->text()));
+        Click(&dialog, "ok");
+        QVERIFY(Seam().messages.empty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(entry.m_interference[runner][0], 0);
+    }
+
     void winsByComesFromTheGimmickAndChangeRebuildsIt() {
         CCardEntry entry;
         entry.m_kind = kSingles;
