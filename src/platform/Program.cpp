@@ -33,6 +33,10 @@ void SetProgramDir(std::string dir) {
     g_programDir = WithSlash(std::move(dir));
 }
 
+std::string FromProgramDir(const std::string& path) {
+    return !path.empty() && path.front() == '/' ? path : ProgramDir() + path;
+}
+
 std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath) {
     std::ifstream in(settingsPath, std::ios::binary);
     if (!in)

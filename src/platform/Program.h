@@ -10,6 +10,8 @@ namespace qorv {
 // directory followed by a relative path such as "moves/moves.qms".
 const std::string& ProgramDir();
 void SetProgramDir(std::string dir);
+// `path` when it is absolute, else the program directory followed by it.
+std::string FromProgramDir(const std::string& path);
 
 // Where the program directory comes from: the command-line option when given, else the
 // environment variable QORV_DIR, else the value build1/qorvdir of the per-user settings

@@ -2,6 +2,7 @@
 
 #include "resources/TypedText.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 
 namespace qorv {
 
@@ -32,8 +33,9 @@ std::optional<std::string> SaveEditedGimmick(CGimmick& gimmick, std::string_view
         return kGimmickNameRequired;
     if (gimmick.m_locations[0].m_name.empty())
         return kLocationOneRequired;
-    if (!gimmick.Save(path))
-        return FormatS("Could not save %s", path);
+    std::string error;
+    if (!gimmick.Save(path, &error))
+        return CouldNotSave(path, error);
     return std::nullopt;
 }
 

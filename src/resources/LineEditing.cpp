@@ -2,6 +2,7 @@
 
 #include "resources/TypedText.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 
 namespace qorv {
 
@@ -48,8 +49,9 @@ void CBankEditing::SelectCategory(int category) {
 
 std::optional<std::string> CBankEditing::Save(std::string_view typed) {
     m_lines.Store(typed);
-    if (!m_bank.Save(m_fileName))
-        return FormatS("Could not save %s", CCommentaryBank::PathFor(m_fileName));
+    std::string error;
+    if (!m_bank.Save(m_fileName, &error))
+        return CouldNotSave(CCommentaryBank::PathFor(m_fileName), error);
     return std::nullopt;
 }
 
@@ -59,8 +61,9 @@ CCommercialEditing::CCommercialEditing(const Commercials& commercials)
 std::optional<std::string> CCommercialEditing::Save(std::string_view typed,
                                                     const std::string& programDir) {
     m_slots.Store(typed);
-    if (!WriteCommercials(programDir, m_commercials))
-        return FormatS("Could not save %s", CommercialsPath(programDir));
+    std::string error;
+    if (!WriteCommercials(programDir, m_commercials, &error))
+        return CouldNotSave(CommercialsPath(programDir), error);
     return std::nullopt;
 }
 

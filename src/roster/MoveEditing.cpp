@@ -6,6 +6,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Records.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,14 +72,6 @@ bool CanAddLibraryMove(const CMoveLibrary& library) {
     return false;
 }
 
-namespace {
-
-std::string FromProgramDir(const std::string& path) {
-    return !path.empty() && path.front() == '/' ? path : ProgramDir() + path;
-}
-
-} // namespace
-
 bool OpenMoveSet(CMoveLibrary& library, const std::string& path) {
     library.Clear();
     std::error_code error;
@@ -94,9 +87,10 @@ bool OpenMoveSet(CMoveLibrary& library, const std::string& path) {
 }
 
 bool SaveMoveSet(const CMoveLibrary& library, const std::string& path) {
-    if (library.Save(path))
+    std::string error;
+    if (library.Save(path, &error))
         return true;
-    ShowMessage(FormatS("Could not save %s", FromProgramDir(path)));
+    ShowMessage(CouldNotSave(FromProgramDir(path), error));
     return false;
 }
 

@@ -54,7 +54,8 @@ bool CanAddLibraryMove(const CMoveLibrary& library);
 // gives the moves library back and false: the editor must not open on it, or its "&Ok"
 // would overwrite the file with nothing.
 bool OpenMoveSet(CMoveLibrary& library, const std::string& path);
-// "&Ok": writes the library to the file; "Could not save %s" and false when it cannot.
+// "&Ok": writes the library to the file; "Could not save %s: <reason>" and false when it
+// cannot.
 bool SaveMoveSet(const CMoveLibrary& library, const std::string& path);
 // After the editor: the library emptied and loaded again from moves/moves.qms (with the
 // moves file message when it cannot be read).

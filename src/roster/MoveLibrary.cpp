@@ -9,17 +9,6 @@
 
 namespace qorv {
 
-namespace {
-
-// A relative path is taken from the program directory.
-std::string FromProgramDir(const std::string& path) {
-    if (!path.empty() && path.front() == '/')
-        return path;
-    return ProgramDir() + path;
-}
-
-} // namespace
-
 void CMoveLibrary::Append(std::unique_ptr<CMove> move) {
     if (move)
         m_moves.push_back(std::move(move));

@@ -6,6 +6,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 
 namespace qorv {
 
@@ -211,8 +212,9 @@ bool ExportWrestlerForm(const SWrestlerForm& form, const CWrestler& wrestler,
     const auto path = Desktop().ChooseSaveFile(InterchangeFileChoice());
     if (!path)
         return false;
-    if (!ExportWrestler(copy, *path)) {
-        ShowMessage(FormatS("Could not save %s", *path));
+    std::string error;
+    if (!ExportWrestler(copy, *path, &error)) {
+        ShowMessage(CouldNotSave(*path, error));
         return false;
     }
     return true;

@@ -38,7 +38,7 @@ std::optional<std::string> BookCardFile(const std::string& path, CFederation& fe
 std::string CardFileText(const CCard& card, const CFederation& federation);
 
 // Writes CardFileText to `path` through a temporary file; the error text ("Could not save
-// <path>") on failure.
+// <path>: <reason>") on failure.
 std::optional<std::string> SaveCardFile(const std::string& path, const CCard& card,
                                         const CFederation& federation);
 

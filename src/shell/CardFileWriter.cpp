@@ -129,8 +129,9 @@ std::string CardFileText(const CCard& card, const CFederation& federation) {
 
 std::optional<std::string> SaveCardFile(const std::string& path, const CCard& card,
                                         const CFederation& federation) {
-    if (!WriteFileSafely(path, CardFileText(card, federation)))
-        return "Could not save " + path;
+    std::string error;
+    if (!WriteFileSafely(path, CardFileText(card, federation), &error))
+        return CouldNotSave(path, error);
     return std::nullopt;
 }
 

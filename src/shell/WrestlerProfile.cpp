@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 #include "roster/WrestlerEditing.h"
 #include "runner/CardRunner.h"
 
@@ -19,8 +20,9 @@ bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFeder
     }
     StoreWrestlerForm(form, wrestler, true);
     std::string path;
-    if (!WriteProfilePage(wrestler, federation, &path)) {
-        ShowMessage(FormatS("Could not save %s", path));
+    std::string error;
+    if (!WriteProfilePage(wrestler, federation, &path, &error)) {
+        ShowMessage(CouldNotSave(path, error));
         return false;
     }
     if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)

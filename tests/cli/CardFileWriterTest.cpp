@@ -125,7 +125,7 @@ TEST_F(CCardFileWriterTest, GimmickOutsideTheProgramDirectoryKeepsItsWholePathAn
     EXPECT_EQ(back.m_entries[0]->m_gimmickPath, root + "elsewhere.q3g");
 
     EXPECT_EQ(SaveCardFile(root + "missing/card.json", card, federation),
-              "Could not save " + root + "missing/card.json");
+              "Could not save " + root + "missing/card.json" + ": no such file or directory");
     ASSERT_EQ(SaveCardFile(root + "card.json", card, federation), std::nullopt);
     CCard fromFile;
     EXPECT_EQ(BookCardFile(root + "card.json", federation, fromFile), std::nullopt);

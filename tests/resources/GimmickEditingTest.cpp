@@ -19,7 +19,7 @@ TEST_F(GimmickEditingFile, SaveRefusesInOrderThenWritesWhatReadsBack) {
 
     g.m_locations[0].m_name = "Ring";
     EXPECT_EQ(SaveEditedGimmick(g, "Cage", Path("missing/g.q3g")),
-              "Could not save " + Path("missing/g.q3g"));
+              "Could not save " + Path("missing/g.q3g") + ": no such file or directory");
     EXPECT_EQ(SaveEditedGimmick(g, "Cage\nMatch", Path("gimmicks/g.q3g")), std::nullopt);
 
     CGimmick back;

@@ -35,7 +35,8 @@ TEST_F(LineEditingFile, BankKeepsAnEditOnALineChangeAndLosesItOnACategoryChange)
 TEST_F(LineEditingFile, BankThatCannotBeWrittenIsReported) {
     std::filesystem::remove_all(Path("commentary"));
     CBankEditing editing("x.qcm");
-    EXPECT_EQ(editing.Save("text"), "Could not save " + CCommentaryBank::PathFor("x.qcm"));
+    EXPECT_EQ(editing.Save("text"), "Could not save " + CCommentaryBank::PathFor("x.qcm") +
+                                        ": no such file or directory");
     EXPECT_EQ(editing.Bank().m_lines[0][0], "text");
 }
 
@@ -48,7 +49,7 @@ TEST_F(LineEditingFile, CommercialsKeep198CharactersAndReportAFailedWrite) {
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)[1], "two");
     EXPECT_EQ(editing.Save("two", Path("missing/")),
-              "Could not save " + Path("missing/") + "com.dat");
+              "Could not save " + Path("missing/") + "com.dat" + ": no such file or directory");
 }
 
 TEST(LineEditing, ListTexts) {

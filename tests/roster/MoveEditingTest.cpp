@@ -78,6 +78,12 @@ TEST_F(MoveEditingTest, MoveSetOpensEmptyWhenMissingAndSavesInLibraryOrder) {
     armbar.m_name = "Armbar";
     library.Append(armbar);
     ASSERT_TRUE(SaveMoveSet(library, m_dir.Path("moves/new.qms")));
+    EXPECT_TRUE(m_seam.desktop.messages.empty());
+    EXPECT_FALSE(SaveMoveSet(library, m_dir.Path("gone/new.qms")));
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "Could not save " + m_dir.Path("gone/new.qms") + ": no such file or directory");
+    m_seam.desktop.messages.clear();
     CMoveLibrary back;
     ASSERT_TRUE(OpenMoveSet(back, m_dir.Path("moves/new.qms")));
     ASSERT_EQ(back.Count(), 2);

@@ -310,7 +310,8 @@ TEST_F(WrestlerEditingTest, ExportWritesTheFormAndLeavesTheRecordAlone) {
 
     m_seam.desktop.files.push_back(m_dir.Path("no/such/folder/out.qim"));
     EXPECT_FALSE(ExportWrestlerForm(form, m_edited, m_federation));
-    EXPECT_EQ(Messages().back(), "Could not save " + m_dir.Path("no/such/folder/out.qim"));
+    EXPECT_EQ(Messages().back(), "Could not save " + m_dir.Path("no/such/folder/out.qim") +
+                                     ": no such file or directory");
 }
 
 TEST(EditorText, DropsFieldAndLineEndsAndClipsWithoutSplittingACharacter) {

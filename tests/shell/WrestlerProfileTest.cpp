@@ -86,7 +86,8 @@ TEST_F(WrestlerProfileTest, RefusedOrUnwritablePagesSaySoAndOpenNothing) {
     EXPECT_FALSE(WriteWrestlerProfile(form, m_wrestler, m_federation));
     ASSERT_EQ(m_seam.desktop.messages.size(), 2u);
     EXPECT_EQ(m_seam.desktop.messages[0].text, kWrestlerExists);
-    EXPECT_EQ(m_seam.desktop.messages[1].text, "Could not save " + m_dir + "/missing/Deuce.htm");
+    EXPECT_EQ(m_seam.desktop.messages[1].text,
+              "Could not save " + m_dir + "/missing/Deuce.htm" + ": no such file or directory");
     EXPECT_TRUE(m_seam.desktop.opened.empty());
 }
 

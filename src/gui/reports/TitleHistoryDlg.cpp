@@ -4,6 +4,7 @@
 
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
+#include "roster/TextLines.h"
 
 namespace qorv::gui {
 
@@ -50,8 +51,9 @@ void CTitleHistoryDlg::done(int result) {
             // The lines go back to their own federation's file, never to the new one's.
             CFederation owner;
             owner.m_path = m_path.substr(0, m_path.size() - 4);
-            if (!WriteTitleHistory(owner, m_list.Lines()))
-                ShowMessage("Could not save " + m_path);
+            std::string error;
+            if (!WriteTitleHistory(owner, m_list.Lines(), &error))
+                ShowMessage(CouldNotSave(m_path, error));
         }
     }
     QDialog::done(result);
