@@ -225,6 +225,10 @@ void CMainFrame::BookEvent() {
         ShowMessage(*refusal);
         return;
     }
+    // An open title-history window writes its lines back when it closes; left open over a
+    // run, it would write over the lines the run adds.
+    if (m_titleHistoryWindow)
+        m_titleHistoryWindow->close();
     RunBookCard(this, *m_federation);
     m_rosterList->Rebuild();
 }

@@ -6,6 +6,7 @@
 #include "gui/QorvApp.h"
 #include "gui/RosterList.h"
 
+#include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
@@ -13,12 +14,16 @@
 #include "shell/TypedCodes.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace qorv;
 using namespace qorv::gui;
@@ -270,6 +275,34 @@ private slots:
         AddWrestler(frame.Federation(), "B");
         frame.BookEvent();
         QCOMPARE(m_seam->Desktop().messages.back().text, std::string(kCrewToBook));
+    }
+
+    void bookEventClosesTheTitleHistoryWindowFirst() {
+        const std::filesystem::path fed = m_seam->Path("fed.qfd");
+        std::filesystem::copy_file(QORV_SOURCE_DIR "/data/samples/sample.qfd", fed);
+        CMainFrame frame;
+        QVERIFY(frame.Federation().Load(fed.string()));
+        const std::string history = TitleHistoryPath(frame.Federation());
+        std::ofstream(history) << "A wins X title on 1/2/2026\nB wins X title on 1/3/2026\n";
+        frame.TitleHistory();
+        QPointer<QDialog> window = frame.findChild<QDialog*>();
+        QVERIFY(window && window->isVisible());
+        test::Child<QListWidget>(window, "lines")->setCurrentRow(0);
+        test::Click(window, "deleteLine");
+
+        bool booked = false;
+        std::string whenBooking;
+        test::OnNextModal(
+            [&](QWidget* dialog) {
+                whenBooking = test::FileText(history);
+                test::Click(dialog, "close");
+            },
+            &booked);
+        frame.BookEvent();
+        QVERIFY(booked);
+        // What a run adds goes after the lines the window wrote back.
+        QCOMPARE(whenBooking, std::string("B wins X title on 1/3/2026\n"));
+        QTRY_VERIFY(!window);
     }
 
     void helpOpensTheBundledManual() {
