@@ -138,8 +138,8 @@ void CMatchDlg::accept() {
             choice.winner = b - 1;
     choice.wayOption = std::max(0, m_ui->winsBy->currentIndex());
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        // Flags left on a wrestler since picked as a participant are not shown; drop them
-        // rather than refuse the match for them.
+        // A participant's flags, set before he was picked and no longer shown, are
+        // dropped rather than refusing the match for them.
         if (TakesPart(m_entry.m_kind, choice.participants, r, m_federation))
             continue;
         SRunIn runIn{r, m_rows[r]};
