@@ -1,9 +1,7 @@
 // The booking rules shared by the booking dialogs and the card file.
 
-#include "cli/CliFixture.h"
+#include "cli/BookingFixture.h"
 
-#include "card/Booking.h"
-#include "platform/Program.h"
 #include "roster/Random.h"
 #include "shell/CardFile.h"
 
@@ -12,24 +10,9 @@
 namespace qorv::test {
 namespace {
 
-class CBookingTest : public CCliFixture {
+class CBookingTest : public CBookingFixture {
 protected:
-    CBookingTest() : federation(MakeFederation()), arena(MakeArena("Standard")) {
-        m_oldProgramDir = ProgramDir();
-        SetProgramDir(dir);
-        empty.m_name = "Nowhere";
-    }
-    ~CBookingTest() override { SetProgramDir(m_oldProgramDir); }
-
-    int W(const std::string& name) { return federation.FindWrestler(name); }
-    int T(const std::string& name) { return federation.FindTeam(name); }
-
-    SMatchChoice Choice(std::vector<int> participants) {
-        SMatchChoice choice;
-        choice.participants = std::move(participants);
-        choice.gimmickPath = dir + "gimmicks/standard.q3g";
-        return choice;
-    }
+    CBookingTest() { empty.m_name = "Nowhere"; }
 
     std::unique_ptr<CCardEntry> Entry(int kind) {
         auto entry = std::make_unique<CCardEntry>();
@@ -37,10 +20,7 @@ protected:
         return entry;
     }
 
-    CFederation federation;
-    CGimmick arena; // options: 1 pin, 2 submission, 3 DQ at Ring; 4 count-out at Floor
     CGimmick empty;
-    std::string m_oldProgramDir;
 };
 
 TEST_F(CBookingTest, ThreeAndFourWayKindsDrawTheirFinishAtBookingTheOthersAtTheRun) {

@@ -1,33 +1,15 @@
 // The card file writer: what it writes books back into the same card.
 
-#include "cli/CliFixture.h"
+#include "cli/BookingFixture.h"
 
-#include "card/Booking.h"
-#include "platform/Program.h"
 #include "roster/Random.h"
 #include "shell/CardFile.h"
 
 namespace qorv::test {
 namespace {
 
-class CCardFileWriterTest : public CCliFixture {
+class CCardFileWriterTest : public CBookingFixture {
 protected:
-    CCardFileWriterTest() : federation(MakeFederation()), arena(MakeArena("Standard")) {
-        m_oldProgramDir = ProgramDir();
-        SetProgramDir(dir);
-    }
-    ~CCardFileWriterTest() override { SetProgramDir(m_oldProgramDir); }
-
-    int W(const std::string& name) { return federation.FindWrestler(name); }
-    int T(const std::string& name) { return federation.FindTeam(name); }
-
-    SMatchChoice Choice(std::vector<int> participants) {
-        SMatchChoice choice;
-        choice.participants = std::move(participants);
-        choice.gimmickPath = dir + "gimmicks/standard.q3g";
-        return choice;
-    }
-
     CCardEntry& Add(int kind) {
         auto entry = std::make_unique<CCardEntry>();
         entry->m_kind = kind;
@@ -71,10 +53,7 @@ protected:
                        federation, Add(kTournament));
     }
 
-    CFederation federation;
-    CGimmick arena;
     CCard card;
-    std::string m_oldProgramDir;
 };
 
 TEST_F(CCardFileWriterTest, EveryKindBooksBackIntoTheSameEntries) {

@@ -155,14 +155,18 @@ protected:
     // run as root, whom file permissions do not stop (the temporary directory is opened
     // to everyone for it).
     SProcessResult Cli(const std::vector<std::string>& args, bool unprivileged = false) {
-        const std::string outPath = root + "stdout.txt";
-        const std::string errPath = root + "stderr.txt";
+        return Finish(Start(args, unprivileged));
+    }
+
+    // Starts qorv-cli as Cli does, without waiting: its output goes to stdout.txt and
+    // stderr.txt of the temporary directory. The process id, or -1 when it did not start.
+    pid_t Start(const std::vector<std::string>& args, bool unprivileged = false) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 1, OutPath().c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, ErrPath().c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
         std::vector<std::string> strings = {QORV_CLI_PATH};
         if (unprivileged && ::geteuid() == 0) {
@@ -186,17 +190,27 @@ protected:
             env.push_back(s.data());
         env.push_back(nullptr);
         pid_t pid = 0;
+        const bool started =
+            posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started ? pid : -1;
+    }
+
+    // Waits for a process that Start began (status -1 when it did not start or did not
+    // exit) and reads what it wrote.
+    SProcessResult Finish(pid_t pid) {
         SProcessResult result;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
+        if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = Read(outPath);
-        result.err = Read(errPath);
+        result.out = Read(OutPath());
+        result.err = Read(ErrPath());
         return result;
     }
+    std::string OutPath() const { return root + "stdout.txt"; }
+    std::string ErrPath() const { return root + "stderr.txt"; }
 
     // A run of `card` (a name in the temporary directory, where the program runs) with the
     // fixture's program directory and federation.

@@ -248,33 +248,15 @@ TEST_F(COddsTest, AMessageOfTheRunsIsShownOnceWhateverTheJobs) {
 
 TEST_F(COddsTest, CtrlCStopsWithThePartialFiguresOfTheFirstSeeds) {
     WriteCard(kOpenCard);
-    const std::string outPath = root + "odds.out";
-    const std::string errPath = root + "odds.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
-    std::vector<std::string> strings = {QORV_CLI_PATH, "odds",          "card.json", "--fed",
-                                        "fed.qfd",     "--program-dir", "prog",      "--runs",
-                                        "10000000",    "--jobs",        "2",         "--json"};
-    std::vector<char*> argv;
-    for (std::string& s : strings)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, QORV_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Start({"odds", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
+                             "--runs", "10000000", "--jobs", "2", "--json"});
+    ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     kill(pid, SIGINT);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const SProcessResult result = Finish(pid);
+    ASSERT_EQ(result.status, 130);
 
-    const json figures = json::parse(Read(outPath));
+    const json figures = json::parse(result.out);
     EXPECT_EQ(figures["partial"], true);
     EXPECT_EQ(figures["runs_asked"], 10000000);
     const long long done = figures["runs"];
