@@ -13,6 +13,7 @@ CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* paren
       m_list(federation), m_path(TitleHistoryPath(federation)) {
     m_ui->setupUi(this);
     setModal(false);
+    // Wide enough for a whole history line in the desktop font; the height is in the form.
     m_ui->lines->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     Fill();
     connect(m_ui->deleteLine, &QPushButton::clicked, this, &CTitleHistoryDlg::Delete);
