@@ -10,7 +10,7 @@
 #include "World.h"
 
 #include "cli/Commands.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Random.h"
 #include "runner/CardRunner.h"
 #include "runner/Odds.h"

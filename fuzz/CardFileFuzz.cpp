@@ -5,9 +5,9 @@
 
 #include "card/Card.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
 #include <memory>
 

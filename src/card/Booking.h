@@ -116,4 +116,11 @@ std::optional<std::string> BookCrewChange(const std::array<int, 4>& commentators
 // A commercial break has no dialog: only its list text.
 void BookCommercialBreak(CCardEntry& entry);
 
+inline constexpr const char* kTwoWrestlersToBook = "There must be two wrestlers to book a card";
+inline constexpr const char* kCrewToBook =
+    "You must have a commentator and a referee to book a card";
+// "Book Event": why no card can be booked on the federation (fewer than two wrestlers, no
+// commentator or no referee), or nullopt.
+std::optional<std::string> BookEventRefusal(const CFederation& federation);
+
 } // namespace qorv

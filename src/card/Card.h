@@ -2,6 +2,7 @@
 // The card: an ordered list of up to 100 entries (matches and segments), with the entry
 // kinds, the way codes of a finish, the way options and the list texts.
 
+#include "formats/ReportFormats.h"
 #include "roster/Records.h"
 
 #include <array>
@@ -91,7 +92,7 @@ public:
     static constexpr std::size_t kEventNameWidth = 48;
 
     std::string m_eventName;
-    bool m_forWeb = true;
+    EReportFormat m_format = EReportFormat::Html;
     std::array<std::unique_ptr<CCardEntry>, kMaxEntries> m_entries;
     int m_entryCount = 0;
     bool m_hasRun = false;

@@ -40,19 +40,6 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFederation(const std::string& path, CFederation& federation) {
-    std::string data;
-    std::string reason;
-    if (!ReadWholeFile(path, data, &reason))
-        return path + ": the federation file cannot be read: " + reason;
-    CLineReader in(std::move(data), path);
-    std::string error;
-    if (!federation.Read(in, &error))
-        return error.starts_with(path) ? error : path + ": " + error;
-    federation.m_path = path;
-    return std::nullopt;
-}
-
 int Usage(std::ostream& err, const std::string& problem) {
     err << "qorv-cli: " << problem << " (qorv-cli --help shows the usage)\n";
     return kExitBadUsage;

@@ -28,22 +28,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
                                           const std::set<std::string>& flagOptions,
                                           SArguments& parsed);
 
-// A whole number from 0 to 4294967295, or nullopt.
-std::optional<std::uint32_t> ParseSeed(const std::string& text);
-
 // "qorv-cli: <problem> (qorv-cli --help shows the usage)"; returns the bad-usage status.
 int Usage(std::ostream& err, const std::string& problem);
 // The line on standard error; returns the bad-input status.
 int Refuse(std::ostream& err, const std::string& line);
-
-// Reads the federation file; the error line (naming the path and why), or nullopt.
-std::optional<std::string> ReadFederation(const std::string& path, CFederation& federation);
-
-// What run does before the run: reads the federation, makes the checks of "Book Event",
-// seeds the generator from the clock and books the card file; `programDirNote` ends a
-// refusal about a gimmick looked for in the program directory. The error line, or nullopt.
-std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card,
-                                          const std::string& programDirNote = {});
 
 } // namespace qorv

@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
 #include "card/Card.h"
+#include "card/CardFile.h"
+#include "cli/CliDesktop.h"
 #include "cli/CommandLine.h"
 #include "cli/Help.h"
 #include "cli/ListCommand.h"
@@ -8,98 +10,27 @@
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
-#include "shell/CardFile.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
 
-extern char** environ;
-
 namespace qorv {
 
 namespace {
 
 constexpr const char* kVersion = "4.1.0"; // the version of Qorv Pro it belongs to
-
-// The clock of a run: the calendar time or the --seed value, today or the --date value;
-// a command-line run never pauses.
-class CCliClock final : public IClock {
-public:
-    CCliClock(std::optional<std::uint32_t> seed, std::optional<SDate> date)
-        : m_seed(seed), m_date(date) {}
-    std::uint32_t Seconds() override {
-        return m_seed ? *m_seed : static_cast<std::uint32_t>(std::time(nullptr));
-    }
-    SDate Today() override {
-        if (m_date)
-            return *m_date;
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    }
-    void Wait(int) override {}
-
-private:
-    std::optional<std::uint32_t> m_seed;
-    std::optional<SDate> m_date;
-};
-
-// Messages go to standard error, one line each; questions are answered No; a document is
-// opened with xdg-open, run directly (no shell) with the path as its one argument.
-class CCliDesktop final : public IDesktop {
-public:
-    explicit CCliDesktop(std::ostream& err) : m_err(err) {}
-    void Message(const std::string& title, const std::string& text, EIcon) override {
-        m_err << title << ": " << OneLine(text) << '\n';
-    }
-    EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override {
-        Message(title, text, EIcon::Question);
-        return buttons == EButtons::Ok ? EAnswer::Ok : EAnswer::No;
-    }
-    std::optional<std::string> ChooseOpenFile(const SFileChoice&) override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFile(const SFileChoice&) override { return std::nullopt; }
-    void OpenDocument(const std::string& path) override {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // Standard output carries the report path only.
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string program = "xdg-open";
-        std::string argument = path;
-        char* argv[] = {program.data(), argument.data(), nullptr};
-        pid_t pid = 0;
-        const int failed = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (failed != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
-            m_err << path << ": the report could not be opened\n";
-    }
-
-private:
-    static std::string OneLine(std::string text) {
-        for (char& c : text)
-            if (c == '\n' || c == '\r')
-                c = ' ';
-        return text;
-    }
-    std::ostream& m_err;
-};
 
 class CStderrProgress final : public IRunProgress {
 public:
@@ -110,72 +41,6 @@ private:
     std::ostream& m_err;
 };
 
-// Installs the command line's seam for one command and removes it afterwards.
-class CSeamScope {
-public:
-    CSeamScope(IDesktop& desktop, IClock& clock) {
-        SetDesktop(&desktop);
-        SetClock(&clock);
-    }
-    ~CSeamScope() {
-        SetDesktop(nullptr);
-        SetClock(nullptr);
-    }
-    CSeamScope(const CSeamScope&) = delete;
-    CSeamScope& operator=(const CSeamScope&) = delete;
-};
-
-} // namespace
-
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    unsigned long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value > 0xFFFFFFFFull)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
-namespace {
-
-std::optional<SDate> ParseDate(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-    const int year = std::stoi(text.substr(0, 4));
-    const int month = std::stoi(text.substr(5, 2));
-    const int day = std::stoi(text.substr(8, 2));
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int days[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1])
-        return std::nullopt;
-    return SDate{year, month, day};
-}
-
-// Ends a refusal about a gimmick file looked for in the program directory: where that
-// directory came from, unless the user named it on the command line.
-std::string ProgramDirNote(const SProgramDirChoice& chosen) {
-    switch (chosen.source) {
-    case EProgramDirSource::Environment:
-        return "; the program directory " + chosen.dir + " comes from $QORV_DIR";
-    case EProgramDirSource::Settings:
-        return "; the program directory " + chosen.dir + " comes from ~/.config/Hollrane/qorv.conf";
-    case EProgramDirSource::CurrentDirectory:
-        return "; the program directory is the current directory, as neither --program-dir, "
-               "$QORV_DIR nor ~/.config/Hollrane/qorv.conf names one";
-    case EProgramDirSource::CommandLine:
-        break;
-    }
-    return "";
-}
-
 // "--help" or "-h" anywhere among a command's arguments, before a "--".
 bool AsksForHelp(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i)
@@ -183,27 +48,6 @@ bool AsksForHelp(const std::vector<std::string>& args) {
             return true;
     return false;
 }
-
-} // namespace
-
-std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card,
-                                          const std::string& programDirNote) {
-    if (auto error = ReadFederation(fedPath, federation))
-        return error;
-    // The checks of "Book Event".
-    if (federation.m_wrestlerCount < 2)
-        return fedPath + ": There must be two wrestlers to book a card";
-    if (federation.m_commentatorCount < 1 || federation.m_refereeCount < 1)
-        return fedPath + ": You must have a commentator and a referee to book a card";
-
-    // The booking dialog opens: the seed is taken here, then the entries are booked in
-    // file order, drawing where the dialogs draw.
-    Randomize();
-    return BookCardFile(cardPath, federation, card, programDirNote);
-}
-
-namespace {
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
@@ -218,13 +62,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (auto it = parsed.values.find("--seed"); it != parsed.values.end()) {
         seed = ParseSeed(it->second);
         if (!seed)
-            return Usage(err, "--seed needs a whole number from 0 to 4294967295");
+            return Usage(err, kSeedError);
     }
     std::optional<SDate> date;
     if (auto it = parsed.values.find("--date"); it != parsed.values.end()) {
         date = ParseDate(it->second);
         if (!date)
-            return Usage(err, "--date needs a date written YYYY-MM-DD");
+            return Usage(err, kDateError);
     }
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
@@ -233,7 +77,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         programDir = it->second;
 
     CCliDesktop desktop(err);
-    CCliClock clock(seed, date);
+    CRunClock clock(seed, date);
     CSeamScope seam(desktop, clock);
     const SProgramDirChoice chosen = ChooseProgramDir(programDir);
     SetProgramDir(chosen.dir);
@@ -249,7 +93,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
-        reportPath = DefaultReportPath(ProgramDir(), card->m_eventName, card->m_forWeb);
+        reportPath = DefaultReportPath(ProgramDir(), card->m_eventName,
+                                       ReportFormatOf(card->m_format).extension);
         // A program directory without its results folder gets one.
         const std::string results = ProgramDir() + "results";
         struct stat info {};
@@ -266,9 +111,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
     std::vector<std::string> historyFailures;
+    std::vector<std::string> messages;
     if (auto error = RunCardTo(*card, *federation, reportPath, quiet ? nullptr : &progress,
-                               &historyFailures))
+                               &historyFailures, &messages))
         return Refuse(err, *error);
+    for (const std::string& message : messages)
+        desktop.Message(kMessageTitle, message, EIcon::Exclamation);
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
@@ -297,7 +145,7 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
         return Usage(err, "--by needs wins, losses, ratio, name or push");
 
     CCliDesktop desktop(err);
-    CCliClock clock(std::nullopt, std::nullopt);
+    CRunClock clock;
     CSeamScope seam(desktop, clock);
     std::optional<std::string> programDir;
     if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
@@ -306,7 +154,7 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
 
     auto federation = std::make_unique<CFederation>();
     const std::string fedPath = parsed.values["--fed"];
-    if (auto error = ReadFederation(fedPath, *federation))
+    if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
     const std::string pagePath = parsed.values["--out"];
     std::string reason;
@@ -325,10 +173,10 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     const std::string outPath = parsed.values.count("--out") ? parsed.values["--out"] : fedPath;
 
     CCliDesktop desktop(err);
-    CCliClock clock(std::nullopt, std::nullopt);
+    CRunClock clock;
     CSeamScope seam(desktop, clock);
     auto federation = std::make_unique<CFederation>();
-    if (auto error = ReadFederation(fedPath, *federation))
+    if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
     std::string reason;
     if (!federation->Save(outPath, &reason))
@@ -339,7 +187,7 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
 } // namespace
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
-                              bool forWeb) {
+                              std::string_view extension) {
     std::string name = eventName;
     for (char& c : name) {
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -347,7 +195,7 @@ std::string DefaultReportPath(const std::string& programDir, const std::string& 
         if (!keep)
             c = '_';
     }
-    return programDir + "results/" + name + (forWeb ? ".htm" : ".txt");
+    return programDir + "results/" + name + "." + std::string(extension);
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

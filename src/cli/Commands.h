@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorv {
@@ -20,8 +21,8 @@ inline constexpr int kExitHistoryNotWritten = 3;
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The default report path: DIR/results/ + the event name with every byte outside
-// A-Z a-z 0-9 - _ replaced by "_" + ".htm" (web) or ".txt".
+// A-Z a-z 0-9 - _ replaced by "_" + "." + the format's extension.
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
-                              bool forWeb);
+                              std::string_view extension);
 
 } // namespace qorv

@@ -6,7 +6,7 @@
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "shell/Hints.h"
+#include "card/Hints.h"
 
 #include <nlohmann/json.hpp>
 
@@ -207,7 +207,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     std::string fedPath;
     if (auto it = parsed.values.find("--fed"); it != parsed.values.end()) {
         fedPath = it->second;
-        if (auto error = ReadFederation(fedPath, *federation))
+        if (auto error = ReadFederationFile(fedPath, *federation))
             return Refuse(err, *error);
     }
     std::vector<SListedGimmick> gimmicks;

@@ -1,18 +1,16 @@
 #include "cli/OddsCommand.h"
 
 #include "card/Card.h"
+#include "card/CardFile.h"
+#include "cli/CliDesktop.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Seam.h"
 #include "roster/Federation.h"
-#include "roster/Random.h"
-#include "roster/TextLines.h"
 #include "runner/CardRunner.h"
 #include "runner/Odds.h"
-#include "shell/CardFile.h"
-
-#include <nlohmann/json.hpp>
+#include "runner/OddsReport.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -27,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <set>
 
 namespace qorv {
 
@@ -38,8 +35,6 @@ constexpr long long kMaxRuns = 2147483647;
 constexpr int kMaxJobs = 64;
 // The exit status of a run stopped by Ctrl+C, after the partial figures.
 constexpr int kExitInterrupted = 130;
-
-constexpr const char* kWayWords[5] = {"pin", "submission", "gets-to", "countout", "dq"};
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -66,126 +61,16 @@ private:
     struct sigaction m_old {};
 };
 
-// Every reading of the clock gives the seed of the run being made; nothing pauses. The
-// date would only date title-history lines, which these runs do not write.
-class COddsClock final : public IClock {
-public:
-    std::uint32_t Seconds() override { return seed; }
-    SDate Today() override { return {}; }
-    void Wait(int) override {}
-
-    std::uint32_t seed = 1;
-};
-
-// A message of a run (a missing com.dat, say) would come once per run: each text is kept
-// once and shown after the runs, in text order, so that any number of jobs shows the same.
-class COddsDesktop final : public IDesktop {
-public:
-    void Message(const std::string& title, const std::string& text, EIcon) override {
-        std::string line = title + ": " + text;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        std::replace(line.begin(), line.end(), '\r', ' ');
-        Note(line);
-    }
-    EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override {
-        Message(title, text, EIcon::Question);
-        return buttons == EButtons::Ok ? EAnswer::Ok : EAnswer::No;
-    }
-    std::optional<std::string> ChooseOpenFile(const SFileChoice&) override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFile(const SFileChoice&) override { return std::nullopt; }
-    void OpenDocument(const std::string&) override {}
-
-    void Note(const std::string& line) {
-        if (seen.insert(line).second)
-            lines.push_back(line);
-    }
-    std::vector<std::string> lines; // in the order first seen, for a worker to pass on
-    std::set<std::string> seen;
-};
-
-class COddsSeam {
-public:
-    COddsSeam(IDesktop& desktop, IClock& clock) {
-        SetDesktop(&desktop);
-        SetClock(&clock);
-    }
-    ~COddsSeam() {
-        SetDesktop(nullptr);
-        SetClock(nullptr);
-    }
-    COddsSeam(const COddsSeam&) = delete;
-    COddsSeam& operator=(const COddsSeam&) = delete;
-};
-
-// The card and federation as read once; each run books the card afresh on a fresh copy of
-// the federation, exactly as `run` would with that seed.
-struct SOddsSource {
-    std::string cardPath;
-    std::string cardText;
-    std::string fedPath;
-    std::string fedText;
-    // Banks and gimmicks as the runs of this process read them.
-    SRunFiles files;
-};
-
-std::optional<std::vector<SEntryResult>> RunSeed(SOddsSource& source, COddsClock& clock,
-                                                 std::uint32_t seed) {
-    auto federation = std::make_unique<CFederation>();
-    CLineReader in(source.fedText);
-    if (!federation->Read(in))
-        return std::nullopt;
-    federation->m_path = source.fedPath;
-    clock.seed = seed;
-    Randomize();
-    auto card = std::make_unique<CCard>();
-    if (BookCardText(source.cardText, source.cardPath, *federation, *card))
-        return std::nullopt;
-    return RunCardForOdds(*card, *federation, &source.files);
-}
-
-// What the runs came to: the counts, the runs in order from the first seed (a run that
-// finished out of turn waits until those before it are in), and how it ended.
-struct SOddsProgress {
-    SOddsProgress(COdds& odds, std::uint32_t firstSeed, long long runs, bool quiet,
-                  std::ostream& err)
-        : odds(odds), firstSeed(firstSeed), runs(runs), quiet(quiet), err(err),
-          step(std::max(1LL, runs / 10)) {}
-
-    void Done(long long index, std::vector<SEntryResult> results) {
-        waiting.emplace(index, std::move(results));
-        while (!waiting.empty() && waiting.begin()->first == odds.Runs()) {
-            odds.Add(waiting.begin()->second);
-            waiting.erase(waiting.begin());
-            if (!quiet && (odds.Runs() % step == 0 || odds.Runs() == runs))
-                err << odds.Runs() << " of " << runs << " runs done\n" << std::flush;
-        }
-    }
-
-    // Booking is the same for every seed unless a gimmick file changed under the runs.
-    void CannotBook(long long index) {
-        failure =
-            "the card could not be booked again for seed " + std::to_string(firstSeed + index);
-    }
-
-    COdds& odds;
-    std::uint32_t firstSeed;
-    long long runs;
-    bool quiet;
-    std::ostream& err;
-    long long step;
-    std::map<long long, std::vector<SEntryResult>> waiting;
-    std::optional<std::string> failure;
-};
-
 // One job: every run in this process, in seed order.
-void RunInProcess(SOddsSource& source, COddsClock& clock, SOddsProgress& progress) {
-    for (long long i = 0; i < progress.runs && !g_interrupted; ++i) {
-        auto results = RunSeed(source, clock, static_cast<std::uint32_t>(progress.firstSeed + i));
+void RunInProcess(SOddsSource& source, CRunClock& clock, COddsCollector& collector) {
+    for (long long i = 0; i < collector.RunsAsked() && !g_interrupted; ++i) {
+        auto results =
+            RunOddsSeed(source, clock, static_cast<std::uint32_t>(collector.FirstSeed() + i));
         if (!results) {
-            progress.CannotBook(i);
+            collector.CannotBook(i);
             return;
         }
-        progress.Done(i, std::move(*results));
+        collector.Done(i, std::move(*results));
     }
 }
 
@@ -207,16 +92,16 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-[[noreturn]] void Worker(int fd, int worker, int jobs, SOddsSource& source, COddsClock& clock,
-                         COddsDesktop& desktop, std::uint32_t firstSeed, long long runs) {
+[[noreturn]] void Worker(int fd, int worker, int jobs, SOddsSource& source, CRunClock& clock,
+                         CCliDesktop& desktop, std::uint32_t firstSeed, long long runs) {
     signal(SIGINT, SIG_IGN);
     std::size_t messagesSent = 0;
     std::vector<std::int32_t> record;
     for (long long i = worker; i < runs; i += jobs) {
-        auto results = RunSeed(source, clock, static_cast<std::uint32_t>(firstSeed + i));
+        auto results = RunOddsSeed(source, clock, static_cast<std::uint32_t>(firstSeed + i));
         record.clear();
-        for (; messagesSent < desktop.lines.size(); ++messagesSent) {
-            const std::string& line = desktop.lines[messagesSent];
+        for (; messagesSent < desktop.Lines().size(); ++messagesSent) {
+            const std::string& line = desktop.Lines()[messagesSent];
             const std::int32_t head[2] = {kRecordMessage, static_cast<std::int32_t>(line.size())};
             if (!WriteAll(fd, head, sizeof head) || !WriteAll(fd, line.data(), line.size()))
                 ::_exit(1);
@@ -238,7 +123,7 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
 }
 
 // Reads what one worker has written so far; complete records are taken out of `buffer`.
-void TakeRecords(std::string& buffer, SOddsProgress& progress, COddsDesktop& desktop) {
+void TakeRecords(std::string& buffer, COddsCollector& progress, CCliDesktop& desktop) {
     std::size_t at = 0;
     auto number = [&](std::size_t k) {
         std::int32_t value = 0;
@@ -279,8 +164,8 @@ void TakeRecords(std::string& buffer, SOddsProgress& progress, COddsDesktop& des
 
 // The runs spread over `jobs` worker processes: worker w makes the runs w, w + jobs, ...
 // and sends each result back on its own pipe.
-void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop& desktop,
-                  SOddsProgress& progress) {
+void RunInWorkers(int jobs, SOddsSource& source, CRunClock& clock, CCliDesktop& desktop,
+                  COddsCollector& progress) {
     struct SWorker {
         pid_t pid = -1;
         int fd = -1;
@@ -290,7 +175,7 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
     for (int w = 0; w < jobs; ++w) {
         int fds[2];
         if (::pipe(fds) != 0) {
-            progress.failure = std::string("no pipe for a worker: ") + std::strerror(errno);
+            progress.Fail(std::string("no pipe for a worker: ") + std::strerror(errno));
             break;
         }
         const pid_t pid = ::fork();
@@ -298,12 +183,12 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
             ::close(fds[0]);
             for (int k = 0; k < w; ++k)
                 ::close(workers[k].fd);
-            Worker(fds[1], w, jobs, source, clock, desktop, progress.firstSeed, progress.runs);
+            Worker(fds[1], w, jobs, source, clock, desktop, progress.FirstSeed(), progress.RunsAsked());
         }
         ::close(fds[1]);
         if (pid < 0) {
             ::close(fds[0]);
-            progress.failure = std::string("no worker process: ") + std::strerror(errno);
+            progress.Fail(std::string("no worker process: ") + std::strerror(errno));
             break;
         }
         workers[w].pid = pid;
@@ -316,12 +201,12 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
         for (const SWorker& worker : workers)
             if (worker.fd >= 0)
                 waiting.push_back({worker.fd, POLLIN, 0});
-        if (waiting.empty() || g_interrupted || progress.failure)
+        if (waiting.empty() || g_interrupted || progress.Failure())
             break;
         if (::poll(waiting.data(), waiting.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            progress.failure = std::string("waiting for the workers: ") + std::strerror(errno);
+            progress.Fail(std::string("waiting for the workers: ") + std::strerror(errno));
             break;
         }
         for (SWorker& worker : workers) {
@@ -344,7 +229,7 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
         }
     }
 
-    const bool stopping = g_interrupted || progress.failure;
+    const bool stopping = g_interrupted || progress.Failure();
     for (SWorker& worker : workers) {
         if (worker.fd >= 0)
             ::close(worker.fd);
@@ -356,8 +241,8 @@ void RunInWorkers(int jobs, SOddsSource& source, COddsClock& clock, COddsDesktop
         while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
         }
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!clean && !stopping && !progress.failure)
-            progress.failure = "a worker process stopped before its runs were done";
+        if (!clean && !stopping)
+            progress.Fail("a worker process stopped before its runs were done");
     }
 }
 
@@ -366,186 +251,6 @@ std::optional<long long> ParseCount(const std::string& text, long long low, long
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return *value;
-}
-
-const char* KindWord(int kind) {
-    return kind >= 0 && kind < kEntryKindCount ? kCardFileKindNames[kind] : "";
-}
-
-// The rows of a share table in the order shown: most runs first, ties in booking order.
-std::vector<std::pair<int, long long>> WinRows(const SEntryOdds& entry) {
-    std::vector<std::pair<int, long long>> rows;
-    std::set<int> listed;
-    for (int index : entry.participants) {
-        if (!listed.insert(index).second)
-            continue;
-        const auto found = entry.wins.find(index);
-        rows.emplace_back(index, found == entry.wins.end() ? 0 : found->second);
-    }
-    for (const auto& [index, runs] : entry.wins)
-        if (index >= 0 && listed.insert(index).second)
-            rows.emplace_back(index, runs);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return rows;
-}
-
-std::vector<std::pair<std::pair<int, int>, long long>> FinishRows(const SEntryOdds& entry) {
-    std::vector<std::pair<std::pair<int, int>, long long>> rows(entry.finishes.begin(),
-                                                                entry.finishes.end());
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return rows;
-}
-
-std::string NameOf(const SEntryOdds& entry, int index) {
-    const auto found = entry.names.find(index);
-    return found == entry.names.end() ? "roster #" + std::to_string(index + 1) : found->second;
-}
-
-long long NoWinner(const SEntryOdds& entry) {
-    const auto found = entry.wins.find(-1);
-    return found == entry.wins.end() ? 0 : found->second;
-}
-
-struct SOddsHeader {
-    std::string event;
-    long long runsAsked = 0;
-    long long runsDone = 0;
-    std::uint32_t firstSeed = 1;
-    bool partial = false;
-};
-
-std::string SeedsText(const SOddsHeader& header) {
-    const long long last = header.firstSeed + header.runsDone - 1;
-    if (header.runsDone == 0)
-        return "no run finished";
-    if (header.runsDone == 1)
-        return "seed " + std::to_string(header.firstSeed);
-    return "seeds " + std::to_string(header.firstSeed) + " to " + std::to_string(last);
-}
-
-std::string Padded(const std::string& text, std::size_t width) {
-    return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-void WriteText(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
-    const long long runs = header.runsDone;
-    if (header.partial)
-        out << "Partial figures: stopped after " << runs << " of " << header.runsAsked << " runs";
-    else
-        out << runs << (runs == 1 ? " run" : " runs");
-    out << " of \"" << header.event << "\", " << SeedsText(header)
-        << "; qorv-cli run --seed K repeats the run of seed K.\n";
-    if (runs == 0)
-        return;
-
-    const std::size_t countWidth = std::to_string(runs).size();
-    struct SRow {
-        std::string label;
-        long long count;
-    };
-    int number = 0;
-    for (const SEntryOdds& entry : odds.Entries()) {
-        ++number;
-        if (entry.kind == EOddsKind::Segment)
-            continue;
-        std::vector<SRow> wins;
-        for (const auto& [index, count] : WinRows(entry))
-            wins.push_back({NameOf(entry, index), count});
-        if (const long long none = NoWinner(entry))
-            wins.push_back({"no winner (match not held)", none});
-        std::vector<SRow> finishes;
-        for (const auto& [key, count] : FinishRows(entry))
-            finishes.push_back({FinishName(entry, key.first, key.second), count});
-        std::vector<SRow> title;
-        if (!entry.title.empty())
-            title.push_back({"title changes hands", entry.titleChanges});
-
-        std::size_t width = 0;
-        for (const auto* rows : {&wins, &finishes, &title})
-            for (const SRow& row : *rows)
-                width = std::max(width, row.label.size());
-        auto writeRows = [&](const char* caption, const std::vector<SRow>& rows) {
-            if (rows.empty())
-                return;
-            out << "  " << caption << ":\n";
-            for (const SRow& row : rows) {
-                out << "    " << row.label << std::string(width - row.label.size() + 2, ' ')
-                    << Padded(PerCent(row.count, runs), 5) << " %  "
-                    << Padded(std::to_string(row.count), countWidth) << '\n';
-            }
-        };
-
-        out << "\nEntry " << number << ", " << KindWord(entry.entryKind) << ": " << entry.heading
-            << '\n';
-        writeRows("wins", wins);
-        writeRows("finishes", finishes);
-        writeRows("title", title);
-        if (entry.kind == EOddsKind::Match) {
-            out << "  length in exchanges: median " << Percentile(entry.lengths, 50)
-                << ", 90th percentile " << Percentile(entry.lengths, 90) << '\n';
-        }
-    }
-}
-
-nlohmann::json Share(long long count, long long runs) {
-    return {{"runs", count}, {"percent", static_cast<double>(TenthsOfPerCent(count, runs)) / 10.0}};
-}
-
-void WriteJson(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
-    using nlohmann::json;
-    const long long runs = header.runsDone;
-    json root;
-    root["event"] = header.event;
-    root["runs"] = runs;
-    root["runs_asked"] = header.runsAsked;
-    root["first_seed"] = header.firstSeed;
-    root["last_seed"] = runs > 0 ? header.firstSeed + runs - 1 : header.firstSeed;
-    root["partial"] = header.partial;
-    root["length_measure"] = "exchanges of the fight loop";
-    json entries = json::array();
-    int number = 0;
-    for (const SEntryOdds& entry : odds.Entries()) {
-        ++number;
-        if (entry.kind == EOddsKind::Segment)
-            continue;
-        json item;
-        item["entry"] = number;
-        item["kind"] = KindWord(entry.entryKind);
-        item["heading"] = entry.heading;
-        item["title"] = entry.title.empty() ? json(nullptr) : json(entry.title);
-        json wins = json::array();
-        for (const auto& [index, count] : WinRows(entry)) {
-            json row = Share(count, runs);
-            row["name"] = NameOf(entry, index);
-            wins.push_back(row);
-        }
-        item["wins"] = wins;
-        item["no_winner"] = Share(NoWinner(entry), runs);
-        if (entry.kind == EOddsKind::Match) {
-            json finishes = json::array();
-            for (const auto& [key, count] : FinishRows(entry)) {
-                json row = Share(count, runs);
-                const bool set = key.first >= kWayPin && key.first <= kWayDq;
-                row["way"] = set ? json(kWayWords[key.first]) : json(nullptr);
-                row["location"] =
-                    set && key.second >= 0 && key.second < static_cast<int>(entry.locations.size())
-                        ? json(entry.locations[key.second])
-                        : json(nullptr);
-                row["text"] = FinishName(entry, key.first, key.second);
-                finishes.push_back(row);
-            }
-            item["finishes"] = finishes;
-            item["length"] = {{"median", Percentile(entry.lengths, 50)},
-                              {"p90", Percentile(entry.lengths, 90)}};
-        }
-        if (!entry.title.empty())
-            item["title_changes"] = Share(entry.titleChanges, runs);
-        entries.push_back(item);
-    }
-    root["entries"] = entries;
-    out << root.dump(2) << '\n';
 }
 
 } // namespace
@@ -572,7 +277,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     if (auto it = parsed.values.find("--seed"); it != parsed.values.end()) {
         const auto value = ParseSeed(it->second);
         if (!value)
-            return Usage(err, "--seed needs a whole number from 0 to 4294967295");
+            return Usage(err, kSeedError);
         firstSeed = *value;
     }
     if (firstSeed + runs - 1 > 0xFFFFFFFFLL)
@@ -586,34 +291,40 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     jobs = std::min(jobs, runs);
 
-    SOddsSource source;
-    source.cardPath = parsed.positionals[0];
-    source.fedPath = parsed.values["--fed"];
+    const std::string cardPath = parsed.positionals[0];
+    const std::string fedPath = parsed.values["--fed"];
     std::optional<std::string> programDir;
     if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
         programDir = it->second;
 
-    COddsDesktop desktop;
-    COddsClock clock;
-    COddsSeam seam(desktop, clock);
-    SetProgramDir(ResolveProgramDir(programDir));
+    CCliDesktop desktop(err, true);
+    CRunClock clock(firstSeed);
+    CSeamScope seam(desktop, clock);
+    const SProgramDirChoice chosen = ChooseProgramDir(programDir);
+    SetProgramDir(chosen.dir);
     SetDebugMode(false);
 
     // Booked once as run books it, for the refusals and the names; every run books again.
-    clock.seed = firstSeed;
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    if (auto error = BookCardForRun(source.cardPath, source.fedPath, *federation, *card))
+    if (auto error =
+            BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (card->m_entryCount <= 0)
         return Refuse(err, kNoEventsMessage);
-    if (!ReadWholeFile(source.cardPath, source.cardText))
-        return Refuse(err, source.cardPath + ": the card file cannot be read");
-    if (!ReadWholeFile(source.fedPath, source.fedText))
-        return Refuse(err, source.fedPath + ": the federation file cannot be read");
+    SOddsSource source;
+    if (auto error = ReadOddsSource(cardPath, fedPath, source))
+        return Refuse(err, *error);
 
     COdds odds(*card, *federation);
-    SOddsProgress progress(odds, firstSeed, runs, parsed.flags.count("--quiet") != 0, err);
+    COddsCollector progress(odds, firstSeed, runs);
+    const long long step = std::max(1LL, runs / 10);
+    if (parsed.flags.count("--quiet") == 0) {
+        progress.onProgress = [&](long long done) {
+            if (done % step == 0 || done == runs)
+                err << done << " of " << runs << " runs done\n" << std::flush;
+        };
+    }
     {
         CInterruptScope interrupts;
         out.flush();
@@ -622,10 +333,9 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             RunInProcess(source, clock, progress);
         else
             RunInWorkers(static_cast<int>(jobs), source, clock, desktop, progress);
-        for (const std::string& line : desktop.seen)
-            err << line << '\n';
-        if (progress.failure)
-            return Refuse(err, source.cardPath + ": " + *progress.failure);
+        desktop.WriteCollected();
+        if (progress.Failure())
+            return Refuse(err, cardPath + ": " + *progress.Failure());
     }
 
     SOddsHeader header;
@@ -635,9 +345,9 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     header.firstSeed = firstSeed;
     header.partial = odds.Runs() < runs;
     if (parsed.flags.count("--json"))
-        WriteJson(out, header, odds);
+        WriteOddsJson(out, header, odds);
     else
-        WriteText(out, header, odds);
+        WriteOddsText(out, header, odds);
     out.flush();
     return header.partial ? kExitInterrupted : kExitOk;
 }

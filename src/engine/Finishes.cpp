@@ -94,26 +94,26 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
         return false;
     }
     const ParticipantAt participant = teams ? TeamParticipant : SinglesParticipant;
-    const std::string ref = RefereeName(context);
+    const std::string ref = report.Escape(RefereeName(context));
 
     OpenBlock(report, context);
     if (teams) {
-        report << attacker->m_displayName << " knocks " << defender->m_displayName << " into "
+        report << Name(attacker->m_displayName) << " knocks " << Name(defender->m_displayName) << " into "
                << ref << " taking out the referee. ";
     } else {
-        report << attacker->m_displayName << " sends " << defender->m_displayName << " into " << ref
+        report << Name(attacker->m_displayName) << " sends " << Name(defender->m_displayName) << " into " << ref
                << " he goes down. ";
     }
     report << report.MoveBreak();
     Brawl(entry, context, federation, report);
 
     if (!interferers.heels.empty()) {
-        report << JoinFirstNames(interferers.heels)
+        report << Name(JoinFirstNames(interferers.heels))
                << (interferers.heels.size() > 1 ? " come" : " comes") << " to "
                << CurrentLocationName(context) << ". " << report.MoveBreak();
     }
     if (!interferers.others.empty()) {
-        report << JoinFirstNames(interferers.others)
+        report << Name(JoinFirstNames(interferers.others))
                << (interferers.others.size() > 1 ? " run" : " runs") << " to "
                << CurrentLocationName(context) << ". " << report.MoveBreak();
     }
@@ -154,7 +154,7 @@ void WriteTribute(CCardEntry& entry, CMatchContext& context, CReport& report) {
         report << kTributeCrew[i];
     }
     report << " walk to " << CurrentLocationName(context) << " to cheer on "
-           << entry.m_attacker->m_displayName << ". The fans errupt for the Hollrane crew. ";
+           << Name(entry.m_attacker->m_displayName) << ". The fans errupt for the Hollrane crew. ";
 }
 
 // The battle royal never loses its protected winner: when he is about to be eliminated,
@@ -229,19 +229,19 @@ void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         Brawl(entry, context, federation, report);
     }
-    report << entry.m_attacker->m_displayName << " goes to " << RingName(context) << ". (........."
+    report << Name(entry.m_attacker->m_displayName) << " goes to " << RingName(context) << ". (........."
            << std::to_string(countOut - 1) << ")";
     if (Random(3) == 0) {
-        report << entry.m_defender->m_displayName << " moves toward ";
+        report << Name(entry.m_defender->m_displayName) << " moves toward ";
     }
     report << "(..........." << std::to_string(countOut) << "). " << report.MoveBreak();
     context.m_countOutCount = 0;
 }
 
 void DqFinish(CCardEntry& entry, CMatchContext& context, CReport& report, bool interference) {
-    const std::string a = NameOf(entry.m_attacker);
-    const std::string d = NameOf(entry.m_defender);
-    const std::string ref = RefereeName(context);
+    const std::string a = report.Escape(NameOf(entry.m_attacker));
+    const std::string d = report.Escape(NameOf(entry.m_defender));
+    const std::string ref = report.Escape(RefereeName(context));
     switch (Random(5)) {
     case 0:
         report << d << " grabs a chair and hits " << a << " in the head. ";

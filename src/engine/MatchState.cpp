@@ -98,28 +98,28 @@ void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
     OpenBlock(report, context);
     switch (Random(11)) {
     case 0:
-        report << name << " climbs to his feet. ";
+        report << Name(name) << " climbs to his feet. ";
         break;
     case 1:
-        report << name << " moves back to his feet. ";
+        report << Name(name) << " moves back to his feet. ";
         break;
     case 2:
-        report << name << " gets back to his feet. ";
+        report << Name(name) << " gets back to his feet. ";
         break;
     case 3:
-        report << name << " is up again. ";
+        report << Name(name) << " is up again. ";
         break;
     case 4:
-        report << name << " stands up. ";
+        report << Name(name) << " stands up. ";
         break;
     case 5:
-        report << name << " is back on his feet. ";
+        report << Name(name) << " is back on his feet. ";
         break;
     case 6:
-        report << name << " gets up. ";
+        report << Name(name) << " gets up. ";
         break;
     case 7:
-        report << "Now " << name << " standing. ";
+        report << "Now " << Name(name) << " standing. ";
         break;
     default:
         return; // the block stays open, nothing is said
@@ -129,29 +129,29 @@ void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
 
 void DescribeWrestler(CWrestler& wrestler, CReport& report) {
     if (!wrestler.m_weight.empty()) {
-        report << " weighing in at " << wrestler.m_weight << " pounds,";
+        report << " weighing in at " << Name(wrestler.m_weight) << " pounds,";
     }
     if (!wrestler.m_hometown.empty()) {
-        report << " from " << wrestler.m_hometown;
+        report << " from " << Name(wrestler.m_hometown);
     }
     if (!wrestler.m_stable.empty()) {
-        report << " a member of " << wrestler.m_stable;
+        report << " a member of " << Name(wrestler.m_stable);
     }
     if (wrestler.m_escort != "None") {
-        report << " accompanied by " << wrestler.m_escort;
+        report << " accompanied by " << Name(wrestler.m_escort);
     }
     int titles = 0;
     for (const std::string& title : wrestler.m_titles) {
         if (title.empty()) {
             continue;
         }
-        report << (titles == 0 ? " he holds the " : ", ") << title;
+        report << (titles == 0 ? " he holds the " : ", ") << Name(title);
         ++titles;
     }
     if (titles > 0) {
         report << " title belt" << (titles >= 2 ? "s" : "");
     }
-    report << ", " << wrestler.m_displayName << "!!! ";
+    report << ", " << Name(wrestler.m_displayName) << "!!! ";
     if (wrestler.m_alignment == 1) {
         return;
     }

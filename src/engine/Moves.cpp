@@ -168,10 +168,10 @@ bool LiftTest(const CWrestler& attacker, const CWrestler& defender) {
 void StartChant(CReport& report, CMatchContext& context, CWrestler& wrestler) {
     OpenBlock(report, context);
     if (wrestler.m_alignment == 2) {
-        report << wrestler.m_displayName << " sucks chants start in the crowd. "
+        report << Name(wrestler.m_displayName) << " sucks chants start in the crowd. "
                << report.MoveBreak();
     } else if (wrestler.m_alignment == 0) {
-        report << wrestler.m_displayName << " chants start. " << report.MoveBreak();
+        report << Name(wrestler.m_displayName) << " chants start. " << report.MoveBreak();
     }
 }
 
@@ -191,8 +191,8 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
             const char* failure = caller == EAttemptCaller::Fight
                                       ? " but is not strong enough to lift "
                                       : " but is unable to lift ";
-            report << attacker.m_displayName << " trys for a " << move.m_name << failure
-                   << defender.m_displayName << "." << report.MoveBreak();
+            report << Name(attacker.m_displayName) << " trys for a " << move.m_name << failure
+                   << Name(defender.m_displayName) << "." << report.MoveBreak();
         }
         return false;
     }

@@ -50,7 +50,7 @@ CWrestler* MaybeThirdWrestler(const CCardEntry& entry) {
 
 void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     OpenBlock(report, context);
-    const std::string ref = RefereeName(context);
+    const std::string ref = report.Escape(RefereeName(context));
     switch (Random(4)) {
     case 0:
         report << ref << " counts. ";
@@ -73,13 +73,13 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
         return;
     }
 
-    const std::string a = NameOf(entry.m_attacker);
-    const std::string d = NameOf(entry.m_defender);
+    const std::string a = report.Escape(NameOf(entry.m_attacker));
+    const std::string d = report.Escape(NameOf(entry.m_defender));
     if (const CWrestler* third = MaybeThirdWrestler(entry)) {
         if (entry.m_kind == kThreeWay) {
-            report << third->m_displayName << " kicks " << a << " off of  " << d << ". ";
+            report << Name(third->m_displayName) << " kicks " << a << " off of  " << d << ". ";
         } else {
-            report << third->m_displayName << " attacks " << a << " stopping the count. ";
+            report << Name(third->m_displayName) << " attacks " << a << " stopping the count. ";
         }
     } else if (Random(2) == 0) {
         report << d << " kicks out. ";
@@ -91,9 +91,9 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
 
 void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     OpenBlock(report, context);
-    const std::string ref = RefereeName(context);
-    const std::string a = NameOf(entry.m_attacker);
-    const std::string d = NameOf(entry.m_defender);
+    const std::string ref = report.Escape(RefereeName(context));
+    const std::string a = report.Escape(NameOf(entry.m_attacker));
+    const std::string d = report.Escape(NameOf(entry.m_defender));
     switch (Random(4)) {
     case 0:
         report << ref << " asks " << d << " if he quits. ";
@@ -133,7 +133,7 @@ void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int 
     }
 
     if (const CWrestler* third = MaybeThirdWrestler(entry)) {
-        report << third->m_displayName << " attacks " << a << " breaking the hold. ";
+        report << Name(third->m_displayName) << " attacks " << a << " breaking the hold. ";
     } else if (Random(2) == 0) {
         report << a << " breaks the hold. ";
     } else {
@@ -149,7 +149,7 @@ void CountOutStep(CReport& report, CMatchContext& context) {
         count = 1;
     }
     if (count == 1) {
-        report << RefereeName(context) << " starts the count (.1) ";
+        report << Name(RefereeName(context)) << " starts the count (.1) ";
     } else {
         report << "(" << std::string(static_cast<std::size_t>(count), '.') << count << ") ";
     }

@@ -108,8 +108,8 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     if (!incoming) {
         return;
     }
-    const std::string o = NameOf(LegalMan(team));
-    const std::string n = incoming->m_displayName;
+    const std::string o = report.Escape(NameOf(LegalMan(team)));
+    const std::string n = report.Escape(incoming->m_displayName);
 
     OpenBlock(report, context);
     switch (Random(5)) {
@@ -126,7 +126,7 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
         report << o << " tags " << n << ". ";
         break;
     default:
-        report << o << " brings in " << n << " for " << team->m_name << ". ";
+        report << o << " brings in " << n << " for " << Name(team->m_name) << ". ";
         break;
     }
     report << report.MoveBreak();

@@ -100,8 +100,8 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     }
     OpenBlock(report, context);
 
-    const std::string a = NameOf(entry.m_attacker);
-    const std::string d = NameOf(entry.m_defender);
+    const std::string a = report.Escape(NameOf(entry.m_attacker));
+    const std::string d = report.Escape(NameOf(entry.m_defender));
     const std::vector<EWeaponUse> uses = UsesOf(weapon);
     if (!uses.empty()) {
         WriteUse(report, uses[Random(static_cast<int>(uses.size()))], a, d, weapon.m_name);
@@ -140,7 +140,7 @@ void EscortInterference(CReport& report, CCardEntry& entry, CMatchContext& conte
                     context.m_gimmick.Current().m_dq != 0;
     if (Random(2) == 0 && dq) {
         Commentate(kEventDoubleTeam, &entry, &move, context, report);
-        report << escort.m_displayName << " is interfering! ";
+        report << Name(escort.m_displayName) << " is interfering! ";
     }
     LowerBy(defender->m_health, move.m_damage);
     entry.m_attacker = attacker;

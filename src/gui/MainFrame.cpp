@@ -48,19 +48,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_ui->actionBookEvent->setShortcuts({QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C")});
     m_ui->actionExit->setShortcuts({QKeySequence("Ctrl+Q")});
 
-    // Commands whose windows are not part of this build stay visible but disabled.
-    const bool roster = RosterDialogsAvailable();
-    for (QAction* action : {m_ui->actionNewWrestler, m_ui->actionNewTeam, m_ui->actionNewTitle,
-                            m_ui->actionNewCommentator, m_ui->actionNewReferee,
-                            m_ui->actionEditSelection, m_ui->actionMoves, m_ui->actionFedOptions})
-        action->setEnabled(roster);
-    const bool resources = ResourceDialogsAvailable();
-    for (QAction* action : {m_ui->actionCommentary, m_ui->actionGimmicks, m_ui->actionCommercials})
-        action->setEnabled(resources);
-    m_ui->actionBookEvent->setEnabled(BookingDialogsAvailable());
-    m_ui->actionTitleHistory->setEnabled(ReportWindowsAvailable());
-    m_ui->actionRank->setEnabled(ReportWindowsAvailable());
-
     ConnectCommands();
     setFocusPolicy(Qt::StrongFocus);
 
@@ -267,8 +254,6 @@ void CMainFrame::AddRandomWrestler() {
     QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, wrestler.FirstName());
     m_rosterList->OpenSection(ESection::Wrestlers);
     m_rosterList->SelectRow(row);
-    if (!RosterDialogsAvailable())
-        return;
     if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, ESection::Wrestlers);

@@ -4,11 +4,11 @@
 #include "gui/Pictures.h"
 #include "gui/SplashWnd.h"
 #include "platform/Program.h"
+#include "platform/Seam.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
 
 namespace qorv::gui {
@@ -43,21 +43,18 @@ std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std
     if (parser.isSet(programDir))
         options.programDir = parser.value(programDir).toStdString();
     if (parser.isSet(seed)) {
-        bool ok = false;
-        const qulonglong value = parser.value(seed).toULongLong(&ok);
-        if (!ok || value > 0xFFFFFFFFull) {
-            *error = "--seed takes a number from 0 to 4294967295";
+        options.seed = ParseSeed(parser.value(seed).toStdString());
+        if (!options.seed) {
+            *error = kSeedError;
             return std::nullopt;
         }
-        options.seed = static_cast<std::uint32_t>(value);
     }
     if (parser.isSet(date)) {
-        const QDate day = QDate::fromString(parser.value(date), Qt::ISODate);
-        if (!day.isValid()) {
-            *error = "--date takes a date as YYYY-MM-DD";
+        options.date = ParseDate(parser.value(date).toStdString());
+        if (!options.date) {
+            *error = kDateError;
             return std::nullopt;
         }
-        options.date = SDate{day.year(), day.month(), day.day()};
     }
     return options;
 }
@@ -66,18 +63,12 @@ CQorvApp::CQorvApp() = default;
 
 CQorvApp::~CQorvApp() {
     m_mainFrame.reset();
-    if (m_seamInstalled) {
-        SetDesktop(nullptr);
-        SetClock(nullptr);
-    }
 }
 
 bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
     if (installSeam) {
-        m_clock = std::make_unique<CQtClock>(options.seed, options.date);
-        SetDesktop(&m_desktop);
-        SetClock(m_clock.get());
-        m_seamInstalled = true;
+        m_clock = std::make_unique<CRunClock>(options.seed, options.date, WaitPainted);
+        m_seam = std::make_unique<CSeamScope>(m_desktop, *m_clock);
     }
 
     auto splash = std::make_unique<CSplashWnd>(SplashPicture());

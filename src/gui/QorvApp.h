@@ -3,6 +3,7 @@
 // settles the program directory and loads the moves library, in that order.
 
 #include "gui/QtDesktop.h"
+#include "platform/Seam.h"
 
 #include <QStringList>
 
@@ -38,9 +39,9 @@ public:
 
 private:
     CQtDesktop m_desktop;
-    std::unique_ptr<CQtClock> m_clock;
+    std::unique_ptr<CRunClock> m_clock;
+    std::unique_ptr<CSeamScope> m_seam;
     std::unique_ptr<CMainFrame> m_mainFrame;
-    bool m_seamInstalled = false;
 };
 
 } // namespace qorv::gui

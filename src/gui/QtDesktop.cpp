@@ -115,20 +115,7 @@ void CQtDesktop::OpenDocument(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 
-std::uint32_t CQtClock::Seconds() {
-    if (m_seed)
-        return *m_seed;
-    return static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-SDate CQtClock::Today() {
-    if (m_date)
-        return *m_date;
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day()};
-}
-
-void CQtClock::Wait(int milliseconds) {
+void WaitPainted(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -1,7 +1,6 @@
 #pragma once
 // The platform seam on Qt: message boxes, file choosers, opening documents with the
-// desktop's default application, and the clock (with the fixed seed and date that
-// --seed and --date give).
+// desktop's default application, and the clock's pauses.
 
 #include "platform/Desktop.h"
 
@@ -22,19 +21,9 @@ public:
     void OpenDocument(const std::string& path) override;
 };
 
-class CQtClock final : public IClock {
-public:
-    CQtClock(std::optional<std::uint32_t> seed, std::optional<SDate> date)
-        : m_seed(seed), m_date(date) {}
-    std::uint32_t Seconds() override;
-    SDate Today() override;
-    // Turns the event loop while it waits, so that every window stays painted.
-    void Wait(int milliseconds) override;
-
-private:
-    std::optional<std::uint32_t> m_seed;
-    std::optional<SDate> m_date;
-};
+// A pause of the run's clock: turns the event loop while it waits, so that every window
+// stays painted.
+void WaitPainted(int milliseconds);
 
 // "desc|pattern|desc|pattern||" as Qt's "desc (pattern);;desc (pattern)"; "*.*" is "*".
 QString QtFilter(const std::string& filter);

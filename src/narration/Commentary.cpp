@@ -28,7 +28,10 @@ void RedrawNames(CCardEntry* match) {
         match->m_defender->PickAlternative(-1);
 }
 
-std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_view name) {
+// Names come out as the report writes names (escaped for a web page); places and moves are
+// the gimmick's and the library's own texts and come out as they stand.
+std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_view name,
+                                        const CReport& report) {
     if (!match)
         return std::nullopt;
     const CWrestler* wrestler = name == "ATT"   ? match->m_attacker
@@ -36,15 +39,17 @@ std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_vie
                                                 : nullptr;
     if (!wrestler)
         return std::nullopt;
-    return wrestler->m_displayName;
+    return report.Escape(wrestler->m_displayName);
 }
 
 // The names every writer that has a context knows: REF, LOC, GND.
-std::optional<std::string> ContextName(const CMatchContext* context, std::string_view name) {
+std::optional<std::string> ContextName(const CMatchContext* context, std::string_view name,
+                                       const CReport& report) {
     if (!context)
         return std::nullopt;
     if (name == "REF")
-        return context->m_referee ? std::optional(context->m_referee->m_name) : std::nullopt;
+        return context->m_referee ? std::optional(report.Escape(context->m_referee->m_name))
+                                  : std::nullopt;
     if (name == "LOC")
         return context->m_gimmick.Current().m_name;
     if (name == "GND")
@@ -143,7 +148,7 @@ int EventCategory(int event, const CMove* move, const CMatchContext& context) {
 
 void WriteHeading(CReport& report, const CCommentator* speaker) {
     report << report.LineBreak() << report.LineBreak() << report.Bold()
-           << (speaker ? speaker->m_name : std::string()) << report.BoldEnd() << " - ";
+           << Name(speaker ? speaker->m_name : std::string()) << report.BoldEnd() << " - ";
 }
 
 // A spoken line closes the play-by-play block; the speaker is named when he changes or
@@ -180,9 +185,9 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int categ
     } while (lines[i].empty());
 
     const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
-        if (auto value = WrestlerName(match, name))
+        if (auto value = WrestlerName(match, name, report))
             return value;
-        if (auto value = ContextName(context, name))
+        if (auto value = ContextName(context, name, report))
             return value;
         if (name == "MOV" && move)
             return move->m_name;
@@ -207,19 +212,20 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
     OpenBlock(report, context);
     if (k >= 0) {
         const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
-            if (auto value = WrestlerName(&match, name))
+            if (auto value = WrestlerName(&match, name, report))
                 return value;
-            if (auto value = ContextName(&context, name))
+            if (auto value = ContextName(&context, name, report))
                 return value;
             if (name == "ANN")
-                return context.m_announcer ? std::optional(context.m_announcer->m_name)
-                                           : std::nullopt;
+                return context.m_announcer
+                           ? std::optional(report.Escape(context.m_announcer->m_name))
+                           : std::nullopt;
             if (name == "EVENT")
-                return context.m_eventName;
+                return report.Escape(context.m_eventName);
             if (name == "FED")
-                return federation.m_name;
+                return report.Escape(federation.m_name);
             if (name == "OWNER")
-                return federation.m_owner;
+                return report.Escape(federation.m_owner);
             return std::nullopt;
         };
         std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 // The state every writer of one card run shares.
 
+#include "formats/ReportFormats.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
 
@@ -33,7 +34,7 @@ struct CMatchContext {
 
     std::string m_reportPath;
     std::string m_eventName;
-    bool m_forWeb = true;
+    EReportFormat m_format = EReportFormat::Html;
     CGimmick m_gimmick;
     CReferee* m_referee = nullptr;
     CCommentator* m_speaker = nullptr;
@@ -55,6 +56,9 @@ struct CMatchContext {
     // Title-history lines this run could not write, each as a whole message naming the
     // file, the line and the reason; the run goes on without them.
     std::vector<std::string> m_historyFailures;
+    // What the run has to tell the user (a missing com.dat), in order; the caller shows it
+    // once the run is over, so that no box stops a run half-way.
+    std::vector<std::string> m_messages;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

@@ -1,33 +1,35 @@
 #pragma once
-// The six fragments that let one writer serve the HTML and the plain-text report, and the
-// report text that every writer appends to.
+// The report text that every writer appends to, with the fragments and the name escape of
+// the format chosen for the run.
+
+#include "formats/ReportFormats.h"
 
 #include <string>
 #include <string_view>
 
 namespace qorv {
 
-struct CReportFormat {
-    std::string m_lineBreak;
-    std::string m_bold;
-    std::string m_boldEnd;
-    std::string m_center;
-    std::string m_centerEnd;
-    std::string m_moveBreak;
+// A name of a record, the federation or the event, written through the format's escape.
+struct SName {
+    std::string_view text;
 };
-
-// The fragments of the card's format; with "Moves in Block format" on, no move break.
-CReportFormat ChooseReportFormat(bool forWeb, bool blockFormat);
+inline SName Name(std::string_view text) {
+    return SName{text};
+}
 
 // The report being written: its text and the fragments chosen for the run.
 class CReport {
 public:
     CReport() = default;
-    explicit CReport(CReportFormat format) : m_format(std::move(format)) {}
+    explicit CReport(CReportFormat format, FEscape escape = nullptr)
+        : m_format(std::move(format)), m_escape(escape) {}
+    // The report of a run in `format`; with "Moves in Block format" on, no move break.
+    CReport(const SReportFormat& format, bool blockFormat)
+        : CReport(ChooseReportFormat(format.id, blockFormat), format.escape) {}
 
     // A report that keeps nothing written to it, for runs that are only counted.
-    static CReport Discarding(CReportFormat format) {
-        CReport report(std::move(format));
+    static CReport Discarding(const SReportFormat& format, bool blockFormat) {
+        CReport report(format, blockFormat);
         report.m_discard = true;
         return report;
     }
@@ -42,6 +44,11 @@ public:
             m_text += c;
         return *this;
     }
+    CReport& operator<<(SName name) {
+        if (!m_discard)
+            m_text += Escape(name.text);
+        return *this;
+    }
     CReport& operator<<(int value) {
         if (!m_discard)
             m_text += std::to_string(value);
@@ -49,6 +56,10 @@ public:
     }
 
     const CReportFormat& Format() const { return m_format; }
+    // `name` as the format writes a name; as it is when the format has no escape.
+    std::string Escape(std::string_view name) const {
+        return m_escape ? m_escape(name) : std::string(name);
+    }
     const std::string& LineBreak() const { return m_format.m_lineBreak; }
     const std::string& MoveBreak() const { return m_format.m_moveBreak; }
     const std::string& Bold() const { return m_format.m_bold; }
@@ -62,6 +73,7 @@ public:
 
 private:
     CReportFormat m_format;
+    FEscape m_escape = nullptr;
     std::string m_text;
     bool m_discard = false;
 };

@@ -32,7 +32,7 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
         CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
         if (!wrestler)
             return std::nullopt;
-        return wrestler->m_displayName + " ";
+        return (report ? report->Escape(wrestler->m_displayName) : wrestler->m_displayName) + " ";
     };
     const auto redraw = [&] {
         RedrawName(attacker);

@@ -1,7 +1,9 @@
 #include "pages/Rankings.h"
 
+#include "formats/ReportFormats.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 
@@ -33,7 +35,7 @@ std::optional<int> ParseRankingKey(std::string_view name) {
 std::string RankingsPage(CFederation& federation) {
     const std::string cell = Cell(federation.m_fontColor);
     std::string page =
-        "<html>\n<title>Rankings</title>\n<body bgcolor=" + federation.m_backgroundColor +
+        "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body bgcolor=" + federation.m_backgroundColor +
         ">\n<center>\n<table border=1>\n";
     page += Heading(federation.m_fontColor, 6, "Singles Roster");
     page += "<tr>" + cell + "#</td>" + cell + "Name</td>" + cell + "Height</td>" + cell +
@@ -45,8 +47,9 @@ std::string RankingsPage(CFederation& federation) {
             continue;
         wrestler->PickAlternative(0);
         page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
-                wrestler->m_displayName + "</font></td>" + cell + wrestler->m_height + "</td>" +
-                cell + wrestler->m_weight + "</td>" + cell + std::to_string(wrestler->m_wins) +
+                HtmlEscape(wrestler->m_displayName) + "</font></td>" + cell +
+                HtmlEscape(wrestler->m_height) + "</td>" + cell + HtmlEscape(wrestler->m_weight) +
+                "</td>" + cell + std::to_string(wrestler->m_wins) +
                 "</td>" + cell + std::to_string(wrestler->m_losses) + "</td></tr>\n";
     }
     page += "</table><p><table border=1>\n";
@@ -58,7 +61,7 @@ std::string RankingsPage(CFederation& federation) {
         const CTeam* team = federation.m_teams[i].get();
         if (team == nullptr)
             continue;
-        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell + team->m_name +
+        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell + HtmlEscape(team->m_name) +
                 "</font></td>" + cell + std::to_string(team->m_wins) + "</td>" + cell +
                 std::to_string(team->m_losses) + "</td></tr>\n";
     }
@@ -91,10 +94,8 @@ bool CreateRankings(CFederation& federation, int key) {
         written = WriteFileSafely(*path, RankingsPage(federation), &reason);
         if (!written)
             ShowMessage(CouldNotSave(*path, reason));
-        else if (Desktop().Ask(kMessageTitle,
-                               "Your File has been saved.\nWould you like to view it?",
-                               EButtons::YesNo) == EAnswer::Yes)
-            Desktop().OpenDocument(*path);
+        else
+            OfferToView(*path);
     }
     federation.SortWrestlers();
     federation.SortTeams();

@@ -1,5 +1,7 @@
 #include "pages/TitleHistory.h"
 
+#include "formats/ReportFormats.h"
+#include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -90,14 +92,15 @@ bool WriteTitleHistory(const CFederation& federation, const std::vector<std::str
 
 std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
     const std::string& font = federation.m_fontColor;
-    std::string page = "<html><title>" + federation.m_name +
+    std::string page = "<html><meta charset=\"utf-8\"><title>" + HtmlEscape(federation.m_name) +
                        " title history</title>\n<body bgcolor=" + federation.m_backgroundColor +
                        ">\n<center>\n";
     page += "<table border=1>\n";
-    page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" + federation.m_name +
+    page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" + HtmlEscape(federation.m_name) +
             " Title History</b></font></td></tr>\n";
     for (const std::string& line : lines)
-        page += "<tr><td>" + std::string(kFont) + font + ">" + line + "</font></td></tr>\n";
+        page += "<tr><td>" + std::string(kFont) + font + ">" + HtmlEscape(line) +
+                "</font></td></tr>\n";
     page += "</table>\n";
     return page;
 }
@@ -124,9 +127,7 @@ bool CTitleHistoryList::WriteHtml() {
         ShowMessage(CouldNotSave(path, reason));
         return false;
     }
-    if (Desktop().Ask(kMessageTitle, "Your File has been saved.\nWould you like to view it?",
-                      EButtons::YesNo) == EAnswer::Yes)
-        Desktop().OpenDocument(path);
+    OfferToView(path);
     return true;
 }
 

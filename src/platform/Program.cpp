@@ -92,4 +92,19 @@ void SetDebugMode(bool on) {
     g_debugMode = on;
 }
 
+std::string ProgramDirNote(const SProgramDirChoice& chosen) {
+    switch (chosen.source) {
+    case EProgramDirSource::Environment:
+        return "; the program directory " + chosen.dir + " comes from $QORV_DIR";
+    case EProgramDirSource::Settings:
+        return "; the program directory " + chosen.dir + " comes from ~/.config/Hollrane/qorv.conf";
+    case EProgramDirSource::CurrentDirectory:
+        return "; the program directory is the current directory, as neither --program-dir, "
+               "$QORV_DIR nor ~/.config/Hollrane/qorv.conf names one";
+    case EProgramDirSource::CommandLine:
+        break;
+    }
+    return "";
+}
+
 } // namespace qorv

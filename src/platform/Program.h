@@ -25,6 +25,9 @@ struct SProgramDirChoice {
     EProgramDirSource source = EProgramDirSource::CurrentDirectory;
 };
 SProgramDirChoice ChooseProgramDir(const std::optional<std::string>& commandLine = std::nullopt);
+// Ends a refusal about a file looked for in the program directory: where that directory
+// came from, unless the user named it on the command line (then empty).
+std::string ProgramDirNote(const SProgramDirChoice& chosen);
 
 // Reads build1/qorvdir from an INI-style settings file; nullopt when absent.
 std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath);

@@ -486,4 +486,17 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     return true;
 }
 
+std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {
+    std::string data;
+    std::string reason;
+    if (!ReadWholeFile(path, data, &reason))
+        return path + ": the federation file cannot be read: " + reason;
+    CLineReader in(std::move(data), path);
+    std::string error;
+    if (!federation.Read(in, &error))
+        return error.starts_with(path) ? error : path + ": " + error;
+    federation.m_path = path;
+    return std::nullopt;
+}
+
 } // namespace qorv

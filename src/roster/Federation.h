@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qorv {
@@ -106,6 +107,10 @@ public:
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
 };
+
+// Reads the federation file at `path` for a command: the refusal line naming the path and
+// why, or nullopt (m_path is then `path`).
+std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation);
 
 inline constexpr const char* kNotFederationFile =
     "%s is not a federation file, or is damaged (line %d)";

@@ -56,7 +56,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         WriteJoinedInProgress(context, report);
     } else {
         if (context.m_includeCommentary) {
-            report << report.Bold() << AnnouncerName(context) << report.BoldEnd()
+            report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
                    << " - The following is a " << n << " man " << context.m_gimmick.m_name
                    << " battle royal." << report.LineBreak() << report.LineBreak();
         }
@@ -88,8 +88,8 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         entry.m_wrestlerCount -= 1;
         entry.m_wrestlers[entry.m_wrestlerCount] = nullptr;
 
-        report << entry.m_defender->m_displayName << " was elimintated by "
-               << entry.m_attacker->m_displayName << ". ";
+        report << Name(entry.m_defender->m_displayName) << " was elimintated by "
+               << Name(entry.m_attacker->m_displayName) << ". ";
         Commentate(kEventEliminated, &entry, nullptr, context, report);
         if (onlyEndings && entry.m_wrestlerCount > 1 && federation.m_matchHeadings)
             WriteCenteredBold(report, "Later in the match...");
@@ -119,12 +119,12 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
 
     if (context.m_includeCommentary) {
         report << report.LineBreak() << report.LineBreak() << report.Bold()
-               << AnnouncerName(context) << report.BoldEnd()
+               << Name(AnnouncerName(context)) << report.BoldEnd()
                << " - The winner of the battle royal, ";
         winner.PickAlternative(0);
         if (titleMatch)
-            report << (defended ? "and still " : "and new ") << entry.m_title << " champion, ";
-        report << winner.m_displayName << "!!!" << report.LineBreak() << report.LineBreak();
+            report << (defended ? "and still " : "and new ") << Name(entry.m_title) << " champion, ";
+        report << Name(winner.m_displayName) << "!!!" << report.LineBreak() << report.LineBreak();
     }
 }
 

@@ -63,6 +63,8 @@ public:
     const std::string& ReportText() const { return m_report.Text(); }
     // The title-history lines the run could not write, one message each.
     const std::vector<std::string>& HistoryFailures() const;
+    // What the run has to tell the user, in order (see CMatchContext::m_messages).
+    const std::vector<std::string>& Messages() const;
     int Index() const { return m_index; }
 
 private:
@@ -91,18 +93,15 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = null
 // The command line's run: the report goes to `reportPath`; no chooser and no question.
 // Refuses an empty card and a report that cannot be created before anything runs.
 // nullopt on success, else the error text. The title-history lines that could not be
-// written (the report is saved all the same) go to `historyFailures` when given.
+// written (the report is saved all the same) go to `historyFailures` when given, what the
+// run has to tell the user to `messages`.
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
                                      const std::string& reportPath,
                                      IRunProgress* progress = nullptr,
-                                     std::vector<std::string>* historyFailures = nullptr);
+                                     std::vector<std::string>* historyFailures = nullptr,
+                                     std::vector<std::string>* messages = nullptr);
 
 // The texts the run writes that are ours to choose.
-inline constexpr const char* kFooterNotice =
-    "The matches on this card are simulated; any likeness to real events is coincidence.";
-inline constexpr const char* kHomePageLink = "<a href=http://www.hollrane.example/qorv/>";
 inline constexpr const char* kNoEventsMessage = "You must have at least one event.";
-inline constexpr const char* kSavedQuestion =
-    "Your File has been saved.\nWould you like to view it?";
 
 } // namespace qorv

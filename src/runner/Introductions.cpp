@@ -54,10 +54,10 @@ const std::string& RingName(const CMatchContext& context) {
 void WriteOpening(CCardEntry& entry, CMatchContext& context, CReport& report, const char* kindWords,
                   bool teams) {
     const std::string& gimmick = context.m_gimmick.m_name;
-    report << report.Bold() << AnnouncerName(context) << report.BoldEnd() << " - This match is "
+    report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd() << " - This match is "
            << (StartsWithVowel(gimmick) ? "an " : "a ") << gimmick << kindWords;
     if (entry.m_title != kNonTitleMatch)
-        report << " for the " << entry.m_title << (teams ? " titles" : " title");
+        report << " for the " << Name(entry.m_title) << (teams ? " titles" : " title");
 }
 
 void Introduce(CCardEntry& entry, CMatchContext& context, CReport& report, const char* kindWords,
@@ -73,13 +73,13 @@ void Introduce(CCardEntry& entry, CMatchContext& context, CReport& report, const
                 WriteOpening(entry, context, report, kindWords, teams);
             } else {
                 report << "]" << report.LineBreak() << report.LineBreak() << report.Bold()
-                       << AnnouncerName(context) << report.BoldEnd();
+                       << Name(AnnouncerName(context)) << report.BoldEnd();
             }
             report << step.lead;
             if (who.wrestler)
                 DescribeWrestler(*who.wrestler, report);
             else
-                report << who.team->m_name << step.teamTail;
+                report << Name(who.team->m_name) << step.teamTail;
             context.m_blockOpen = false;
         }
 
@@ -87,13 +87,13 @@ void Introduce(CCardEntry& entry, CMatchContext& context, CReport& report, const
         const std::string& intro =
             who.wrestler ? who.wrestler->m_ringIntro : who.team->m_introduction;
         if (!intro.empty()) {
-            report << intro << " " << report.MoveBreak();
+            report << Name(intro) << " " << report.MoveBreak();
             continue;
         }
-        report << (who.wrestler ? who.wrestler->m_displayName : who.team->m_name) << step.verb
+        report << Name(who.wrestler ? who.wrestler->m_displayName : who.team->m_name) << step.verb
                << RingName(context) << ". ";
         if (i == last) {
-            report << RefereeName(context)
+            report << Name(RefereeName(context))
                    << (teams ? " is the referee for this match. "
                              : " is the referee for this contest. ");
             context.m_blockOpen = true;

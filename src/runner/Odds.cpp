@@ -2,10 +2,14 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
+#include "card/CardFile.h"
 #include "narration/MatchContext.h"
+#include "platform/Seam.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
+#include "roster/Random.h"
 #include "roster/Text.h"
+#include "roster/TextLines.h"
 #include "runner/CardRunner.h"
 
 #include <algorithm>
@@ -67,7 +71,8 @@ EOddsKind OddsKind(int kind) {
 
 } // namespace
 
-std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, SRunFiles* files) {
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, SRunFiles* files,
+                                         std::vector<std::string>* messages) {
     std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
     CMatchContext context;
     PrepareRunContext(context, card, federation, std::string());
@@ -78,6 +83,8 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, S
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
     runner.RunUnwritten();
+    if (messages)
+        *messages = runner.Messages();
     if (files) {
         files->banks = std::move(context.m_bankCache);
         files->gimmicks = std::move(context.m_gimmickCache);
@@ -198,6 +205,50 @@ long long TenthsOfPerCent(long long count, long long total) {
 std::string PerCent(long long count, long long total) {
     const long long tenths = TenthsOfPerCent(count, total);
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std::string& fedPath,
+                                          SOddsSource& source) {
+    source.cardPath = cardPath;
+    source.fedPath = fedPath;
+    if (!ReadWholeFile(cardPath, source.cardText))
+        return cardPath + ": the card file cannot be read";
+    if (!ReadWholeFile(fedPath, source.fedText))
+        return fedPath + ": the federation file cannot be read";
+    return std::nullopt;
+}
+
+std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
+                                                     std::uint32_t seed) {
+    auto federation = std::make_unique<CFederation>();
+    CLineReader in(source.fedText);
+    if (!federation->Read(in))
+        return std::nullopt;
+    federation->m_path = source.fedPath;
+    clock.SetSeed(seed);
+    Randomize();
+    auto card = std::make_unique<CCard>();
+    if (BookCardText(source.cardText, source.cardPath, *federation, *card))
+        return std::nullopt;
+    std::vector<std::string> messages;
+    auto results = RunCardForOdds(*card, *federation, &source.files, &messages);
+    for (const std::string& message : messages)
+        ShowMessage(message);
+    return results;
+}
+
+void COddsCollector::Done(long long index, std::vector<SEntryResult> results) {
+    m_waiting.emplace(index, std::move(results));
+    while (!m_waiting.empty() && m_waiting.begin()->first == m_odds.Runs()) {
+        m_odds.Add(m_waiting.begin()->second);
+        m_waiting.erase(m_waiting.begin());
+        if (onProgress)
+            onProgress(m_odds.Runs());
+    }
+}
+
+void COddsCollector::CannotBook(long long index) {
+    Fail("the card could not be booked again for seed " + std::to_string(m_firstSeed + index));
 }
 
 } // namespace qorv

@@ -5,7 +5,10 @@
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@ namespace qorv {
 
 class CCard;
 class CFederation;
+class CRunClock;
 
 // What one match entry came to in one run, as plain numbers that can travel between
 // processes. A segment, or a match that was not held, has winner -1.
@@ -37,8 +41,10 @@ struct SRunFiles {
 // written (no report, no title history): one result per card entry. The federation's
 // records and titles change as in any run. With `files`, the run starts with the files
 // read before and leaves its own there.
+// What the run has to tell the user goes to `messages` when given.
 std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
-                                         SRunFiles* files = nullptr);
+                                         SRunFiles* files = nullptr,
+                                         std::vector<std::string>* messages = nullptr);
 
 // What the figures of one entry are about.
 enum class EOddsKind {
@@ -93,5 +99,55 @@ std::string FinishName(const SEntryOdds& entry, int way, int location);
 // with one decimal ("41.7"); 0 when total is 0.
 long long TenthsOfPerCent(long long count, long long total);
 std::string PerCent(long long count, long long total);
+
+// The card and federation as read once; each run books the card afresh on a fresh copy of
+// the federation, exactly as `run` would with that seed.
+struct SOddsSource {
+    std::string cardPath;
+    std::string cardText;
+    std::string fedPath;
+    std::string fedText;
+    // Banks and gimmicks as the runs of this process read them.
+    SRunFiles files;
+};
+
+// Reads the card and federation files into `source`; the refusal line on failure.
+std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std::string& fedPath,
+                                          SOddsSource& source);
+
+// The run of `seed`: `clock` gives the seed to every reading, the card is booked afresh and
+// run with nothing written. nullopt when the card no longer books.
+std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
+                                                     std::uint32_t seed);
+
+// Takes the runs as they finish, in any order, and adds them to the odds in seed order (a
+// run that finished out of turn waits until those before it are in).
+class COddsCollector {
+public:
+    COddsCollector(COdds& odds, std::uint32_t firstSeed, long long runs)
+        : m_odds(odds), m_firstSeed(firstSeed), m_runs(runs) {}
+
+    // Called with the number of runs added so far, each time it grows.
+    std::function<void(long long)> onProgress;
+
+    void Done(long long index, std::vector<SEntryResult> results);
+    // Booking is the same for every seed unless a gimmick file changed under the runs.
+    void CannotBook(long long index);
+    void Fail(std::string reason) {
+        if (!m_failure)
+            m_failure = std::move(reason);
+    }
+
+    std::uint32_t FirstSeed() const { return m_firstSeed; }
+    long long RunsAsked() const { return m_runs; }
+    const std::optional<std::string>& Failure() const { return m_failure; }
+
+private:
+    COdds& m_odds;
+    std::uint32_t m_firstSeed;
+    long long m_runs;
+    std::map<long long, std::vector<SEntryResult>> m_waiting;
+    std::optional<std::string> m_failure;
+};
 
 } // namespace qorv

@@ -34,7 +34,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
                         CReport& report) {
     std::optional<Commercials> commercials = ReadCommercials(ProgramDir());
     if (!commercials) {
-        ShowMessage(kCommercialsMissing);
+        context.m_messages.push_back(kCommercialsMissing);
         return;
     }
     const int count = static_cast<int>(std::count_if(
@@ -42,12 +42,9 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
 
     report << "[COMMERCIAL: ";
     if (count == 0) {
-        report << context.m_eventName << " brought to you by ";
-        if (context.m_forWeb)
-            report << kHomePageLink;
-        report << "Qorv from Hollrane.";
-        if (context.m_forWeb)
-            report << "</a>";
+        const SReportFormat& format = ReportFormatOf(context.m_format);
+        report << Name(context.m_eventName) << " brought to you by " << format.homeLinkOpen
+               << "Qorv from Hollrane." << format.homeLinkClose;
         report << "]" << report.LineBreak() << report.LineBreak();
         return;
     }
@@ -56,8 +53,9 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
         // A line written is emptied, so one break never repeats a commercial.
         std::string& line = (*commercials)[DrawUntil(
             kCommercialSlots, [&](int k) { return !(*commercials)[k].empty(); })];
-        report << ExpandCommercialLine(line, context.m_eventName, federation.m_name,
-                                       federation.m_owner)
+        report << ExpandCommercialLine(line, report.Escape(context.m_eventName),
+                                       report.Escape(federation.m_name),
+                                       report.Escape(federation.m_owner))
                << " ";
         line.clear();
     }

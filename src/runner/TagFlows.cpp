@@ -44,7 +44,7 @@ bool SetUpTeams(CCardEntry& entry, CMatchContext& context, CFederation& federati
     PrepareParticipants(entry, federation, context);
     for (int i = 0; i < teams; ++i) {
         if (!InRing(*entry.m_teams[i])) {
-            report << report.LineBreak() << entry.m_teams[i]->m_name
+            report << report.LineBreak() << Name(entry.m_teams[i]->m_name)
                    << " has no wrestlers in the roster" << report.LineBreak();
             return false;
         }
@@ -113,11 +113,11 @@ void CloseTeamMatch(CCardEntry& entry, CMatchContext& context, CFederation& fede
     }
 
     if (context.m_includeCommentary) {
-        report << report.Bold() << AnnouncerName(context) << report.BoldEnd()
+        report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
                << " - The winners of this match, ";
         if (titleApplies)
-            report << (defended ? "and still " : "and new ") << entry.m_title << " champions, ";
-        report << winners->m_name << "!!!" << report.LineBreak() << report.LineBreak();
+            report << (defended ? "and still " : "and new ") << Name(entry.m_title) << " champions, ";
+        report << Name(winners->m_name) << "!!!" << report.LineBreak() << report.LineBreak();
     }
 
     // The team that won gains a win, every other team a loss.
@@ -208,8 +208,8 @@ void RunTagEliminationMatch(CCardEntry& entry, CMatchContext& context, CFederati
                 team->m_memberPtrs[i] = team->m_memberPtrs[i + 1];
             team->m_memberPtrCount -= 1;
             team->m_memberPtrs[team->m_memberPtrCount] = nullptr;
-            report << entry.m_defender->m_displayName << " was elimintated by "
-                   << entry.m_attacker->m_displayName << ". ";
+            report << Name(entry.m_defender->m_displayName) << " was elimintated by "
+                   << Name(entry.m_attacker->m_displayName) << ". ";
             Commentate(kEventEliminated, &entry, move, context, report);
             if (onlyEndings && team->m_memberPtrCount > 0 && federation.m_matchHeadings) {
                 report << report.LineBreak() << report.LineBreak();

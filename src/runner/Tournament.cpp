@@ -41,8 +41,8 @@ CWrestler* PlayMatch(CCardEntry& match, CWrestler* one, CWrestler* two,
         match.m_forcedWinner = 0;
     else if (tournament.m_tournamentWinner == two)
         match.m_forcedWinner = 1;
-    report << report.Center() << report.Bold() << one->m_displayName << " Vs. "
-           << two->m_displayName << report.BoldEnd() << report.CenterEnd() << report.LineBreak()
+    report << report.Center() << report.Bold() << Name(one->m_displayName) << " Vs. "
+           << Name(two->m_displayName) << report.BoldEnd() << report.CenterEnd() << report.LineBreak()
            << report.LineBreak();
     RunSinglesMatch(match, context, federation, report);
     return match.m_attacker;
@@ -88,7 +88,7 @@ void RunTournament(CCardEntry& entry, CMatchContext& context, CFederation& feder
     context.m_outcome = SMatchOutcome{};
     context.m_outcome.winner = winner;
     winner->PickAlternative(0);
-    WriteCenteredBold(report, winner->m_displayName + " won the tournament!");
+    WriteCenteredBold(report, report.Escape(winner->m_displayName) + " won the tournament!");
     report << report.LineBreak() << report.LineBreak();
 }
 

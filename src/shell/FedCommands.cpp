@@ -100,12 +100,4 @@ bool ImportFederationWrestler(CFederation& federation) {
     return ImportWrestler(*path, federation) == EImportResult::Added;
 }
 
-std::optional<std::string> BookEventRefusal(const CFederation& federation) {
-    if (federation.m_wrestlerCount < 2)
-        return kTwoWrestlersToBook;
-    if (federation.m_commentatorCount < 1 || federation.m_refereeCount < 1)
-        return kCrewToBook;
-    return std::nullopt;
-}
-
 } // namespace qorv

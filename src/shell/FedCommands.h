@@ -1,8 +1,9 @@
 #pragma once
 // The main window's federation commands as the user meets them through the platform
 // seam: the file choosers, the "Save changes?" question, New, Open, Save, Save As, Exit,
-// Import, and Book Event's refusals.
+// Import; Book Event's refusals are the booking rules'.
 
+#include "card/Booking.h"
 #include "platform/Desktop.h"
 
 #include <optional>
@@ -19,9 +20,6 @@ enum class EChooser { OpenFed, SaveFed, Import, Moves, Gimmicks, Commentary };
 SFileChoice FileChoice(EChooser chooser);
 
 inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save changes?";
-inline constexpr const char* kTwoWrestlersToBook = "There must be two wrestlers to book a card";
-inline constexpr const char* kCrewToBook =
-    "You must have a commentator and a referee to book a card";
 
 // Save: to m_path, or as Save As when the federation has none. A file that cannot be
 // written is reported ("Could not save %s: " and the reason) and leaves the federation
@@ -45,8 +43,5 @@ bool OpenFederation(CFederation& federation);
 bool ExitFederation(CFederation& federation);
 // Import: the chooser, then ImportWrestler. True when a wrestler was added.
 bool ImportFederationWrestler(CFederation& federation);
-
-// Book Event's refusal, or nullopt when a card may be booked.
-std::optional<std::string> BookEventRefusal(const CFederation& federation);
 
 } // namespace qorv

@@ -6,7 +6,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "roster/WrestlerEditing.h"
-#include "runner/CardRunner.h"
+#include "platform/Seam.h"
 
 #include <string>
 
@@ -25,8 +25,7 @@ bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFeder
         ShowMessage(CouldNotSave(path, error));
         return false;
     }
-    if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
-        Desktop().OpenDocument(path);
+    OfferToView(path);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "cli/BookingFixture.h"
 
 #include "roster/Random.h"
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
 #include <set>
 
@@ -259,7 +259,7 @@ TEST_F(CBookingTest, TheCardFileBooksTheDefaultsAndDrawsInFileOrder) {
     EXPECT_EQ(GetSeed(), after);
     ASSERT_EQ(booked.m_entryCount, 7);
     EXPECT_EQ(booked.m_eventName, "A Very Long Event Name That Runs On Past Forty-E");
-    EXPECT_TRUE(booked.m_forWeb);
+    EXPECT_EQ(booked.m_format, EReportFormat::Html);
 
     const CCardEntry& three = *booked.m_entries[0];
     EXPECT_EQ(three.m_title, "Non-Title Match");

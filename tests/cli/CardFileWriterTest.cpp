@@ -3,7 +3,7 @@
 #include "cli/BookingFixture.h"
 
 #include "roster/Random.h"
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
 namespace qorv::test {
 namespace {
@@ -21,7 +21,7 @@ protected:
     // One entry of every kind, with every choice a dialog offers away from its default.
     void BookEveryKind() {
         card.m_eventName = "Night of \"Champions\"";
-        card.m_forWeb = false;
+        card.m_format = EReportFormat::Text;
         SMatchChoice singles = Choice({W("Korvan"), W("Bob Smith")});
         singles.title = "World";
         singles.winner = 1;
@@ -65,7 +65,7 @@ TEST_F(CCardFileWriterTest, EveryKindBooksBackIntoTheSameEntries) {
     ASSERT_EQ(BookCardText(text, "card.json", federation, back), std::nullopt) << text;
     EXPECT_EQ(CardFileText(back, federation), text);
     EXPECT_EQ(back.m_eventName, card.m_eventName);
-    EXPECT_FALSE(back.m_forWeb);
+    EXPECT_EQ(back.m_format, EReportFormat::Text);
     ASSERT_EQ(back.m_entryCount, card.m_entryCount);
     for (int i = 0; i < card.m_entryCount; ++i) {
         const CCardEntry& a = *card.m_entries[i];

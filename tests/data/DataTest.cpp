@@ -5,7 +5,7 @@
 #include "card/Card.h"
 #include "narration/Commentary.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "resources/Placeholders.h"

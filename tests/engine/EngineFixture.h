@@ -51,7 +51,7 @@ inline CGimmick MakeArena() {
 
 class CEngineFixture : public ::testing::Test {
 public:
-    CEngineFixture() : report(ChooseReportFormat(false, false)) {
+    CEngineFixture() : report(kTextFormat, false) {
         SetSeed(1);
         SetDebugMode(false);
         federation.m_name = "Test Federation";
@@ -62,7 +62,7 @@ public:
         commentators[1].m_name = "Bob";
         commentators[1].m_commentaryFile = "bob.qcm";
         context.m_eventName = "Test Night";
-        context.m_forWeb = false;
+        context.m_format = EReportFormat::Text;
         context.m_gimmick = MakeArena();
         context.m_referee = &referee;
         context.m_commentators[0] = &commentators[0];

@@ -3,7 +3,7 @@
 // acting on a modal dialog that a command is about to run with exec().
 
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/TextLines.h"
 
 #include <QApplication>

@@ -7,37 +7,21 @@
 namespace qorv {
 namespace {
 
-struct SFormatCase {
-    bool forWeb;
-    bool blockFormat;
-    CReportFormat expected;
-};
-
-TEST(ReportFormat, FragmentsOfEachFormat) {
-    const SFormatCase cases[] = {
-        {true, false, {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n"}},
-        {true, true, {"<br>\n", "<b>", "</b>", "<center>", "</center>", ""}},
-        {false, false, {"\n", "", "", "", "", "\n"}},
-        {false, true, {"\n", "", "", "", "", ""}},
-    };
-    for (const SFormatCase& c : cases) {
-        const CReportFormat format = ChooseReportFormat(c.forWeb, c.blockFormat);
-        SCOPED_TRACE(testing::Message() << "web " << c.forWeb << " block " << c.blockFormat);
-        EXPECT_EQ(format.m_lineBreak, c.expected.m_lineBreak);
-        EXPECT_EQ(format.m_bold, c.expected.m_bold);
-        EXPECT_EQ(format.m_boldEnd, c.expected.m_boldEnd);
-        EXPECT_EQ(format.m_center, c.expected.m_center);
-        EXPECT_EQ(format.m_centerEnd, c.expected.m_centerEnd);
-        EXPECT_EQ(format.m_moveBreak, c.expected.m_moveBreak);
-    }
-}
-
 TEST(ReportFormat, ATextReportInBlockFormatRunsABlockOnOneLine) {
-    CReport report(ChooseReportFormat(false, true));
+    CReport report(kTextFormat, true);
     report << report.Bold() << "Jim" << report.BoldEnd() << ": hello" << report.LineBreak();
     report << "["
            << "A hits B. " << report.MoveBreak() << "B falls. " << report.MoveBreak() << "]";
     EXPECT_EQ(report.Text(), "Jim: hello\n[A hits B. B falls. ]");
+}
+
+TEST(ReportFormat, NamesGoThroughTheFormatsEscapeAndTextsDoNot) {
+    CReport web(kHtmlFormat, false);
+    web << Name("Tom & <Jerry>") << " hits <b>";
+    EXPECT_EQ(web.Text(), "Tom &amp; &lt;Jerry&gt; hits <b>");
+    CReport text(kTextFormat, false);
+    text << Name("Tom & <Jerry>");
+    EXPECT_EQ(text.Text(), "Tom & <Jerry>");
 }
 
 TEST(MatchContext, StartsWithNoBlockAndNoCount) {

@@ -3,7 +3,7 @@
 // and a leftover temporary file never carries a name the program reads as data.
 
 #include "pages/TitleHistory.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"

@@ -1,6 +1,6 @@
 #include "pages/Rankings.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 

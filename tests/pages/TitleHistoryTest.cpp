@@ -1,5 +1,5 @@
 #include "pages/TitleHistory.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 

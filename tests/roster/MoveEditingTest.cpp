@@ -2,7 +2,7 @@
 
 #include "roster/MoveEditing.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/MoveLibrary.h"
 
 #include "roster/CoreTestSupport.h"

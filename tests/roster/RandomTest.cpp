@@ -1,7 +1,7 @@
 // The generator and the choice of a name alternative.
 
 #include "roster/Random.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Records.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "roster/RandomWrestler.h"
 
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Random.h"
 
 #include <gtest/gtest.h>

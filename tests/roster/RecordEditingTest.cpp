@@ -2,7 +2,7 @@
 
 #include "roster/RecordEditing.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TeamEditing.h"
 

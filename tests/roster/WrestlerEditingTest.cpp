@@ -3,7 +3,7 @@
 
 #include "roster/WrestlerEditing.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"

@@ -9,7 +9,7 @@
 #include "narration/ReportFormat.h"
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
@@ -79,10 +79,10 @@ protected:
 
     // The context as a run of a card in this format would start it, and an empty report.
     void PrepareContext(bool forWeb) {
-        card.m_forWeb = forWeb;
+        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
         card.m_eventName = "Test Night";
         PrepareRunContext(context, card, federation, dir + "results/report.txt");
-        report = CReport(ChooseReportFormat(forWeb, federation.m_blockFormat != 0));
+        report = CReport(ReportFormatOf(card.m_format), federation.m_blockFormat != 0);
     }
 
     CWrestler& AddWrestler(const std::string& name, int vitality = 5) {

@@ -441,7 +441,7 @@ TEST_F(FlowsTest, BattleRoyalOfFour) {
     entry->m_listText = "4 Man Battle Royal";
     card.m_entries[0] = std::move(entry);
     card.m_entryCount = 1;
-    card.m_forWeb = false;
+    card.m_format = EReportFormat::Text;
     const std::string path = dir + "results/royal.txt";
     ASSERT_FALSE(RunCardTo(card, federation, path));
     std::string text;
@@ -555,7 +555,7 @@ TEST_F(FlowsTest, OddBookingsStillRunToTheEnd) {
     card.Append(std::move(tag));
     card.Append(std::move(singles));
     card.Append(std::move(unreachable));
-    card.m_forWeb = false;
+    card.m_format = EReportFormat::Text;
     federation.m_website = "www.fed.example";
     const std::string path = dir + "results/odd.txt";
     ASSERT_FALSE(RunCardTo(card, federation, path));

@@ -38,7 +38,7 @@ protected:
     }
     // Runs the card into the results folder; the report's text.
     std::string Run(bool forWeb, CRecordedProgress* progress = nullptr) {
-        card.m_forWeb = forWeb;
+        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
         const std::string path = dir + "results/night" + (forWeb ? ".htm" : ".txt");
         const auto error = RunCardTo(card, federation, path, progress);
         EXPECT_FALSE(error) << *error;
@@ -179,7 +179,7 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
     for (const SCase& c :
          {SCase{true, "Hypertext Document (*.htm)|*.htm||", "results/*.htm", "htm"},
           SCase{false, "Text Document (*.txt)|*.txt||", "results/*.txt", "txt"}}) {
-        card.m_forWeb = c.forWeb;
+        card.m_format = c.forWeb ? EReportFormat::Html : EReportFormat::Text;
         const std::string path = dir + "results/out." + c.ext;
         seam.desktop.choices.clear();
         seam.desktop.messages.clear();

@@ -4,7 +4,7 @@
 #include "shell/FedCommands.h"
 
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 

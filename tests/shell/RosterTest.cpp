@@ -3,7 +3,7 @@
 
 #include "shell/Roster.h"
 
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 
 #include <gtest/gtest.h>

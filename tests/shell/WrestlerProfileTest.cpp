@@ -3,7 +3,7 @@
 
 #include "shell/WrestlerProfile.h"
 #include "platform/Program.h"
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/WrestlerEditing.h"
 

@@ -13,8 +13,10 @@
 #include "platform/Desktop.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace qorv::gui {
@@ -41,7 +43,20 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     for (const char* name : kEntryKindNames)
         m_ui->kindList->addItem(name);
     m_ui->kindList->setCurrentRow(0);
-    m_ui->forWeb->setChecked(true);
+    // One radio button for each report format, in the registry's order.
+    m_formats = new QButtonGroup(this);
+    QWidget* previous = m_ui->eventName;
+    int at = 0;
+    for (const SReportFormat* format : ReportFormats()) {
+        auto* button = new QRadioButton(Q(std::string(format->choice)), this);
+        button->setObjectName(Q("format_" + std::string(format->name)));
+        m_ui->formatLayout->insertWidget(at++, button);
+        m_formats->addButton(button, static_cast<int>(format->id));
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, m_ui->kindList);
+    m_formats->button(static_cast<int>(EReportFormat::Html))->setChecked(true);
     // Every kind name shows whole; the card's long lines get the room that is left.
     m_ui->kindList->setMinimumWidth(m_ui->kindList->sizeHintForColumn(0) +
                                     2 * m_ui->kindList->frameWidth() +
@@ -156,7 +171,7 @@ void CBookCardDlg::RefreshSelectedText() {
 
 void CBookCardDlg::TakeEventAndFormat() {
     m_card.m_eventName = ClipText(S(m_ui->eventName->text()), CCard::kEventNameWidth);
-    m_card.m_forWeb = m_ui->forWeb->isChecked();
+    m_card.m_format = static_cast<EReportFormat>(m_formats->checkedId());
 }
 
 void CBookCardDlg::RunCard() {
@@ -186,7 +201,7 @@ void CBookCardDlg::OpenCard() {
     }
     m_card = std::move(*opened);
     m_ui->eventName->setText(Q(m_card.m_eventName));
-    (m_card.m_forWeb ? m_ui->forWeb : m_ui->forEmail)->setChecked(true);
+    m_formats->button(static_cast<int>(m_card.m_format))->setChecked(true);
     RebuildCardList();
 }
 

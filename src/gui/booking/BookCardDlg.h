@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QButtonGroup;
+
 namespace Ui {
 class CBookCardDlg;
 }
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<Ui::CBookCardDlg> m_ui;
     CFederation& m_federation;
     CCard m_card;
+    QButtonGroup* m_formats = nullptr; // the report format's radio buttons, by format id
 };
 
 } // namespace qorv::gui

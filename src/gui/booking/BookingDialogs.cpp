@@ -4,10 +4,6 @@
 
 namespace qorv::gui {
 
-bool BookingDialogsAvailable() {
-    return true;
-}
-
 void RunBookCard(QWidget* parent, CFederation& federation) {
     CBookCardDlg dialog(federation, parent);
     dialog.exec();

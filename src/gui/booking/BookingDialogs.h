@@ -9,8 +9,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-// Whether the booking dialogs are part of this build.
-bool BookingDialogsAvailable();
 
 // The "Book a Card" dialog, modal; records and titles may change when a card runs.
 void RunBookCard(QWidget* parent, CFederation& federation);

@@ -5,10 +5,6 @@
 
 namespace qorv::gui {
 
-bool ReportWindowsAvailable() {
-    return true;
-}
-
 QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation) {
     return new CTitleHistoryDlg(federation, parent);
 }

@@ -9,8 +9,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-// Whether the report windows are part of this build.
-bool ReportWindowsAvailable();
 
 // The title-history window, modeless, deleted when closed.
 QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation);

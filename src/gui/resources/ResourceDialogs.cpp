@@ -11,10 +11,6 @@
 
 namespace qorv::gui {
 
-bool ResourceDialogsAvailable() {
-    return true;
-}
-
 void RunGimmickEditor(QWidget* parent, const std::string& path) {
     CGimmickDlg dlg(path, parent);
     dlg.exec();

@@ -7,8 +7,6 @@ class QWidget;
 
 namespace qorv::gui {
 
-// Whether the resource editors are part of this build.
-bool ResourceDialogsAvailable();
 
 // The gimmick editor on a .q3g file (a new name may be given), modal.
 void RunGimmickEditor(QWidget* parent, const std::string& path);

@@ -12,10 +12,6 @@
 
 namespace qorv::gui {
 
-bool RosterDialogsAvailable() {
-    return true;
-}
-
 namespace {
 
 template <class Dialog, class Record> bool Run(QWidget* parent, Record& record) {

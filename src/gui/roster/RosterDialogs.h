@@ -14,9 +14,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-// Whether the roster editors are part of this build; the commands that need them are
-// disabled while they are not.
-bool RosterDialogsAvailable();
 
 // Runs the editor of a record taken out of its list, modally. True when confirmed.
 bool RunRecordEditor(QWidget* parent, CFederation& federation, STakenRecord& record);

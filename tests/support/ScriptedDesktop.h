@@ -1,8 +1,9 @@
 #pragma once
-// A seam for tests and for runs that must be exact: messages and questions are recorded,
+// The test double of the seam: messages and questions are recorded,
 // answers and chosen files come from scripts, the clock is fixed and never waits.
 
 #include "platform/Desktop.h"
+#include "platform/Seam.h"
 
 #include <deque>
 #include <vector>
@@ -49,12 +50,14 @@ public:
 class CScopedSeam {
 public:
     explicit CScopedSeam(std::uint32_t seconds = 1, SDate date = {2026, 1, 1});
-    ~CScopedSeam();
     CScopedSeam(const CScopedSeam&) = delete;
     CScopedSeam& operator=(const CScopedSeam&) = delete;
 
     CScriptedDesktop desktop;
     CFixedClock clock;
+
+private:
+    CSeamScope m_scope;
 };
 
 } // namespace qorv

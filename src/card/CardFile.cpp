@@ -1,13 +1,14 @@
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
 #include "card/Booking.h"
 #include "card/Card.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
+#include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
-#include "shell/Hints.h"
+#include "card/Hints.h"
 
 #include <nlohmann/json.hpp>
 
@@ -587,12 +588,13 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
             return prefix + "\"event\" must be a text";
         card.m_eventName = ClipText(value->get<std::string>(), CCard::kEventNameWidth);
     }
-    card.m_forWeb = true;
+    card.m_format = EReportFormat::Html;
     if (const auto value = root.find("format"); value != root.end()) {
-        if (!value->is_string() ||
-            (value->get<std::string>() != "html" && value->get<std::string>() != "text"))
-            return prefix + "\"format\" must be \"html\" or \"text\"";
-        card.m_forWeb = value->get<std::string>() == "html";
+        const SReportFormat* format =
+            value->is_string() ? FindReportFormat(value->get<std::string>()) : nullptr;
+        if (!format)
+            return prefix + "\"format\" must be " + ReportFormatNameList();
+        card.m_format = format->id;
     }
     const auto entries = root.find("entries");
     if (entries != root.end() && !entries->is_array())
@@ -623,6 +625,19 @@ std::optional<std::string> BookCardFile(const std::string& path, CFederation& fe
     if (!ReadWholeFile(path, text, &reason))
         return path + ": the card file cannot be read: " + reason;
     return BookCardText(text, path, federation, card, programDirNote);
+}
+
+std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
+                                          CFederation& federation, CCard& card,
+                                          const std::string& programDirNote) {
+    if (auto error = ReadFederationFile(fedPath, federation))
+        return error;
+    if (auto refusal = BookEventRefusal(federation))
+        return fedPath + ": " + *refusal;
+    // The booking dialog opens: the seed is taken here, then the entries are booked in
+    // file order, drawing where the dialogs draw.
+    Randomize();
+    return BookCardFile(cardPath, federation, card, programDirNote);
 }
 
 } // namespace qorv

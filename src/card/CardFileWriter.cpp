@@ -4,7 +4,7 @@
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "shell/CardFile.h"
+#include "card/CardFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,7 +120,7 @@ std::string CardFileText(const CCard& card, const CFederation& federation) {
         entries.push_back(EntryObject(*card.m_entries[i], federation));
     const json file = {
         {"event", card.m_eventName},
-        {"format", card.m_forWeb ? "html" : "text"},
+        {"format", ReportFormatOf(card.m_format).name},
         {"entries", entries},
     };
     // Names are bytes; a byte that is not UTF-8 cannot stand in JSON and is replaced.

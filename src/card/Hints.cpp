@@ -1,4 +1,4 @@
-#include "shell/Hints.h"
+#include "card/Hints.h"
 
 #include "card/Card.h"
 #include "resources/Gimmick.h"

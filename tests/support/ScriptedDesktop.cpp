@@ -1,4 +1,4 @@
-#include "platform/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 
 namespace qorv {
 
@@ -32,14 +32,7 @@ void CScriptedDesktop::OpenDocument(const std::string& path) {
     opened.push_back(path);
 }
 
-CScopedSeam::CScopedSeam(std::uint32_t seconds, SDate date) : clock(seconds, date) {
-    SetDesktop(&desktop);
-    SetClock(&clock);
-}
-
-CScopedSeam::~CScopedSeam() {
-    SetDesktop(nullptr);
-    SetClock(nullptr);
-}
+CScopedSeam::CScopedSeam(std::uint32_t seconds, SDate date)
+    : clock(seconds, date), m_scope(desktop, clock) {}
 
 } // namespace qorv

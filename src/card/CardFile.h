@@ -31,6 +31,13 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
                                         CCard& card, const std::string& programDirNote = {});
 
+// What `run` does before the run: reads the federation, makes the checks of "Book Event",
+// seeds the generator from the clock and books the card file; `programDirNote` ends a
+// refusal about a gimmick looked for in the program directory. The error line, or nullopt.
+std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
+                                          CFederation& federation, CCard& card,
+                                          const std::string& programDirNote = {});
+
 // The card file text of `card`, which BookCardText books back into the same entries: every
 // name as the reader matches it, the gimmick relative to the program directory when it lies
 // there, the finish drawn at booking written out so that reading it draws nothing. A battle

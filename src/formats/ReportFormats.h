@@ -1,0 +1,86 @@
+#pragma once
+// The report formats. Each is one descriptor: the name a card file and the command line use,
+// the file extension, the chooser's filter, the fragments the writers put around sentences,
+// the page's header and footer, and the escape every name written into it goes through.
+// The runner, the card file, the command line and the booking dialog ask the registry;
+// adding a format is one more descriptor.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qorv {
+
+// The formats in the order the registry lists them.
+enum class EReportFormat { Html, Text };
+
+// The fragments around the report's sentences.
+struct CReportFormat {
+    std::string m_lineBreak;
+    std::string m_bold;
+    std::string m_boldEnd;
+    std::string m_center;
+    std::string m_centerEnd;
+    std::string m_moveBreak;
+};
+
+// What a report's header and footer say, as the federation and the card hold them (not yet
+// escaped).
+struct SReportFacts {
+    std::string_view eventName;
+    std::string_view federationName;
+    std::string_view website;
+    std::string_view backgroundColor;
+    std::string_view fontColor;
+};
+
+using FEscape = std::string (*)(std::string_view name);
+
+struct SReportFormat {
+    EReportFormat id;
+    std::string_view name;        // the card file's "format" and qorv-cli's --format
+    std::string_view extension;   // of the report file, without the leading dot
+    std::string_view chooserName; // the file chooser's description of the kind
+    std::string_view choice;      // its radio button in "Book a Card"
+    CReportFormat fragments;
+    FEscape escape;                           // applied to every name written into a report
+    std::string (*header)(const SReportFacts&); // before the first entry
+    std::string (*footer)(const SReportFacts&); // after the last, for a federation with a website
+    // Around "Qorv from Hollrane." in a commercial break without commercials.
+    std::string_view homeLinkOpen;
+    std::string_view homeLinkClose;
+
+    // "Hypertext Document (*.htm)|*.htm||": the chooser filter of this kind alone.
+    std::string ChooserFilter() const;
+    // "*.htm": what a chooser offers first in a folder.
+    std::string Pattern() const;
+};
+
+const SReportFormat& ReportFormatOf(EReportFormat format);
+// Every format, in registry order.
+std::span<const SReportFormat* const> ReportFormats();
+// The format of a card file's "format" value; nullptr for none.
+const SReportFormat* FindReportFormat(std::string_view name);
+// "\"html\" or \"text\"": the names a card file may give, for its refusal.
+std::string ReportFormatNameList();
+
+// The fragments of a format; with "Moves in Block format" on, no move break.
+CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat);
+
+// A name for an HTML page: "&", "<" and ">" as entities. `HtmlAttributeEscape` also
+// escapes '"', for a name inside an attribute value.
+std::string HtmlEscape(std::string_view text);
+std::string HtmlAttributeEscape(std::string_view text);
+// The report footer's link target: the website as typed when it has its scheme already.
+std::string WebsiteLink(std::string_view website);
+
+// Texts of the reports that are ours to choose.
+inline constexpr const char* kFooterNotice =
+    "The matches on this card are simulated; any likeness to real events is coincidence.";
+inline constexpr const char* kHomePageLink = "<a href=http://www.hollrane.example/qorv/>";
+
+// The formats' own descriptors, listed by the registry.
+extern const SReportFormat kHtmlFormat;
+extern const SReportFormat kTextFormat;
+
+} // namespace qorv

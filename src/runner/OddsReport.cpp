@@ -1,0 +1,192 @@
+#include "runner/OddsReport.h"
+
+#include "card/Card.h"
+#include "card/CardFile.h"
+#include "card/Hints.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace qorv {
+
+namespace {
+
+const char* KindWord(int kind) {
+    return kind >= 0 && kind < kEntryKindCount ? kCardFileKindNames[kind] : "";
+}
+
+// The rows of a share table in the order shown: most runs first, ties in booking order.
+std::vector<std::pair<int, long long>> WinRows(const SEntryOdds& entry) {
+    std::vector<std::pair<int, long long>> rows;
+    std::set<int> listed;
+    for (int index : entry.participants) {
+        if (!listed.insert(index).second)
+            continue;
+        const auto found = entry.wins.find(index);
+        rows.emplace_back(index, found == entry.wins.end() ? 0 : found->second);
+    }
+    for (const auto& [index, runs] : entry.wins)
+        if (index >= 0 && listed.insert(index).second)
+            rows.emplace_back(index, runs);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return rows;
+}
+
+std::vector<std::pair<std::pair<int, int>, long long>> FinishRows(const SEntryOdds& entry) {
+    std::vector<std::pair<std::pair<int, int>, long long>> rows(entry.finishes.begin(),
+                                                                entry.finishes.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return rows;
+}
+
+std::string NameOf(const SEntryOdds& entry, int index) {
+    const auto found = entry.names.find(index);
+    return found == entry.names.end() ? "roster #" + std::to_string(index + 1) : found->second;
+}
+
+long long NoWinner(const SEntryOdds& entry) {
+    const auto found = entry.wins.find(-1);
+    return found == entry.wins.end() ? 0 : found->second;
+}
+
+
+std::string SeedsText(const SOddsHeader& header) {
+    const long long last = header.firstSeed + header.runsDone - 1;
+    if (header.runsDone == 0)
+        return "no run finished";
+    if (header.runsDone == 1)
+        return "seed " + std::to_string(header.firstSeed);
+    return "seeds " + std::to_string(header.firstSeed) + " to " + std::to_string(last);
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+nlohmann::json Share(long long count, long long runs) {
+    return {{"runs", count}, {"percent", static_cast<double>(TenthsOfPerCent(count, runs)) / 10.0}};
+}
+
+} // namespace
+
+void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
+    const long long runs = header.runsDone;
+    if (header.partial)
+        out << "Partial figures: stopped after " << runs << " of " << header.runsAsked << " runs";
+    else
+        out << runs << (runs == 1 ? " run" : " runs");
+    out << " of \"" << header.event << "\", " << SeedsText(header)
+        << "; qorv-cli run --seed K repeats the run of seed K.\n";
+    if (runs == 0)
+        return;
+
+    const std::size_t countWidth = std::to_string(runs).size();
+    struct SRow {
+        std::string label;
+        long long count;
+    };
+    int number = 0;
+    for (const SEntryOdds& entry : odds.Entries()) {
+        ++number;
+        if (entry.kind == EOddsKind::Segment)
+            continue;
+        std::vector<SRow> wins;
+        for (const auto& [index, count] : WinRows(entry))
+            wins.push_back({NameOf(entry, index), count});
+        if (const long long none = NoWinner(entry))
+            wins.push_back({"no winner (match not held)", none});
+        std::vector<SRow> finishes;
+        for (const auto& [key, count] : FinishRows(entry))
+            finishes.push_back({FinishName(entry, key.first, key.second), count});
+        std::vector<SRow> title;
+        if (!entry.title.empty())
+            title.push_back({"title changes hands", entry.titleChanges});
+
+        std::size_t width = 0;
+        for (const auto* rows : {&wins, &finishes, &title})
+            for (const SRow& row : *rows)
+                width = std::max(width, row.label.size());
+        auto writeRows = [&](const char* caption, const std::vector<SRow>& rows) {
+            if (rows.empty())
+                return;
+            out << "  " << caption << ":\n";
+            for (const SRow& row : rows) {
+                out << "    " << row.label << std::string(width - row.label.size() + 2, ' ')
+                    << Padded(PerCent(row.count, runs), 5) << " %  "
+                    << Padded(std::to_string(row.count), countWidth) << '\n';
+            }
+        };
+
+        out << "\nEntry " << number << ", " << KindWord(entry.entryKind) << ": " << entry.heading
+            << '\n';
+        writeRows("wins", wins);
+        writeRows("finishes", finishes);
+        writeRows("title", title);
+        if (entry.kind == EOddsKind::Match) {
+            out << "  length in exchanges: median " << Percentile(entry.lengths, 50)
+                << ", 90th percentile " << Percentile(entry.lengths, 90) << '\n';
+        }
+    }
+}
+
+void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
+    using nlohmann::json;
+    const long long runs = header.runsDone;
+    json root;
+    root["event"] = header.event;
+    root["runs"] = runs;
+    root["runs_asked"] = header.runsAsked;
+    root["first_seed"] = header.firstSeed;
+    root["last_seed"] = runs > 0 ? header.firstSeed + runs - 1 : header.firstSeed;
+    root["partial"] = header.partial;
+    root["length_measure"] = "exchanges of the fight loop";
+    json entries = json::array();
+    int number = 0;
+    for (const SEntryOdds& entry : odds.Entries()) {
+        ++number;
+        if (entry.kind == EOddsKind::Segment)
+            continue;
+        json item;
+        item["entry"] = number;
+        item["kind"] = KindWord(entry.entryKind);
+        item["heading"] = entry.heading;
+        item["title"] = entry.title.empty() ? json(nullptr) : json(entry.title);
+        json wins = json::array();
+        for (const auto& [index, count] : WinRows(entry)) {
+            json row = Share(count, runs);
+            row["name"] = NameOf(entry, index);
+            wins.push_back(row);
+        }
+        item["wins"] = wins;
+        item["no_winner"] = Share(NoWinner(entry), runs);
+        if (entry.kind == EOddsKind::Match) {
+            json finishes = json::array();
+            for (const auto& [key, count] : FinishRows(entry)) {
+                json row = Share(count, runs);
+                const bool set = key.first >= kWayPin && key.first <= kWayDq;
+                row["way"] = set ? json(kFinishWayNames[key.first]) : json(nullptr);
+                row["location"] =
+                    set && key.second >= 0 && key.second < static_cast<int>(entry.locations.size())
+                        ? json(entry.locations[key.second])
+                        : json(nullptr);
+                row["text"] = FinishName(entry, key.first, key.second);
+                finishes.push_back(row);
+            }
+            item["finishes"] = finishes;
+            item["length"] = {{"median", Percentile(entry.lengths, 50)},
+                              {"p90", Percentile(entry.lengths, 90)}};
+        }
+        if (!entry.title.empty())
+            item["title_changes"] = Share(entry.titleChanges, runs);
+        entries.push_back(item);
+    }
+    root["entries"] = entries;
+    out << root.dump(2) << '\n';
+}
+
+
+} // namespace qorv
