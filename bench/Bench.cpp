@@ -10,10 +10,10 @@
 #include "World.h"
 
 #include "cli/Commands.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Random.h"
 #include "runner/CardRunner.h"
 #include "runner/Odds.h"
+#include "support/ScriptedDesktop.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "FuzzSupport.h"
 
 #include "card/Card.h"
-#include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
-#include "roster/Federation.h"
 #include "card/CardFile.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "support/ScriptedDesktop.h"
 
 #include <memory>
 

@@ -2,13 +2,13 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
+#include "card/Hints.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
-#include "card/Hints.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #include "card/Booking.h"
 #include "card/Card.h"
+#include "card/CardFile.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "card/CardFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -15,7 +15,8 @@ namespace qorv {
 
 class CCliDesktop final : public IDesktop {
 public:
-    explicit CCliDesktop(std::ostream& err, bool collect = false) : m_err(err), m_collect(collect) {}
+    explicit CCliDesktop(std::ostream& err, bool collect = false)
+        : m_err(err), m_collect(collect) {}
 
     void Message(const std::string& title, const std::string& text, EIcon icon) override;
     EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override;

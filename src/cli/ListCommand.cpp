@@ -1,12 +1,12 @@
 #include "cli/ListCommand.h"
 
+#include "card/Hints.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "card/Hints.h"
 
 #include <nlohmann/json.hpp>
 

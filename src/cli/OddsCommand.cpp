@@ -183,7 +183,8 @@ void RunInWorkers(int jobs, SOddsSource& source, CRunClock& clock, CCliDesktop& 
             ::close(fds[0]);
             for (int k = 0; k < w; ++k)
                 ::close(workers[k].fd);
-            Worker(fds[1], w, jobs, source, clock, desktop, progress.FirstSeed(), progress.RunsAsked());
+            Worker(fds[1], w, jobs, source, clock, desktop, progress.FirstSeed(),
+                   progress.RunsAsked());
         }
         ::close(fds[1]);
         if (pid < 0) {
@@ -307,8 +308,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     // Booked once as run books it, for the refusals and the names; every run books again.
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    if (auto error =
-            BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
+    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (card->m_entryCount <= 0)
         return Refuse(err, kNoEventsMessage);

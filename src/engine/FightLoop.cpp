@@ -79,11 +79,11 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
         d.PickAlternative(-1);
         OpenBlock(report, context);
         if (Random(2) == 0) {
-            report << Name(a.m_displayName) << " trys for a " << move.m_name << " but " << Name(d.m_displayName)
-                   << " avoids it. ";
+            report << Name(a.m_displayName) << " trys for a " << move.m_name << " but "
+                   << Name(d.m_displayName) << " avoids it. ";
         } else {
-            report << Name(a.m_displayName) << " goes for a " << move.m_name << " but " << Name(d.m_displayName)
-                   << " dodges the attack. ";
+            report << Name(a.m_displayName) << " goes for a " << move.m_name << " but "
+                   << Name(d.m_displayName) << " dodges the attack. ";
         }
         report << report.MoveBreak();
         return;

@@ -98,11 +98,11 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
 
     OpenBlock(report, context);
     if (teams) {
-        report << Name(attacker->m_displayName) << " knocks " << Name(defender->m_displayName) << " into "
-               << ref << " taking out the referee. ";
+        report << Name(attacker->m_displayName) << " knocks " << Name(defender->m_displayName)
+               << " into " << ref << " taking out the referee. ";
     } else {
-        report << Name(attacker->m_displayName) << " sends " << Name(defender->m_displayName) << " into " << ref
-               << " he goes down. ";
+        report << Name(attacker->m_displayName) << " sends " << Name(defender->m_displayName)
+               << " into " << ref << " he goes down. ";
     }
     report << report.MoveBreak();
     Brawl(entry, context, federation, report);
@@ -229,8 +229,8 @@ void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         Brawl(entry, context, federation, report);
     }
-    report << Name(entry.m_attacker->m_displayName) << " goes to " << RingName(context) << ". (........."
-           << std::to_string(countOut - 1) << ")";
+    report << Name(entry.m_attacker->m_displayName) << " goes to " << RingName(context)
+           << ". (........." << std::to_string(countOut - 1) << ")";
     if (Random(3) == 0) {
         report << Name(entry.m_defender->m_displayName) << " moves toward ";
     }

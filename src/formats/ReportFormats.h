@@ -43,7 +43,7 @@ struct SReportFormat {
     std::string_view chooserName; // the file chooser's description of the kind
     std::string_view choice;      // its radio button in "Book a Card"
     CReportFormat fragments;
-    FEscape escape;                           // applied to every name written into a report
+    FEscape escape;                             // applied to every name written into a report
     std::string (*header)(const SReportFacts&); // before the first entry
     std::string (*footer)(const SReportFacts&); // after the last, for a federation with a website
     // Around "Qorv from Hollrane." in a commercial break without commercials.

@@ -27,7 +27,11 @@ const SReportFormat kTextFormat{
     "Text Document",
     " For the Email or Newsgroup ",
     {"\n", "", "", "", "", "\n"},
-    Same, Header, Footer, "", "",
+    Same,
+    Header,
+    Footer,
+    "",
+    "",
 };
 
 } // namespace qorv

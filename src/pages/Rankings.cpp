@@ -34,9 +34,8 @@ std::optional<int> ParseRankingKey(std::string_view name) {
 
 std::string RankingsPage(CFederation& federation) {
     const std::string cell = Cell(federation.m_fontColor);
-    std::string page =
-        "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body bgcolor=" + federation.m_backgroundColor +
-        ">\n<center>\n<table border=1>\n";
+    std::string page = "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body bgcolor=" +
+                       federation.m_backgroundColor + ">\n<center>\n<table border=1>\n";
     page += Heading(federation.m_fontColor, 6, "Singles Roster");
     page += "<tr>" + cell + "#</td>" + cell + "Name</td>" + cell + "Height</td>" + cell +
             "Weight</td>" + cell + "W</td>" + cell + "L</td></tr>\n";
@@ -49,8 +48,8 @@ std::string RankingsPage(CFederation& federation) {
         page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
                 HtmlEscape(wrestler->m_displayName) + "</font></td>" + cell +
                 HtmlEscape(wrestler->m_height) + "</td>" + cell + HtmlEscape(wrestler->m_weight) +
-                "</td>" + cell + std::to_string(wrestler->m_wins) +
-                "</td>" + cell + std::to_string(wrestler->m_losses) + "</td></tr>\n";
+                "</td>" + cell + std::to_string(wrestler->m_wins) + "</td>" + cell +
+                std::to_string(wrestler->m_losses) + "</td></tr>\n";
     }
     page += "</table><p><table border=1>\n";
     page += Heading(federation.m_fontColor, 4, "Team Roster");
@@ -61,9 +60,9 @@ std::string RankingsPage(CFederation& federation) {
         const CTeam* team = federation.m_teams[i].get();
         if (team == nullptr)
             continue;
-        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell + HtmlEscape(team->m_name) +
-                "</font></td>" + cell + std::to_string(team->m_wins) + "</td>" + cell +
-                std::to_string(team->m_losses) + "</td></tr>\n";
+        page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
+                HtmlEscape(team->m_name) + "</font></td>" + cell + std::to_string(team->m_wins) +
+                "</td>" + cell + std::to_string(team->m_losses) + "</td></tr>\n";
     }
     page += "</table>\n</center>\n</body>\n</html>";
     return page;

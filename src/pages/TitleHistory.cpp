@@ -96,11 +96,11 @@ std::string TitleHistoryPage(const CFederation& federation, const std::vector<st
                        " title history</title>\n<body bgcolor=" + federation.m_backgroundColor +
                        ">\n<center>\n";
     page += "<table border=1>\n";
-    page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" + HtmlEscape(federation.m_name) +
-            " Title History</b></font></td></tr>\n";
+    page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" +
+            HtmlEscape(federation.m_name) + " Title History</b></font></td></tr>\n";
     for (const std::string& line : lines)
-        page += "<tr><td>" + std::string(kFont) + font + ">" + HtmlEscape(line) +
-                "</font></td></tr>\n";
+        page +=
+            "<tr><td>" + std::string(kFont) + font + ">" + HtmlEscape(line) + "</font></td></tr>\n";
     page += "</table>\n";
     return page;
 }

@@ -123,7 +123,8 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
                << " - The winner of the battle royal, ";
         winner.PickAlternative(0);
         if (titleMatch)
-            report << (defended ? "and still " : "and new ") << Name(entry.m_title) << " champion, ";
+            report << (defended ? "and still " : "and new ") << Name(entry.m_title)
+                   << " champion, ";
         report << Name(winner.m_displayName) << "!!!" << report.LineBreak() << report.LineBreak();
     }
 }

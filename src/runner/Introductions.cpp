@@ -54,8 +54,9 @@ const std::string& RingName(const CMatchContext& context) {
 void WriteOpening(CCardEntry& entry, CMatchContext& context, CReport& report, const char* kindWords,
                   bool teams) {
     const std::string& gimmick = context.m_gimmick.m_name;
-    report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd() << " - This match is "
-           << (StartsWithVowel(gimmick) ? "an " : "a ") << gimmick << kindWords;
+    report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
+           << " - This match is " << (StartsWithVowel(gimmick) ? "an " : "a ") << gimmick
+           << kindWords;
     if (entry.m_title != kNonTitleMatch)
         report << " for the " << Name(entry.m_title) << (teams ? " titles" : " title");
 }

@@ -53,7 +53,6 @@ long long NoWinner(const SEntryOdds& entry) {
     return found == entry.wins.end() ? 0 : found->second;
 }
 
-
 std::string SeedsText(const SOddsHeader& header) {
     const long long last = header.firstSeed + header.runsDone - 1;
     if (header.runsDone == 0)
@@ -187,6 +186,5 @@ void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& od
     root["entries"] = entries;
     out << root.dump(2) << '\n';
 }
-
 
 } // namespace qorv

@@ -87,11 +87,12 @@ void AnnounceWinner(CCardEntry& entry, CMatchContext& context, CReport& report,
     if (!context.m_includeCommentary)
         return;
     CWrestler& winner = *entry.m_attacker;
-    report << report.LineBreak() << report.LineBreak() << report.Bold() << Name(AnnouncerName(context))
-           << report.BoldEnd() << " - The winner of this match, ";
+    report << report.LineBreak() << report.LineBreak() << report.Bold()
+           << Name(AnnouncerName(context)) << report.BoldEnd() << " - The winner of this match, ";
     winner.PickAlternative(0);
     if (title.applies)
-        report << (title.defended ? "and still " : "and new ") << Name(entry.m_title) << " champion, ";
+        report << (title.defended ? "and still " : "and new ") << Name(entry.m_title)
+               << " champion, ";
     report << Name(winner.m_displayName) << "!!!" << report.LineBreak() << report.LineBreak();
 }
 

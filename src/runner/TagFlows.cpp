@@ -116,7 +116,8 @@ void CloseTeamMatch(CCardEntry& entry, CMatchContext& context, CFederation& fede
         report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
                << " - The winners of this match, ";
         if (titleApplies)
-            report << (defended ? "and still " : "and new ") << Name(entry.m_title) << " champions, ";
+            report << (defended ? "and still " : "and new ") << Name(entry.m_title)
+                   << " champions, ";
         report << Name(winners->m_name) << "!!!" << report.LineBreak() << report.LineBreak();
     }
 

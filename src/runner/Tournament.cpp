@@ -42,8 +42,8 @@ CWrestler* PlayMatch(CCardEntry& match, CWrestler* one, CWrestler* two,
     else if (tournament.m_tournamentWinner == two)
         match.m_forcedWinner = 1;
     report << report.Center() << report.Bold() << Name(one->m_displayName) << " Vs. "
-           << Name(two->m_displayName) << report.BoldEnd() << report.CenterEnd() << report.LineBreak()
-           << report.LineBreak();
+           << Name(two->m_displayName) << report.BoldEnd() << report.CenterEnd()
+           << report.LineBreak() << report.LineBreak();
     RunSinglesMatch(match, context, federation, report);
     return match.m_attacker;
 }

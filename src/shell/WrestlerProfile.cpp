@@ -2,11 +2,11 @@
 
 #include "pages/ProfilePage.h"
 #include "platform/Desktop.h"
+#include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "roster/WrestlerEditing.h"
-#include "platform/Seam.h"
 
 #include <string>
 

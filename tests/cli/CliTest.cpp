@@ -67,7 +67,9 @@ TEST_F(CCliFixture, EveryKindRunsInBothFormatsAndTheSameSeedGivesTheSameReport) 
               "[COMMERCIAL: "})
             EXPECT_NE(report.find(heading), std::string::npos) << heading;
         if (format == "html") {
-            EXPECT_EQ(report.rfind("<html>\n<title>Night of Champions</title>", 0), 0u);
+            EXPECT_EQ(report.rfind(
+                          "<html><meta charset=\"utf-8\">\n<title>Night of Champions</title>", 0),
+                      0u);
             EXPECT_NE(report.find("Line one<br>\n<b>Bold</b> line two"), std::string::npos);
         } else {
             EXPECT_EQ(report.find("<html>"), std::string::npos);
@@ -403,7 +405,7 @@ TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
     SProcessResult result = Cli({"rank", "--fed", "fed.qfd", "--by", "name", "--out", "rank.htm"});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string page = Read(root + "rank.htm");
-    EXPECT_EQ(page.rfind("<html>\n<title>Rankings</title>", 0), 0u);
+    EXPECT_EQ(page.rfind("<html><meta charset=\"utf-8\">\n<title>Rankings</title>", 0), 0u);
     const auto ace = page.find(">Ace</font>");
     const auto bob = page.find(">Bob Smith</font>");
     const auto zack = page.find(">Zack</font>");

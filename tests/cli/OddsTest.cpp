@@ -235,6 +235,18 @@ TEST_F(COddsTest, BadCardsAndOptionsAreRefusedAsByRun) {
     EXPECT_TRUE(fs::is_empty(dir + "results"));
 }
 
+TEST_F(COddsTest, RefusalsAboutTheProgramDirectoryMatchRunsWhereverItWasNamed) {
+    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"] } ] })");
+    // Neither --program-dir nor QORV_DIR: the current directory has no gimmicks.
+    const SProcessResult run = Cli({"run", "card.json", "--fed", "fed.qfd"});
+    const SProcessResult odds = Cli({"odds", "card.json", "--fed", "fed.qfd", "--runs", "2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the program directory is the current directory"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(odds.status, run.status);
+    EXPECT_EQ(odds.err, run.err);
+}
+
 TEST_F(COddsTest, AMessageOfTheRunsIsShownOnceWhateverTheJobs) {
     WriteCard(R"({ "entries": [ { "kind": "commercial" },
       { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"] } ] })");

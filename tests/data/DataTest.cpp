@@ -5,13 +5,13 @@
 #include "card/Card.h"
 #include "narration/Commentary.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "resources/Placeholders.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

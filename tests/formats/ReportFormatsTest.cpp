@@ -19,8 +19,8 @@ TEST(ReportFormats, FragmentsOfEachFormatWithAndWithoutBlockFormat) {
     };
     for (const SCase& c : cases) {
         const CReportFormat format = ChooseReportFormat(c.format, c.blockFormat);
-        SCOPED_TRACE(testing::Message() << ReportFormatOf(c.format).name << " block "
-                                        << c.blockFormat);
+        SCOPED_TRACE(testing::Message()
+                     << ReportFormatOf(c.format).name << " block " << c.blockFormat);
         EXPECT_EQ(format.m_lineBreak, c.expected.m_lineBreak);
         EXPECT_EQ(format.m_bold, c.expected.m_bold);
         EXPECT_EQ(format.m_boldEnd, c.expected.m_boldEnd);

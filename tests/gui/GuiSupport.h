@@ -3,8 +3,8 @@
 // acting on a modal dialog that a command is about to run with exec().
 
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -44,7 +44,7 @@ TEST(ProfilePage, PageText) {
     const CFederation federation;
     const std::string f = kFont;
     EXPECT_EQ(ProfilePage(Korvan(), federation),
-              "<html>\n<title>Korvan</title>\n<body bgcolor=white>\n"
+              "<html><meta charset=\"utf-8\">\n<title>Korvan</title>\n<body bgcolor=white>\n"
               "<center>\n<table border=\".5\">\n<tr><td align=center colspan=13>" +
                   f +
                   "<b>Korvan</b></font></td></tr>\n"
@@ -125,7 +125,7 @@ TEST_F(ProfilePageFileTest, WrittenUnderTheFirstAlternative) {
     EXPECT_EQ(path, m_dir + "/Korvan.htm");
     std::string page;
     ASSERT_TRUE(ReadWholeFile(path, page));
-    EXPECT_TRUE(page.starts_with("<html>\n<title>Korvan</title>"));
+    EXPECT_TRUE(page.starts_with("<html><meta charset=\"utf-8\">\n<title>Korvan</title>"));
 }
 
 TEST_F(ProfilePageFileTest, NameThatWouldLeaveTheDirectoryIsWrittenInsideIt) {

@@ -1,8 +1,8 @@
 #include "pages/Rankings.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -74,30 +74,31 @@ TEST_F(RankingsTest, PageText) {
     AddTeam("Bulldogs", 2, 0);
     ASSERT_TRUE(WriteRankingsPage(m_federation, kRankByWins, m_dir + "/rank.htm"));
     const std::string f = kFont;
-    EXPECT_EQ(Page("rank.htm"),
-              "<html>\n<title>Rankings</title>\n<body bgcolor=white>\n<center>\n<table border=1>\n"
-              "<tr><td colspan=6 align=center>" +
-                  f +
-                  "<b>Singles Roster</b></td></tr>\n"
-                  "<tr><td>" +
-                  f + "#</td><td>" + f + "Name</td><td>" + f + "Height</td><td>" + f +
-                  "Weight</td><td>" + f + "W</td><td>" + f +
-                  "L</td></tr>\n"
-                  "<tr><td>" +
-                  f + "1</td><td>" + f + "Rock</font></td><td>" + f + "6'5\"</td><td>" + f +
-                  "260</td><td>" + f + "3</td><td>" + f +
-                  "1</td></tr>\n"
-                  "</table><p><table border=1>\n"
-                  "<tr><td colspan=4 align=center>" +
-                  f +
-                  "<b>Team Roster</b></td></tr>\n"
-                  "<tr><td>" +
-                  f + "#</td><td>" + f + "Name</td><td>" + f + "W</td><td>" + f +
-                  "L</td></tr>\n"
-                  "<tr><td>" +
-                  f + "1</td><td>" + f + "Bulldogs</font></td><td>" + f + "2</td><td>" + f +
-                  "0</td></tr>\n"
-                  "</table>\n</center>\n</body>\n</html>");
+    EXPECT_EQ(Page("rank.htm"), "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body "
+                                "bgcolor=white>\n<center>\n<table border=1>\n"
+                                "<tr><td colspan=6 align=center>" +
+                                    f +
+                                    "<b>Singles Roster</b></td></tr>\n"
+                                    "<tr><td>" +
+                                    f + "#</td><td>" + f + "Name</td><td>" + f + "Height</td><td>" +
+                                    f + "Weight</td><td>" + f + "W</td><td>" + f +
+                                    "L</td></tr>\n"
+                                    "<tr><td>" +
+                                    f + "1</td><td>" + f + "Rock</font></td><td>" + f +
+                                    "6'5\"</td><td>" + f + "260</td><td>" + f + "3</td><td>" + f +
+                                    "1</td></tr>\n"
+                                    "</table><p><table border=1>\n"
+                                    "<tr><td colspan=4 align=center>" +
+                                    f +
+                                    "<b>Team Roster</b></td></tr>\n"
+                                    "<tr><td>" +
+                                    f + "#</td><td>" + f + "Name</td><td>" + f + "W</td><td>" + f +
+                                    "L</td></tr>\n"
+                                    "<tr><td>" +
+                                    f + "1</td><td>" + f + "Bulldogs</font></td><td>" + f +
+                                    "2</td><td>" + f +
+                                    "0</td></tr>\n"
+                                    "</table>\n</center>\n</body>\n</html>");
 }
 
 TEST_F(RankingsTest, EmptyRosterKeepsBothTablesWithTheirHeaders) {

@@ -1,7 +1,7 @@
 #include "pages/TitleHistory.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,8 @@ TEST_F(TitleHistoryTest, PageOfTheLinesInTheWindow) {
 
     std::string page;
     ASSERT_TRUE(ReadWholeFile(m_dir + "/fed.qfd.htm", page));
-    EXPECT_EQ(page, "<html><title>QWF title history</title>\n<body bgcolor=#000000>\n<center>\n"
+    EXPECT_EQ(page, "<html><meta charset=\"utf-8\"><title>QWF title history</title>\n<body "
+                    "bgcolor=#000000>\n<center>\n"
                     "<table border=1>\n"
                     "<tr><td align=center><font face=\"verdana, arial, helvetica\" size=2 "
                     "color=yellow><b>QWF Title History</b></font></td></tr>\n"

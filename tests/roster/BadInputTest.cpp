@@ -1,10 +1,10 @@
 // Whatever bytes a .qfd, .qms or .qim file holds, the readers neither crash nor hang, and
 // what they keep respects the lists' room and the fields' widths. Run under the sanitizers.
 
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "roster/MoveEditing.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/MoveLibrary.h"
+#include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
 

@@ -2,9 +2,9 @@
 
 #include "roster/MoveLibrary.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
 

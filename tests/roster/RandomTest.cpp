@@ -1,8 +1,8 @@
 // The generator and the choice of a name alternative.
 
 #include "roster/Random.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Records.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

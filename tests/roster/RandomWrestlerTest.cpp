@@ -2,8 +2,8 @@
 
 #include "roster/RandomWrestler.h"
 
-#include "support/ScriptedDesktop.h"
 #include "roster/Random.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "roster/RecordEditing.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TeamEditing.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

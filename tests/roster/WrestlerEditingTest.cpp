@@ -3,12 +3,12 @@
 
 #include "roster/WrestlerEditing.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
 

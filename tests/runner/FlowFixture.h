@@ -9,13 +9,13 @@
 #include "narration/ReportFormat.h"
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "roster/Records.h"
 #include "runner/CardRunner.h"
 #include "support/Arena.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

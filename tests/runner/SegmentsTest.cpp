@@ -40,11 +40,10 @@ TEST_F(SegmentsTest, TextBlockTurnsBracesIntoBoldAndNewlinesIntoLineBreaks) {
     }
 }
 
-TEST_F(SegmentsTest, MissingComDatShowsItsMessageAndWritesNothing) {
+TEST_F(SegmentsTest, MissingComDatIsToldAfterTheRunAndWritesNothing) {
     EXPECT_EQ(Break(true), "");
-    ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].title, "Qorv Message");
-    EXPECT_EQ(seam.desktop.messages[0].text, "com.dat file could not be found");
+    EXPECT_TRUE(seam.desktop.messages.empty()); // no box in the middle of a run
+    EXPECT_EQ(context.m_messages, std::vector<std::string>{"com.dat file could not be found"});
 }
 
 TEST_F(SegmentsTest, EmptyComDatGivesTheBroughtToYouByForm) {

@@ -4,9 +4,9 @@
 #include "shell/FedCommands.h"
 
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "shell/Roster.h"
 
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "shell/WrestlerProfile.h"
 #include "platform/Program.h"
-#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/WrestlerEditing.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,9 @@ TEST_F(WrestlerProfileTest, StoresTheFormAsTypedWritesThePageAndOpensItOnYes) {
     ASSERT_EQ(m_seam.desktop.opened.size(), 1u);
     EXPECT_EQ(m_seam.desktop.opened[0], ProgramDir() + "Ace.htm");
     const std::string page = Read("Ace.htm");
-    EXPECT_EQ(page.rfind("<html>\n<title>Ace</title>\n<body bgcolor=white>\n", 0), 0u);
+    EXPECT_EQ(
+        page.rfind("<html><meta charset=\"utf-8\">\n<title>Ace</title>\n<body bgcolor=white>\n", 0),
+        0u);
     EXPECT_NE(page.find(">weight</td><td><font face=\"verdana, arial, helvetica\" size=2 "
                         "color=black>abc</td>"),
               std::string::npos);

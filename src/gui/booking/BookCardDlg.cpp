@@ -3,6 +3,7 @@
 #include "ui_BookCardDlg.h"
 
 #include "card/Booking.h"
+#include "card/CardFile.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookingSupport.h"
 #include "gui/booking/CardRunnerDlg.h"
@@ -13,7 +14,6 @@
 #include "platform/Desktop.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
-#include "card/CardFile.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

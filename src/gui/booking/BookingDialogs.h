@@ -9,7 +9,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-
 // The "Book a Card" dialog, modal; records and titles may change when a card runs.
 void RunBookCard(QWidget* parent, CFederation& federation);
 

@@ -7,7 +7,6 @@ class QWidget;
 
 namespace qorv::gui {
 
-
 // The gimmick editor on a .q3g file (a new name may be given), modal.
 void RunGimmickEditor(QWidget* parent, const std::string& path);
 // The commentary editor on a .qcm file, modeless, deleted when closed.

@@ -14,7 +14,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-
 // Runs the editor of a record taken out of its list, modally. True when confirmed.
 bool RunRecordEditor(QWidget* parent, CFederation& federation, STakenRecord& record);
 
