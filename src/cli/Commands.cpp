@@ -5,6 +5,7 @@
 #include "cli/Help.h"
 #include "cli/ListCommand.h"
 #include "cli/OddsCommand.h"
+#include "narration/ReportName.h"
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
@@ -340,14 +341,7 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
                               bool forWeb) {
-    std::string name = eventName;
-    for (char& c : name) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!keep)
-            c = '_';
-    }
-    return programDir + "results/" + name + (forWeb ? ".htm" : ".txt");
+    return programDir + "results/" + DefaultReportName(eventName, forWeb ? ".htm" : ".txt");
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

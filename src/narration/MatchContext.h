@@ -55,6 +55,9 @@ struct CMatchContext {
     // Title-history lines this run could not write, each as a whole message naming the
     // file, the line and the reason; the run goes on without them.
     std::vector<std::string> m_historyFailures;
+    // Where the run collects its title-history lines instead of appending them at once (a
+    // caller that appends them only once its other outputs are written); nullptr: append.
+    std::vector<std::string>* m_pendingHistory = nullptr;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

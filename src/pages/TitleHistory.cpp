@@ -4,9 +4,6 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace qorv {
 
 namespace {
@@ -15,11 +12,6 @@ namespace {
 constexpr std::size_t kLineWidth = 1024;
 
 constexpr const char* kFont = "<font face=\"verdana, arial, helvetica\" size=2 color=";
-
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error) || error;
-}
 
 } // namespace
 
@@ -39,21 +31,8 @@ std::string TitleHistoryPagePath(const CFederation& federation) {
 
 bool AppendTitleHistory(const std::string& holder, const std::string& title,
                         const CFederation& federation, std::string* error) {
-    const std::string path = TitleHistoryPath(federation);
-    std::string content;
-    // A file that is there but cannot be read must not be replaced by the new line alone.
-    if (!ReadWholeFile(path, content, error)) {
-        if (Exists(path))
-            return false;
-        content.clear();
-        if (error)
-            error->clear();
-    }
-    if (!content.empty() && content.back() != '\n')
-        content += '\n';
-    content += TitleHistoryLine(holder, title, Clock().Today());
-    content += '\n';
-    return WriteFileSafely(path, content, error);
+    return AppendLines(TitleHistoryPath(federation),
+                       {TitleHistoryLine(holder, title, Clock().Today())}, error);
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {

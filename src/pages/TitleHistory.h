@@ -20,8 +20,9 @@ std::string TitleHistoryPath(const CFederation& federation);
 std::string TitleHistoryPagePath(const CFederation& federation);
 
 // Called by the match flows when a title has a new holder (a wrestler's display name or a
-// team's name): appends one line dated Clock().Today(). The old lines are never at risk:
-// the file is rewritten whole through a temporary file. False when it cannot be written,
+// team's name): appends one line dated Clock().Today() with one O_APPEND write, so the old
+// lines are never rewritten and lines other programs append meanwhile are kept. False
+// when it cannot be written,
 // with the system's reason in `error` when given; the match goes on either way.
 bool AppendTitleHistory(const std::string& holder, const std::string& title,
                         const CFederation& federation, std::string* error = nullptr);

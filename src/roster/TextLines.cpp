@@ -14,6 +14,11 @@
 #include <system_error>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
 namespace qorv {
 
 namespace {
@@ -257,7 +262,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
         if (error)
             *error = std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
                              !std::filesystem::is_regular_file(status)
-                         ? "it is not a plain file"
+                         ? kNotPlainFile
                          : ReadFailureReason(path);
         return false;
     }
@@ -290,27 +295,154 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
     return true;
 }
 
-CSafeFileWriter::CSafeFileWriter(const std::string& path)
-    : m_path(path), m_temp(path + ".tmp-qorv") {
-    // The new file keeps the permissions of the one it replaces (a private file stays private).
-    struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0;
-    const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (m_fd < 0) {
-        m_error = ErrorReason(errno);
+namespace {
+
+// Temporary files being written, for the SIGINT/SIGTERM handler to remove: fixed slots,
+// since a handler may not allocate.
+constexpr int kTempSlots = 8;
+constexpr std::size_t kTempPathRoom = 4096;
+char g_tempPaths[kTempSlots][kTempPathRoom];
+volatile std::sig_atomic_t g_tempUsed[kTempSlots];
+struct sigaction g_oldActions[2];
+std::once_flag g_handlerOnce;
+
+void RemoveTempsAndDie(int signal) {
+    for (int i = 0; i < kTempSlots; ++i)
+        if (g_tempUsed[i])
+            ::unlink(g_tempPaths[i]);
+    // The signal's earlier handling goes on: by default the program ends as it would have.
+    const struct sigaction& old = g_oldActions[signal == SIGINT ? 0 : 1];
+    ::sigaction(signal, &old, nullptr);
+    ::raise(signal);
+}
+
+// Installs the handler where nobody else handles the signal (a program that catches them
+// itself, as odds does, keeps its own).
+void InstallTempCleanup() {
+    std::call_once(g_handlerOnce, [] {
+        const int signals[2] = {SIGINT, SIGTERM};
+        for (int k = 0; k < 2; ++k) {
+            struct sigaction current {};
+            if (::sigaction(signals[k], nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction action {};
+            action.sa_handler = RemoveTempsAndDie;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESETHAND;
+            g_oldActions[k] = current;
+            ::sigaction(signals[k], &action, nullptr);
+        }
+    });
+}
+
+int RememberTemp(const std::string& path) {
+    if (path.size() >= kTempPathRoom)
+        return -1;
+    for (int i = 0; i < kTempSlots; ++i)
+        if (!g_tempUsed[i]) {
+            std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
+            g_tempUsed[i] = 1;
+            return i;
+        }
+    return -1;
+}
+
+void ForgetTemp(int slot) {
+    if (slot >= 0)
+        g_tempUsed[slot] = 0;
+}
+
+mode_t CurrentUmask() {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+} // namespace
+
+std::string ResolveLinks(const std::string& path) {
+    std::string target = path;
+    // A chain of links is followed to its end, at most as far as the system would go.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string next(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+        if (n <= 0)
+            return target;
+        next.resize(static_cast<std::size_t>(n));
+        if (next.front() != '/') {
+            const std::size_t slash = target.rfind('/');
+            next =
+                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next;
+        }
+        target = std::move(next);
+    }
+    return target;
+}
+
+std::optional<std::string> CheckWritableTarget(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt; // a new file: its folder answers when the temporary file is made
+    if (S_ISDIR(info.st_mode))
+        return ErrorReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return std::string(kNotPlainFile);
+    // Replacing a read-only file would succeed in a writable folder: it is refused instead,
+    // also for root, who may write anything.
+    if ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        return std::string(kReadOnlyFile);
+    return std::nullopt;
+}
+
+CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
+    if (auto refusal = CheckWritableTarget(m_path)) {
+        m_error = *refusal;
         return;
     }
-    if (replacing)
-        ::fchmod(m_fd, mode);
+    // A short name of our own beside the target: O_EXCL never opens a file or a link that
+    // someone put there, and the name fits whatever the target's name is.
+    const std::size_t slash = m_path.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+    const std::string pattern = dir + ".XXXXXX.tmp-qorv";
+    InstallTempCleanup();
+    // The name is made in the handler's own slot, so a signal never misses the file.
+    m_slot = RememberTemp(pattern);
+    std::string spare = pattern;
+    char* name = m_slot >= 0 ? g_tempPaths[m_slot] : spare.data();
+    m_fd = ::mkostemps(name, 9, O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = ErrorReason(errno);
+        ForgetTemp(m_slot);
+        m_slot = -1;
+        return;
+    }
+    m_temp = name;
+    // The new file keeps the permissions and, where allowed, the owner of the one it
+    // replaces (a private file stays private); a new file gets the usual ones.
+    struct stat old {};
+    if (::stat(m_path.c_str(), &old) == 0) {
+        ::fchmod(m_fd, old.st_mode & 07777);
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            (void)!::fchown(m_fd, old.st_uid, old.st_gid);
+    } else {
+        ::fchmod(m_fd, 0666 & ~CurrentUmask());
+    }
     m_ok = true;
 }
 
 CSafeFileWriter::~CSafeFileWriter() {
-    if (m_fd >= 0) {
+    if (m_fd >= 0)
         ::close(m_fd);
-        std::remove(m_temp.c_str());
-    }
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    ForgetTemp(m_slot);
 }
 
 bool CSafeFileWriter::Write(std::string_view data) {
@@ -326,7 +458,7 @@ void CSafeFileWriter::Fail(int errnum) {
     m_ok = false;
 }
 
-bool CSafeFileWriter::Commit() {
+bool CSafeFileWriter::Prepare() {
     if (m_fd < 0)
         return false;
     if (m_ok && ::fsync(m_fd) != 0)
@@ -334,12 +466,23 @@ bool CSafeFileWriter::Commit() {
     if (::close(m_fd) != 0)
         Fail(errno);
     m_fd = -1;
+    return m_ok;
+}
+
+bool CSafeFileWriter::Commit() {
+    if (m_fd >= 0)
+        Prepare();
+    if (m_temp.empty())
+        return false;
     // Renaming over a directory fails here with "is a directory".
     if (m_ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
         Fail(errno);
     const bool ok = m_ok;
     if (!ok)
-        std::remove(m_temp.c_str());
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    ForgetTemp(m_slot);
+    m_slot = -1;
     m_ok = false;
     return ok;
 }
@@ -354,19 +497,80 @@ bool WriteFileSafely(const std::string& path, std::string_view data, std::string
     return false;
 }
 
-bool AppendToFile(const std::string& path, std::string_view data, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+namespace {
+
+// Opens `path` for appending (created when missing); -1 with the reason in `error`. A
+// device or a FIFO is refused without waiting for a reader.
+int OpenForAppend(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) {
         if (error)
             *error = ErrorReason(errno);
-        return false;
+        return -1;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = kNotPlainFile;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool AppendToFile(const std::string& path, std::string_view data, std::string* error) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0)
+        return false;
     int failure = WriteAll(fd, data);
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
     if (failure != 0 && error)
         *error = ErrorReason(failure);
     return failure == 0;
+}
+
+bool AppendLines(const std::string& path, const std::vector<std::string>& lines, std::string* error,
+                 long long* sizeBefore) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    ::fstat(fd, &info);
+    if (sizeBefore)
+        *sizeBefore = info.st_size;
+    // A last line without its newline gets one, in the same write as the first new line.
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1)
+        last = '\n';
+    int failure = 0;
+    std::string piece;
+    for (const std::string& line : lines) {
+        piece.clear();
+        if (last != '\n')
+            piece += '\n';
+        piece += line;
+        piece += '\n';
+        last = '\n';
+        // One write per line: O_APPEND puts each whole at the end, whoever else appends.
+        const ssize_t n = ::write(fd, piece.data(), piece.size());
+        if (n != static_cast<ssize_t>(piece.size())) {
+            failure = n < 0 ? errno : ENOSPC;
+            break;
+        }
+    }
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0 && error)
+        *error = ErrorReason(failure);
+    return failure == 0;
+}
+
+bool TruncateFile(const std::string& path, long long size) {
+    return ::truncate(path.c_str(), static_cast<off_t>(size)) == 0;
 }
 
 } // namespace qorv
