@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 
@@ -45,11 +46,13 @@ std::optional<std::string> ReadFederation(const std::string& path, CFederation& 
     std::string reason;
     if (!ReadWholeFile(path, data, &reason))
         return path + ": the federation file cannot be read: " + reason;
+    const bool converted = ConvertLegacyText(data);
     CLineReader in(std::move(data), path);
     std::string error;
     if (!federation.Read(in, &error))
         return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
+    federation.m_convertedEncoding = converted;
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 #include "shell/Hints.h"
@@ -209,6 +210,10 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         fedPath = it->second;
         if (auto error = ReadFederation(fedPath, *federation))
             return Refuse(err, *error);
+        // Told before any save: the names are shown converted, the file is still the old one.
+        if (federation->m_convertedEncoding)
+            err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
+                << "; a save (qorv-cli tidy) writes it in UTF-8\n";
     }
     std::vector<SListedGimmick> gimmicks;
     if (auto it = parsed.values.find("--gimmick"); it != parsed.values.end())

@@ -1,5 +1,6 @@
 #include "pages/TitleHistory.h"
 
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -52,6 +53,9 @@ std::vector<std::string> TitleHistoryLines(std::string content) {
         std::string line = reader.ReadLine(kLineWidth);
         while (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // Lines of an older program may be Windows-1252 among our UTF-8 ones: each is
+        // converted on its own.
+        ConvertLegacyText(line);
         lines.push_back(std::move(line));
     }
     return lines;

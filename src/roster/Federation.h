@@ -16,6 +16,8 @@ inline constexpr int kMaxTitles = 100;
 inline constexpr int kMaxCommentators = 100;
 inline constexpr int kMaxReferees = 100;
 
+class CSafeFileWriter;
+
 class CFederation {
 public:
     static constexpr std::size_t kNameWidth = 98;
@@ -41,6 +43,8 @@ public:
     int m_commentatorCount = 0;
     int m_refereeCount = 0;
     int m_changed = 0;
+    // The file was not UTF-8 and was read as Windows-1252; the next save writes UTF-8.
+    bool m_convertedEncoding = false;
     int m_includeCommentary = 1;
     int m_blockFormat = 1;
     int m_statMax = 10;
@@ -105,6 +109,9 @@ public:
     // `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
+    // Writes the .qfd text into `file` and readies it (Prepare), for a caller that puts it
+    // in place later (Commit); false when it cannot be written, the reason in file.Error().
+    bool WriteFile(CSafeFileWriter& file);
 };
 
 inline constexpr const char* kNotFederationFile =
