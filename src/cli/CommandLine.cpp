@@ -56,6 +56,17 @@ std::optional<std::string> ReadFederation(const std::string& path, CFederation& 
     return std::nullopt;
 }
 
+SProgramDirChoice UseProgramDir(const SArguments& parsed, std::ostream& err) {
+    std::optional<std::string> programDir;
+    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
+        programDir = it->second;
+    SProgramDirChoice chosen = ChooseProgramDir(programDir);
+    if (!chosen.ignoredSettings.empty())
+        err << chosen.ignoredSettings << '\n';
+    SetProgramDir(chosen.dir);
+    return chosen;
+}
+
 int Usage(std::ostream& err, const std::string& problem) {
     err << "qorv-cli: " << problem << " (qorv-cli --help shows the usage)\n";
     return kExitBadUsage;

@@ -2,6 +2,8 @@
 // What the commands of qorv-cli share: splitting their arguments, the checks of the numbers
 // and files they take, the usage and refusal lines, and reading the federation file.
 
+#include "platform/Program.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -35,6 +37,10 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text);
 int Usage(std::ostream& err, const std::string& problem);
 // The line on standard error; returns the bad-input status.
 int Refuse(std::ostream& err, const std::string& line);
+
+// Resolves and sets the program directory (the --program-dir option first), saying on
+// `err` why a settings file was ignored. Where it came from.
+SProgramDirChoice UseProgramDir(const SArguments& parsed, std::ostream& err);
 
 // Reads the federation file; the error line (naming the path and why), or nullopt.
 std::optional<std::string> ReadFederation(const std::string& path, CFederation& federation);

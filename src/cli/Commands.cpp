@@ -176,6 +176,10 @@ std::string ProgramDirNote(const SProgramDirChoice& chosen) {
         return "; the program directory " + chosen.dir + " comes from $QORV_DIR";
     case EProgramDirSource::Settings:
         return "; the program directory " + chosen.dir + " comes from ~/.config/Hollrane/qorv.conf";
+    case EProgramDirSource::UserData:
+        return "; the program directory " + chosen.dir +
+               " is the per-user one, as neither --program-dir, $QORV_DIR nor "
+               "~/.config/Hollrane/qorv.conf names one";
     case EProgramDirSource::CurrentDirectory:
         return "; the program directory is the current directory, as neither --program-dir, "
                "$QORV_DIR nor ~/.config/Hollrane/qorv.conf names one";
@@ -312,15 +316,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
     const bool save = parsed.flags.count("--save") != 0;
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
 
     CCliDesktop desktop(err);
     CCliClock clock(seed, date);
     CSeamScope seam(desktop, clock);
-    const SProgramDirChoice chosen = ChooseProgramDir(programDir);
-    SetProgramDir(chosen.dir);
+    const SProgramDirChoice chosen = UseProgramDir(parsed, err);
     SetDebugMode(parsed.flags.count("--debug") != 0);
 
     // One run of a federation at a time, from the reading to the last write: another run
@@ -446,10 +446,7 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     CCliDesktop desktop(err);
     CCliClock clock(std::nullopt, std::nullopt);
     CSeamScope seam(desktop, clock);
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
-    SetProgramDir(ResolveProgramDir(programDir));
+    UseProgramDir(parsed, err);
 
     auto federation = std::make_unique<CFederation>();
     const std::string fedPath = parsed.values["--fed"];

@@ -199,10 +199,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     const bool allGimmicks = parsed.flags.count("--gimmicks") != 0;
     if (!parsed.values.count("--fed") && !parsed.values.count("--gimmick") && !allGimmicks)
         return Usage(err, "list needs --fed FED.qfd, --gimmick FILE or --gimmicks");
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
-    SetProgramDir(ResolveProgramDir(programDir));
+    UseProgramDir(parsed, err);
 
     auto federation = std::make_unique<CFederation>();
     std::string fedPath;
