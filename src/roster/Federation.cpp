@@ -451,6 +451,8 @@ void CFederation::Write(CLineWriter& out) {
 }
 
 bool CFederation::Load(const std::string& path, std::string* error) {
+    // Taken before the reading: a change made while it reads is then noticed at the save.
+    const SFileStamp stamp = StampOf(path);
     std::string data;
     if (!ReadWholeFile(path, data)) {
         // The roster in memory is kept when the file cannot be read at all.
@@ -468,6 +470,7 @@ bool CFederation::Load(const std::string& path, std::string* error) {
     *this = std::move(*fresh);
     m_path = path;
     m_convertedEncoding = converted;
+    m_diskStamp = stamp;
     return true;
 }
 
@@ -481,6 +484,7 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     }
     m_path = path;
     m_convertedEncoding = false;
+    m_diskStamp = StampOf(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The open federation: identity, report options, the five roster lists with their
 // look-ups, deletions and sorts, the repair step Tidy, and the .qfd file.
 
+#include "roster/FileLock.h"
 #include "roster/Records.h"
 
 #include <array>
@@ -45,6 +46,9 @@ public:
     int m_changed = 0;
     // The file was not UTF-8 and was read as Windows-1252; the next save writes UTF-8.
     bool m_convertedEncoding = false;
+    // The file at m_path as this federation last read or wrote it: a save tells by it
+    // whether someone else has written the file since.
+    SFileStamp m_diskStamp;
     int m_includeCommentary = 1;
     int m_blockFormat = 1;
     int m_statMax = 10;

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -289,6 +290,13 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
     if (!path)
         return false;
 
+    // The show appends to the federation's title history: not while a command-line run of
+    // the same federation is between its own lines and its save.
+    CFileLock lock;
+    if (auto busy = lock.Acquire(federation.m_path)) {
+        ShowMessage(*busy);
+        return false;
+    }
     std::vector<std::string> historyFailures;
     if (auto error = RunCardTo(card, federation, *path, progress, &historyFailures)) {
         ShowMessage(*error);
