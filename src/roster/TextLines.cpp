@@ -16,8 +16,13 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <mutex>
+#include <random>
+#include <sys/file.h>
 
 namespace qorv {
 
@@ -400,30 +405,93 @@ std::optional<std::string> CheckWritableTarget(const std::string& path) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kTempSuffix = ".tmp-qorv";
+constexpr std::size_t kTempNameLength = 1 + 6 + 9; // ".XXXXXX.tmp-qorv"
+
+bool IsTempName(std::string_view name) {
+    return name.size() == kTempNameLength && name.front() == '.' && name.ends_with(kTempSuffix);
+}
+
+// Six letters or digits, different on every call and in every process.
+std::string RandomTag() {
+    static std::uint64_t state = [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+               static_cast<std::uint64_t>(::getpid());
+    }();
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tag;
+    for (int i = 0; i < 6; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        tag += kAlphabet[state % (sizeof kAlphabet - 1)];
+    }
+    return tag;
+}
+
+// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut)
+// from `dir`. A writer holds a lock on its temporary file from before the file has a name
+// until it is renamed, so a file that can be locked has no writer left; an empty one
+// younger than a few seconds is spared, as a writer without unnamed files may just have
+// made it and not yet locked it.
+void SweepOrphans(const std::string& dir) {
+    DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTempName(entry->d_name))
+            continue;
+        const std::string path = dir + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+            (held.st_size > 0 || std::time(nullptr) - held.st_ctime > 10))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
 CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
     if (auto refusal = CheckWritableTarget(m_path)) {
         m_error = *refusal;
         return;
     }
-    // A short name of our own beside the target: O_EXCL never opens a file or a link that
-    // someone put there, and the name fits whatever the target's name is.
     const std::size_t slash = m_path.rfind('/');
-    const std::string dir =
-        slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
-    const std::string pattern = dir + ".XXXXXX.tmp-qorv";
+    m_dir = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
     InstallTempCleanup();
-    // The name is made in the handler's own slot, so a signal never misses the file.
-    m_slot = RememberTemp(pattern);
-    std::string spare = pattern;
-    char* name = m_slot >= 0 ? g_tempPaths[m_slot] : spare.data();
-    m_fd = ::mkostemps(name, 9, O_CLOEXEC);
+    SweepOrphans(m_dir);
+    // The new file has no name while it is written: a save that is killed leaves nothing.
+    // It gets a short name of our own beside the target only to be renamed over it.
+    m_fd = ::open(m_dir.empty() ? "." : m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, made with O_EXCL so that no
+        // file or link someone put there is ever opened, in the signal handler's own slot.
+        const std::string pattern = m_dir + ".XXXXXX.tmp-qorv";
+        m_slot = RememberTemp(pattern);
+        std::string spare = pattern;
+        char* name = m_slot >= 0 ? g_tempPaths[m_slot] : spare.data();
+        m_fd = ::mkostemps(name, static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+        if (m_fd >= 0)
+            m_temp = name;
+    }
     if (m_fd < 0) {
         m_error = ErrorReason(errno);
         ForgetTemp(m_slot);
         m_slot = -1;
         return;
     }
-    m_temp = name;
+    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphans leaves the file alone
     // The new file keeps the permissions and, where allowed, the owner of the one it
     // replaces (a private file stays private); a new file gets the usual ones.
     struct stat old {};
@@ -438,10 +506,10 @@ CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(
 }
 
 CSafeFileWriter::~CSafeFileWriter() {
-    if (m_fd >= 0)
-        ::close(m_fd);
     if (!m_temp.empty())
         ::unlink(m_temp.c_str());
+    if (m_fd >= 0)
+        ::close(m_fd);
     ForgetTemp(m_slot);
 }
 
@@ -461,28 +529,52 @@ void CSafeFileWriter::Fail(int errnum) {
 bool CSafeFileWriter::Prepare() {
     if (m_fd < 0)
         return false;
-    if (m_ok && ::fsync(m_fd) != 0)
+    if (m_ok && !m_prepared && ::fsync(m_fd) != 0)
         Fail(errno);
-    if (::close(m_fd) != 0)
-        Fail(errno);
-    m_fd = -1;
+    m_prepared = m_ok;
     return m_ok;
 }
 
+bool CSafeFileWriter::NameTemp() {
+    if (!m_temp.empty())
+        return true;
+    const std::string handle = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = m_dir + "." + RandomTag() + std::string(kTempSuffix);
+        m_slot = RememberTemp(name);
+        if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temp = name;
+            return true;
+        }
+        const int failure = errno;
+        ForgetTemp(m_slot);
+        m_slot = -1;
+        if (failure != EEXIST) {
+            Fail(failure);
+            return false;
+        }
+    }
+    Fail(EEXIST);
+    return false;
+}
+
 bool CSafeFileWriter::Commit() {
-    if (m_fd >= 0)
-        Prepare();
-    if (m_temp.empty())
+    if (m_fd < 0)
         return false;
+    Prepare();
     // Renaming over a directory fails here with "is a directory".
-    if (m_ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+    if (m_ok && NameTemp() && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
         Fail(errno);
-    const bool ok = m_ok;
-    if (!ok)
+    if (m_ok)
+        m_temp.clear(); // it is the target now
+    else if (!m_temp.empty())
         ::unlink(m_temp.c_str());
     m_temp.clear();
     ForgetTemp(m_slot);
     m_slot = -1;
+    ::close(m_fd); // the data was synced before the rename; the lock goes with the close
+    m_fd = -1;
+    const bool ok = m_ok;
     m_ok = false;
     return ok;
 }

@@ -116,10 +116,12 @@ private:
 };
 
 // A file written through a temporary file beside it, renamed over `path` by Commit once
-// complete, so the old file survives any failure (WriteFileSafely in pieces). The
-// temporary file has a short name of its own (".XXXXXX.tmp-qorv", made with O_EXCL), is
-// removed when the writer is dropped before a successful Commit, and also when the
-// program is ended by SIGINT or SIGTERM meanwhile. A `path` that is a symbolic link is
+// complete, so the old file survives any failure (WriteFileSafely in pieces). The new file
+// is written without a name (O_TMPFILE) where the file system allows, and gets a short
+// name of its own beside the target (".XXXXXX.tmp-qorv", never an existing file or link)
+// only for the rename; it is removed when the writer is dropped before a successful
+// Commit, also when the program is ended by SIGINT or SIGTERM meanwhile, and a later save
+// in the folder removes one that a killed program left. A `path` that is a symbolic link is
 // written through to the file it names; the file keeps its permission bits; a read-only
 // file, a directory, a device or a FIFO is refused, never replaced.
 class CSafeFileWriter {
@@ -144,12 +146,16 @@ public:
 
 private:
     void Fail(int errnum);
+    // Gives the unnamed file its temporary name; false (and failed) when it cannot.
+    bool NameTemp();
 
     std::string m_path;
-    std::string m_temp;
+    std::string m_dir;  // the target's folder, "" or ending in "/"
+    std::string m_temp; // the temporary name, once the file has one
     int m_fd = -1;
     int m_slot = -1;
     bool m_ok = false;
+    bool m_prepared = false;
     std::string m_error;
 };
 
