@@ -73,8 +73,8 @@ public:
 private:
     const CFederation& m_federation;
     std::string m_path;
+    SFileStamp m_stamp; // taken before the lines are read
     std::vector<std::string> m_lines;
-    SFileStamp m_stamp;
     bool m_changed = false;
 };
 

@@ -124,9 +124,9 @@ std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
 
 SProgramDirChoice ChooseProgramDir(const std::optional<std::string>& commandLine) {
     if (commandLine && !commandLine->empty())
-        return {WithSlash(*commandLine), EProgramDirSource::CommandLine};
+        return {WithSlash(*commandLine), EProgramDirSource::CommandLine, {}};
     if (const char* env = std::getenv("QORV_DIR"); env && *env)
-        return {WithSlash(env), EProgramDirSource::Environment};
+        return {WithSlash(env), EProgramDirSource::Environment, {}};
     SProgramDirChoice choice;
     if (const std::string settings = SettingsPath(); !settings.empty())
         if (auto dir = ReadSettingsProgramDir(settings, &choice.ignoredSettings)) {
