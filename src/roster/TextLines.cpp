@@ -649,10 +649,13 @@ bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
         last = '\n';
         // One write per line: O_APPEND puts each whole at the end, whoever else appends.
         const ssize_t n = ::write(fd, piece.data(), piece.size());
-        if (n != static_cast<ssize_t>(piece.size())) {
-            failure = n < 0 ? errno : ENOSPC;
+        if (n == static_cast<ssize_t>(piece.size()))
+            continue;
+        // Cut short (the disk is full): the rest of the line tells why, or completes it.
+        failure = n < 0 ? errno
+                        : WriteAll(fd, std::string_view(piece).substr(static_cast<std::size_t>(n)));
+        if (failure != 0)
             break;
-        }
     }
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
