@@ -43,7 +43,8 @@ bool WriteTo(CFederation& federation, const std::string& path) {
         ShowMessage(*busy);
         return false;
     }
-    if (path == federation.m_path && StampOf(path) != federation.m_diskStamp) {
+    if (path == federation.m_path && federation.m_diskStamp.exists &&
+        StampOf(path) != federation.m_diskStamp) {
         switch (AskAboutChangeOnDisk(path)) {
         case EAnswer::Reload: {
             lock.Release();
