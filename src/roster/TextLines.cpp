@@ -594,8 +594,11 @@ namespace {
 // Opens `path` for appending (created when missing); -1 with the reason in `error`. A
 // device or a FIFO is refused without waiting for a reader.
 int OpenForAppend(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    // Read access too where there is, for AppendLines to see how the file ends.
+    constexpr int kFlags = O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
     if (fd < 0) {
         if (error)
             *error = ErrorReason(errno);
