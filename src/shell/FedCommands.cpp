@@ -43,8 +43,10 @@ bool WriteTo(CFederation& federation, const std::string& path) {
         ShowMessage(*busy);
         return false;
     }
-    if (path == federation.m_path && federation.m_diskStamp.exists &&
-        StampOf(path) != federation.m_diskStamp) {
+    // A file that is gone loses nobody's changes when it is written again.
+    const SFileStamp now = StampOf(path);
+    if (path == federation.m_path && federation.m_diskStamp.exists && now.exists &&
+        now != federation.m_diskStamp) {
         switch (AskAboutChangeOnDisk(path)) {
         case EAnswer::Reload: {
             lock.Release();

@@ -169,9 +169,13 @@ TEST_F(CCliFixture, ALostTitleHistoryLineIsSaidAndTheReportKept) {
             _exit(99);
         std::ofstream out(root + "child-out.txt");
         std::ofstream err(root + "child-err.txt");
-        _exit(RunCommandLine({"run", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
-                              "--quiet", "--date", "2024-03-05", "--out", "r.htm", "--save"},
-                             out, err));
+        const int code =
+            RunCommandLine({"run", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
+                            "--quiet", "--date", "2024-03-05", "--out", "r.htm", "--save"},
+                           out, err);
+        out.flush();
+        err.flush(); // _exit flushes nothing
+        _exit(code);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -186,9 +186,12 @@ TEST_F(CCliFixture, ARunThatCannotSaveTheFederationHasWrittenNothing) {
             _exit(99);
         std::ofstream err(root + "child-err.txt");
         std::ostringstream out;
-        _exit(RunCommandLine({"run", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
-                              "--save", "--quiet", "--out", "r.htm"},
-                             out, err));
+        const int code = RunCommandLine({"run", "card.json", "--fed", "fed.qfd", "--program-dir",
+                                         "prog", "--save", "--quiet", "--out", "r.htm"},
+                                        out, err);
+        out.flush();
+        err.flush(); // _exit flushes nothing
+        _exit(code);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
