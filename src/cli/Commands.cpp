@@ -385,35 +385,38 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!federation->WriteFile(*fedFile))
             return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
     }
-    CSignalsHeld held;
-    if (toStandardOutput) {
-        out << kept.report;
-        out.flush();
-        if (!out)
-            return Refuse(err, "The report could not be written to standard output");
-    } else {
-        std::string reason;
-        if (!WriteFileSafely(reportPath, kept.report, &reason))
-            return Refuse(err, CouldNotSave(reportPath, reason));
-    }
     std::vector<std::string> historyFailures;
-    long long historySize = -1;
-    if (!kept.historyLines.empty()) {
-        std::string reason;
-        if (!AppendLines(historyPath, kept.historyLines, &reason, &historySize)) {
-            // All or none: a part of the lines would read as a history that never was.
+    {
+        // Until the federation is in place: no signal between the lines and their federation.
+        CSignalsHeld held;
+        if (toStandardOutput) {
+            out << kept.report;
+            out.flush();
+            if (!out)
+                return Refuse(err, "The report could not be written to standard output");
+        } else {
+            std::string reason;
+            if (!WriteFileSafely(reportPath, kept.report, &reason))
+                return Refuse(err, CouldNotSave(reportPath, reason));
+        }
+        long long historySize = -1;
+        if (!kept.historyLines.empty()) {
+            std::string reason;
+            if (!AppendLines(historyPath, kept.historyLines, &reason, &historySize)) {
+                // All or none: a part of the lines would read as a history that never was.
+                if (historySize >= 0)
+                    TruncateFile(historyPath, historySize);
+                historySize = -1;
+                for (const std::string& line : kept.historyLines)
+                    historyFailures.push_back(historyPath + ": the title-history line \"" + line +
+                                              "\" could not be written: " + reason);
+            }
+        }
+        if (fedFile && !fedFile->Commit()) {
             if (historySize >= 0)
                 TruncateFile(historyPath, historySize);
-            historySize = -1;
-            for (const std::string& line : kept.historyLines)
-                historyFailures.push_back(historyPath + ": the title-history line \"" + line +
-                                          "\" could not be written: " + reason);
+            return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
         }
-    }
-    if (fedFile && !fedFile->Commit()) {
-        if (historySize >= 0)
-            TruncateFile(historyPath, historySize);
-        return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
     }
     if (save)
         NoteConversion(*federation, fedPath, err);
