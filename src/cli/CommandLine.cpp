@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 
@@ -38,6 +39,17 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
         }
     }
     return std::nullopt;
+}
+
+SProgramDirChoice UseProgramDir(const SArguments& parsed, std::ostream& err) {
+    std::optional<std::string> programDir;
+    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
+        programDir = it->second;
+    SProgramDirChoice chosen = ChooseProgramDir(programDir);
+    if (!chosen.ignoredSettings.empty())
+        err << chosen.ignoredSettings << '\n';
+    SetProgramDir(chosen.dir);
+    return chosen;
 }
 
 int Usage(std::ostream& err, const std::string& problem) {

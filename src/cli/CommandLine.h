@@ -2,6 +2,8 @@
 // What the commands of qorv-cli share: splitting their arguments, the checks of the numbers
 // and files they take, the usage and refusal lines, and reading the federation file.
 
+#include "platform/Program.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -32,5 +34,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
 int Usage(std::ostream& err, const std::string& problem);
 // The line on standard error; returns the bad-input status.
 int Refuse(std::ostream& err, const std::string& line);
+
+// Resolves and sets the program directory (the --program-dir option first), saying on
+// `err` why a settings file was ignored. Where it came from.
+SProgramDirChoice UseProgramDir(const SArguments& parsed, std::ostream& err);
 
 } // namespace qorv

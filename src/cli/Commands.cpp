@@ -7,11 +7,18 @@
 #include "cli/Help.h"
 #include "cli/ListCommand.h"
 #include "cli/OddsCommand.h"
+#include "narration/ReportName.h"
 #include "pages/Rankings.h"
+#include "pages/TitleHistory.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
+#include "resources/CommentaryBank.h"
+#include "resources/Commercials.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
+#include "roster/MoveEditing.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -20,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,10 +58,81 @@ bool AsksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+// A file a command reads, which no output of the command may be.
+struct SInput {
+    std::string kind; // "the federation", "the card", ...
+    std::string path;
+};
+
+// The files a run reads: the federation and its title history, the card, the gimmicks of
+// its entries, the commentary banks of the crew, com.dat and the moves library.
+std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& cardPath,
+                              const CFederation& federation, const CCard& card) {
+    std::vector<SInput> inputs = {{"the federation", fedPath},
+                                  {"the title history", TitleHistoryPath(federation)},
+                                  {"the card", cardPath},
+                                  {"com.dat", CommercialsPath(ProgramDir())},
+                                  {"the moves library", ProgramDir() + kMovesLibraryPath}};
+    for (int i = 0; i < std::min(card.m_entryCount, kMaxEntries); ++i)
+        if (const CCardEntry* entry = card.m_entries[i].get();
+            entry && !entry->m_gimmickPath.empty()) {
+            inputs.push_back({"the gimmick", entry->m_gimmickPath});
+            inputs.push_back({"the gimmick", FromProgramDir(entry->m_gimmickPath)});
+        }
+    for (int i = 0; i < federation.m_commentatorCount; ++i)
+        if (const CCommentator* commentator = federation.m_commentators[i].get())
+            inputs.push_back(
+                {"the commentary bank", CCommentaryBank::PathFor(commentator->m_commentaryFile)});
+    return inputs;
+}
+
+// Why `path` cannot take the output `what` ("the report"): a directory, a device or a FIFO,
+// a read-only file, or one of the command's own inputs (`except` excluded: the federation
+// a save replaces on purpose). nullopt when it may.
+std::optional<std::string> CheckOutput(const std::string& what, const std::string& path,
+                                       const std::vector<SInput>& inputs,
+                                       const std::string& except = {}) {
+    for (const SInput& input : inputs) {
+        if (!except.empty() && (input.path == except || SameFile(except, input.path)))
+            continue;
+        if (SameFile(path, input.path))
+            return path + ": " + what + " would replace " + input.kind + " " + input.path +
+                   ", which this command reads";
+    }
+    if (auto refusal = CheckWritableTarget(path))
+        return CouldNotSave(path, *refusal);
+    return std::nullopt;
+}
+
+// Holds SIGINT and SIGTERM back while the outputs are put in place, so that the program
+// is never ended between the title-history lines and the federation they belong to.
+class CSignalsHeld {
+public:
+    CSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        ::sigprocmask(SIG_BLOCK, &held, &m_old);
+    }
+    ~CSignalsHeld() { ::sigprocmask(SIG_SETMASK, &m_old, nullptr); }
+    CSignalsHeld(const CSignalsHeld&) = delete;
+    CSignalsHeld& operator=(const CSignalsHeld&) = delete;
+
+private:
+    sigset_t m_old;
+};
+
+// Says once, after a save, that a file read as Windows-1252 now is UTF-8.
+void NoteConversion(const CFederation& federation, const std::string& path, std::ostream& err) {
+    if (federation.m_convertedEncoding)
+        err << path << ": converted from " << kLegacyEncodingName << " to UTF-8\n";
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--fed", "--program-dir", "--out", "--seed", "--date"},
-                                      {"--debug", "--save", "--quiet", "--open"}, parsed))
+                                      {"--debug", "--save", "--quiet", "--open", "--wait"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "run needs exactly one card file");
@@ -70,27 +150,44 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!date)
             return Usage(err, kDateError);
     }
+    const bool toStandardOutput = parsed.values.count("--out") && parsed.values["--out"] == "-";
+    if (toStandardOutput && parsed.flags.count("--open"))
+        return Usage(err, "--open needs a report file, not --out -");
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
+    const bool save = parsed.flags.count("--save") != 0;
 
     CCliDesktop desktop(err);
     CRunClock clock(seed, date);
     CSeamScope seam(desktop, clock);
-    const SProgramDirChoice chosen = ChooseProgramDir(programDir);
-    SetProgramDir(chosen.dir);
+    const SProgramDirChoice chosen = UseProgramDir(parsed, err);
     SetDebugMode(parsed.flags.count("--debug") != 0);
+
+    // One run of a federation at a time, from the reading to the last write: another run
+    // (or the desktop program saving) would otherwise lose this one's changes or its own.
+    CFileLock lock;
+    if (auto busy = lock.Acquire(fedPath, parsed.flags.count("--wait") ? ELockWait::Forever
+                                                                       : ELockWait::Briefly))
+        return Refuse(err, *busy);
 
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
     if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
 
+    // Every output is checked against every input before anything runs.
+    const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
+    const std::string historyPath = TitleHistoryPath(*federation);
+    if (auto refusal = CheckOutput("the title history", historyPath, inputs, historyPath))
+        return Refuse(err, *refusal);
+    if (save)
+        if (auto refusal = CheckOutput("the federation", fedPath, inputs, fedPath))
+            return Refuse(err, *refusal);
     std::string reportPath;
     std::string madeResults;
-    if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
+    if (toStandardOutput) {
+        reportPath = "-";
+    } else if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
         reportPath = DefaultReportPath(ProgramDir(), card->m_eventName,
@@ -101,30 +198,78 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (::stat(results.c_str(), &info) != 0 && ::mkdir(results.c_str(), 0755) == 0)
             madeResults = results;
     }
-    if (auto error = CheckReportPath(reportPath)) {
-        // A refusal leaves nothing behind, not even the folder made for the report.
-        if (!madeResults.empty())
-            ::rmdir(madeResults.c_str());
-        return Refuse(err, *error);
+    if (!toStandardOutput) {
+        auto refusal = CheckOutput("the report", reportPath, inputs);
+        if (!refusal)
+            refusal = CheckReportPath(reportPath);
+        if (refusal) {
+            // A refusal leaves nothing behind, not even the folder made for the report.
+            if (!madeResults.empty())
+                ::rmdir(madeResults.c_str());
+            return Refuse(err, *refusal);
+        }
     }
 
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
-    std::vector<std::string> historyFailures;
-    std::vector<std::string> messages;
-    if (auto error = RunCardTo(*card, *federation, reportPath, quiet ? nullptr : &progress,
-                               &historyFailures, &messages))
+    SKeptRun kept;
+    if (auto error = RunCardKept(*card, *federation, reportPath, kept, quiet ? nullptr : &progress))
         return Refuse(err, *error);
-    for (const std::string& message : messages)
+    for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);
+
+    // The outputs, in an order that leaves nothing of a failed run: the federation is
+    // written beside its file first, then the report is put in place, then the
+    // title-history lines are appended, and last the federation takes its file's place
+    // (the lines are taken back should that fail).
+    std::optional<CSafeFileWriter> fedFile;
+    if (save) {
+        fedFile.emplace(fedPath);
+        if (!federation->WriteFile(*fedFile))
+            return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
+    }
+    std::vector<std::string> historyFailures;
+    {
+        // Until the federation is in place: no signal between the lines and their federation.
+        CSignalsHeld held;
+        if (toStandardOutput) {
+            out << kept.report;
+            out.flush();
+            if (!out)
+                return Refuse(err, "The report could not be written to standard output");
+        } else {
+            std::string reason;
+            if (!WriteFileSafely(reportPath, kept.report, &reason))
+                return Refuse(err, CouldNotSave(reportPath, reason));
+        }
+        long long historySize = -1;
+        if (!kept.historyLines.empty()) {
+            std::string reason;
+            if (!AppendLines(historyPath, kept.historyLines, &reason, &historySize)) {
+                // All or none: a part of the lines would read as a history that never was.
+                if (historySize >= 0)
+                    TruncateFile(historyPath, historySize);
+                historySize = -1;
+                for (const std::string& line : kept.historyLines)
+                    historyFailures.push_back(historyPath + ": the title-history line \"" + line +
+                                              "\" could not be written: " + reason);
+            }
+        }
+        if (fedFile && !fedFile->Commit()) {
+            if (historySize >= 0)
+                TruncateFile(historyPath, historySize);
+            return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
+        }
+    }
+    if (save)
+        NoteConversion(*federation, fedPath, err);
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
-    std::string reason;
-    if (parsed.flags.count("--save") && !federation->Save(fedPath, &reason))
-        return Refuse(err, CouldNotSave(fedPath, reason));
-    out << reportPath << '\n';
-    out.flush();
+    if (!toStandardOutput) {
+        out << reportPath << '\n';
+        out.flush();
+    }
     if (parsed.flags.count("--open"))
         desktop.OpenDocument(reportPath);
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
@@ -147,16 +292,17 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     CCliDesktop desktop(err);
     CRunClock clock;
     CSeamScope seam(desktop, clock);
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
-    SetProgramDir(ResolveProgramDir(programDir));
+    UseProgramDir(parsed, err);
 
     auto federation = std::make_unique<CFederation>();
     const std::string fedPath = parsed.values["--fed"];
     if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
     const std::string pagePath = parsed.values["--out"];
+    if (auto refusal = CheckOutput(
+            "the rankings page", pagePath,
+            {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}}))
+        return Refuse(err, *refusal);
     std::string reason;
     if (!WriteRankingsPage(*federation, *key, pagePath, &reason))
         return Refuse(err, CouldNotSave(pagePath, reason));
@@ -165,22 +311,46 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     SArguments parsed;
-    if (auto problem = ParseArguments(args, {"--out"}, {}, parsed))
+    if (auto problem = ParseArguments(args, {"--out"}, {"--wait", "--dry-run"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "tidy needs exactly one federation file");
     const std::string fedPath = parsed.positionals[0];
     const std::string outPath = parsed.values.count("--out") ? parsed.values["--out"] : fedPath;
+    const bool dryRun = parsed.flags.count("--dry-run") != 0;
+    const ELockWait wait = parsed.flags.count("--wait") ? ELockWait::Forever : ELockWait::Briefly;
 
     CCliDesktop desktop(err);
     CRunClock clock;
     CSeamScope seam(desktop, clock);
+    // The federation read and the one written are both held for the whole of the tidy.
+    CFileLock readLock;
+    CFileLock writeLock;
+    if (!dryRun) {
+        if (auto busy = readLock.Acquire(fedPath, wait))
+            return Refuse(err, *busy);
+        if (!SameFile(fedPath, outPath))
+            if (auto busy = writeLock.Acquire(outPath, wait))
+                return Refuse(err, *busy);
+    }
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
+    if (dryRun) {
+        if (federation->m_convertedEncoding)
+            err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
+                << "; tidy writes it in UTF-8\n";
+        return kExitOk;
+    }
+    if (auto refusal = CheckOutput(
+            "the federation", outPath,
+            {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}},
+            fedPath))
+        return Refuse(err, *refusal);
     std::string reason;
     if (!federation->Save(outPath, &reason))
         return Refuse(err, CouldNotSave(outPath, reason));
+    NoteConversion(*federation, outPath, err);
     return kExitOk;
 }
 
@@ -188,14 +358,7 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
                               std::string_view extension) {
-    std::string name = eventName;
-    for (char& c : name) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!keep)
-            c = '_';
-    }
-    return programDir + "results/" + name + "." + std::string(extension);
+    return programDir + "results/" + DefaultReportName(eventName, "." + std::string(extension));
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

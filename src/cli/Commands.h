@@ -20,8 +20,8 @@ inline constexpr int kExitHistoryNotWritten = 3;
 // errors and progress to `err`. Returns the exit status.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The default report path: DIR/results/ + the event name with every byte outside
-// A-Z a-z 0-9 - _ replaced by "_" + "." + the format's extension.
+// The default report path: DIR/results/ + DefaultReportName of the event's name and the
+// format's extension.
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
                               std::string_view extension);
 

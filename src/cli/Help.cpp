@@ -8,18 +8,20 @@ const char* const kUsage =
     "  qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR] [--json]\n"
     "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
     " [--program-dir DIR]\n"
-    "  qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
+    "  qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet]\n"
     "  qorv-cli COMMAND --help | --help | --version\n"
     "\n"
     "Options of run:\n"
     "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
-    "  --out PATH          the report file (default DIR/results/EVENT.htm or .txt)\n"
+    "  --out PATH          the report file (default DIR/results/EVENT.htm or .txt);\n"
+    "                      - writes it to standard output\n"
     "  --seed N            seed every reading of the clock with N (0 to 4294967295)\n"
     "  --date YYYY-MM-DD   the date written into title-history lines\n"
     "  --debug             debug traces in the report\n"
     "  --save              write the federation back to FED.qfd after the run\n"
+    "  --wait              wait for another run of FED.qfd to end instead of refusing\n"
     "  --quiet             no progress lines on standard error\n"
     "  --open              open the finished report with the desktop's default application\n"
     "\n"
@@ -34,7 +36,8 @@ namespace {
 
 constexpr const char* kProgramDirText =
     "The program directory is --program-dir, else $QORV_DIR, else build1/qorvdir in\n"
-    "~/.config/Hollrane/qorv.conf, else the current directory.\n";
+    "~/.config/Hollrane/qorv.conf, else the per-user one the launcher made\n"
+    "(~/.local/share/qorv-pro), else the current directory.\n";
 
 constexpr const char* kRunHelp =
     "Usage: qorv-cli run CARD.json --fed FED.qfd [options]\n"
@@ -45,13 +48,18 @@ constexpr const char* kRunHelp =
     "\n"
     "Options:\n"
     "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
-    "  --out PATH          the report file; default DIR/results/ + the event name with\n"
-    "                      every character outside A-Z a-z 0-9 - _ made \"_\" + .htm or .txt\n"
+    "  --out PATH          the report file, or - for standard output; default\n"
+    "                      DIR/results/ + the event name + .htm or .txt, its letters and\n"
+    "                      digits in any script kept, a blank made \"_\", and \"/\", control\n"
+    "                      characters, a leading \".\", \"%\" and \"_\" written %XX, so that\n"
+    "                      two events never share a name (no name: \"no event name\")\n"
     "  --seed N            seed every reading of the clock with N (0 to 4294967295); the\n"
     "                      same seed, date, files and card give the same report\n"
     "  --date YYYY-MM-DD   the date written into title-history lines (default today)\n"
     "  --debug             debug traces in the report\n"
     "  --save              write the federation (records, titles) back to FED.qfd\n"
+    "  --wait              wait while another run or program writes FED.qfd; without\n"
+    "                      it the run waits a few seconds, then refuses\n"
     "  --quiet             no progress lines on standard error\n"
     "  --open              open the finished report with the desktop's default application\n"
     "\n"
@@ -59,6 +67,12 @@ constexpr const char* kRunHelp =
     "teams, titles, commentators and referees ignoring letter case. qorv-cli list --fed\n"
     "FED.qfd shows them all, and qorv-cli list --gimmicks the finishes of each gimmick.\n"
     "The card file is described in docs/cards.md.\n"
+    "\n"
+    "One run of a federation at a time: the file is locked from the reading to the last\n"
+    "write. An output that is one of the run's inputs, a directory, a device or a FIFO is\n"
+    "refused before the run. The report is written first, then the title-history lines are\n"
+    "appended, then (with --save) the federation, written beside its file before the\n"
+    "report, takes its place; a run that fails has appended no line.\n"
     "\n"
     "Exit status: 0 the report is written; 1 bad input (nothing is written); 2 bad usage;\n"
     "3 the report is written but a title-history line could not be (the line and the\n"
@@ -90,9 +104,12 @@ constexpr const char* kRankHelp =
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 
 constexpr const char* kTidyHelp =
-    "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
+    "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "\n"
     "Loads and saves a federation file, which sorts and repairs it, to OUT.qfd or in place.\n"
+    "A file that is not UTF-8 is read as Windows-1252 and saved in UTF-8.\n"
+    "  --wait              wait while another run or program writes the file\n"
+    "  --dry-run           read only, and say whether the file would be converted\n"
     "\n"
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "platform/Program.h"
 #include "resources/Gimmick.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 
@@ -198,10 +199,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     const bool allGimmicks = parsed.flags.count("--gimmicks") != 0;
     if (!parsed.values.count("--fed") && !parsed.values.count("--gimmick") && !allGimmicks)
         return Usage(err, "list needs --fed FED.qfd, --gimmick FILE or --gimmicks");
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
-    SetProgramDir(ResolveProgramDir(programDir));
+    UseProgramDir(parsed, err);
 
     auto federation = std::make_unique<CFederation>();
     std::string fedPath;
@@ -209,6 +207,10 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         fedPath = it->second;
         if (auto error = ReadFederationFile(fedPath, *federation))
             return Refuse(err, *error);
+        // Told before any save: the names are shown converted, the file is still the old one.
+        if (federation->m_convertedEncoding)
+            err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
+                << "; a save (qorv-cli tidy) writes it in UTF-8\n";
     }
     std::vector<SListedGimmick> gimmicks;
     if (auto it = parsed.values.find("--gimmick"); it != parsed.values.end())

@@ -294,15 +294,11 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
-    std::optional<std::string> programDir;
-    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
-        programDir = it->second;
 
     CCliDesktop desktop(err, true);
     CRunClock clock(firstSeed);
     CSeamScope seam(desktop, clock);
-    const SProgramDirChoice chosen = ChooseProgramDir(programDir);
-    SetProgramDir(chosen.dir);
+    const SProgramDirChoice chosen = UseProgramDir(parsed, err);
     SetDebugMode(false);
 
     // Booked once as run books it, for the refusals and the names; every run books again.

@@ -19,10 +19,10 @@ _qorv_cli() {
     esac
     local options
     case $command in
-        run) options="--fed --program-dir --out --seed --date --debug --save --quiet --open --help" ;;
+        run) options="--fed --program-dir --out --seed --date --debug --save --wait --quiet --open --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
-        tidy) options="--out --help" ;;
+        tidy) options="--out --wait --dry-run --help" ;;
         help) COMPREPLY=($(compgen -W "run list rank tidy" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then

@@ -212,10 +212,11 @@ void CMainFrame::BookEvent() {
         ShowMessage(*refusal);
         return;
     }
-    // An open title-history window writes its lines back when it closes; left open over a
-    // run, it would write over the lines the run adds.
-    if (m_titleHistoryWindow)
-        m_titleHistoryWindow->close();
+    // An open title-history window writes its changed lines back when it closes: it goes
+    // first, so that its lines and the run's are not set against each other. One the user
+    // keeps open (Cancel at its question) keeps the show from starting.
+    if (m_titleHistoryWindow && !m_titleHistoryWindow->close())
+        return;
     RunBookCard(this, *m_federation);
     m_rosterList->Rebuild();
 }

@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
 
 namespace qorv::gui {
 
@@ -81,7 +82,10 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
     m_mainFrame->show();
     m_mainFrame->repaint();
 
-    SetProgramDir(ResolveProgramDir(options.programDir));
+    const SProgramDirChoice chosen = ChooseProgramDir(options.programDir);
+    if (!chosen.ignoredSettings.empty())
+        std::fprintf(stderr, "qorv: %s\n", chosen.ignoredSettings.c_str());
+    SetProgramDir(chosen.dir);
     if (!EnterProgramDir()) {
         Desktop().Message(kAppTitle, FormatS("Qorv Directory Invalid.\n%s", ProgramDir()));
         m_mainFrame.reset();

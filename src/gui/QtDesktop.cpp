@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -81,6 +82,27 @@ void CQtDesktop::Message(const std::string& title, const std::string& text, EIco
 }
 
 EAnswer CQtDesktop::Ask(const std::string& title, const std::string& text, EButtons buttons) {
+    if (buttons == EButtons::ReloadSaveAsOverwrite) {
+        QMessageBox box(QMessageBox::Warning, Q(title), Q(text), QMessageBox::NoButton,
+                        DialogParent());
+        QPushButton* reload = box.addButton(QApplication::translate("CQtDesktop", "&Reload"),
+                                            QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton(QApplication::translate("CQtDesktop", "Save &As..."),
+                                            QMessageBox::AcceptRole);
+        QPushButton* overwrite = box.addButton(QApplication::translate("CQtDesktop", "&Overwrite"),
+                                               QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(saveAs);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == reload)
+            return EAnswer::Reload;
+        if (box.clickedButton() == saveAs)
+            return EAnswer::SaveAs;
+        if (box.clickedButton() == overwrite)
+            return EAnswer::Overwrite;
+        return EAnswer::Cancel;
+    }
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     if (buttons == EButtons::YesNo)
         shown = QMessageBox::Yes | QMessageBox::No;

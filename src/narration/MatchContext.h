@@ -59,6 +59,9 @@ struct CMatchContext {
     // What the run has to tell the user (a missing com.dat), in order; the caller shows it
     // once the run is over, so that no box stops a run half-way.
     std::vector<std::string> m_messages;
+    // Where the run collects its title-history lines instead of appending them at once (a
+    // caller that appends them only once its other outputs are written); nullptr: append.
+    std::vector<std::string>* m_pendingHistory = nullptr;
 
     // Number of filled commentator slots.
     int FilledCommentators() const;

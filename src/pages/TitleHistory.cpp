@@ -2,12 +2,10 @@
 
 #include "formats/ReportFormats.h"
 #include "platform/Seam.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace qorv {
 
@@ -17,11 +15,6 @@ namespace {
 constexpr std::size_t kLineWidth = 1024;
 
 constexpr const char* kFont = "<font face=\"verdana, arial, helvetica\" size=2 color=";
-
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error) || error;
-}
 
 } // namespace
 
@@ -41,21 +34,8 @@ std::string TitleHistoryPagePath(const CFederation& federation) {
 
 bool AppendTitleHistory(const std::string& holder, const std::string& title,
                         const CFederation& federation, std::string* error) {
-    const std::string path = TitleHistoryPath(federation);
-    std::string content;
-    // A file that is there but cannot be read must not be replaced by the new line alone.
-    if (!ReadWholeFile(path, content, error)) {
-        if (Exists(path))
-            return false;
-        content.clear();
-        if (error)
-            error->clear();
-    }
-    if (!content.empty() && content.back() != '\n')
-        content += '\n';
-    content += TitleHistoryLine(holder, title, Clock().Today());
-    content += '\n';
-    return WriteFileSafely(path, content, error);
+    return AppendLines(TitleHistoryPath(federation),
+                       {TitleHistoryLine(holder, title, Clock().Today())}, error);
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {
@@ -75,6 +55,9 @@ std::vector<std::string> TitleHistoryLines(std::string content) {
         std::string line = reader.ReadLine(kLineWidth);
         while (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // Lines of an older program may be Windows-1252 among our UTF-8 ones: each is
+        // converted on its own.
+        ConvertLegacyText(line);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -112,12 +95,19 @@ bool WriteTitleHistoryPage(const CFederation& federation, const std::vector<std:
 }
 
 CTitleHistoryList::CTitleHistoryList(const CFederation& federation)
-    : m_federation(federation), m_lines(ReadTitleHistory(federation)) {}
+    : m_federation(federation), m_path(TitleHistoryPath(federation)), m_stamp(StampOf(m_path)),
+      m_lines(ReadTitleHistory(federation)) {}
 
 void CTitleHistoryList::Delete(int index) {
     if (index < 0 || index >= static_cast<int>(m_lines.size()))
         return;
     m_lines.erase(m_lines.begin() + index);
+    m_changed = true;
+}
+
+void CTitleHistoryList::Reset() {
+    m_lines.clear();
+    m_changed = true;
 }
 
 bool CTitleHistoryList::WriteHtml() {
@@ -131,12 +121,65 @@ bool CTitleHistoryList::WriteHtml() {
     return true;
 }
 
-bool CTitleHistoryList::Close() {
+namespace {
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) {
+        content += line;
+        content += '\n';
+    }
     std::string reason;
-    if (WriteTitleHistory(m_federation, m_lines, &reason))
+    if (WriteFileSafely(path, content, &reason))
         return true;
-    ShowMessage(CouldNotSave(TitleHistoryPath(m_federation), reason));
+    ShowMessage(CouldNotSave(path, reason));
     return false;
+}
+
+} // namespace
+
+bool CTitleHistoryList::Close() {
+    if (!m_changed)
+        return true; // nothing to write: the lines runs appended meanwhile stay
+    // The federation's lock is the history's too: a run appends its lines under it.
+    const std::string fedPath = m_path.substr(0, m_path.size() - 4);
+    CFileLock lock;
+    if (auto busy = lock.Acquire(fedPath)) {
+        ShowMessage(*busy);
+        return false;
+    }
+    if (StampOf(m_path) != m_stamp) {
+        switch (AskAboutChangeOnDisk(m_path)) {
+        case EAnswer::Reload: {
+            std::string content;
+            m_lines = ReadWholeFile(m_path, content) ? TitleHistoryLines(std::move(content))
+                                                     : std::vector<std::string>{};
+            m_stamp = StampOf(m_path);
+            m_changed = false;
+            return true;
+        }
+        case EAnswer::SaveAs: {
+            SFileChoice choice;
+            choice.filter = "Text Document (*.txt)|*.txt||";
+            choice.initialName = m_path;
+            choice.defaultExt = "txt";
+            const auto path = Desktop().ChooseSaveFile(choice);
+            if (!path || !WriteLines(*path, m_lines))
+                return false;
+            m_changed = false;
+            return true;
+        }
+        case EAnswer::Overwrite:
+            break;
+        default:
+            return false;
+        }
+    }
+    if (!WriteLines(m_path, m_lines))
+        return false;
+    m_stamp = StampOf(m_path);
+    m_changed = false;
+    return true;
 }
 
 } // namespace qorv

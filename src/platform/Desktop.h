@@ -10,9 +10,11 @@
 
 namespace qorv {
 
-enum class EButtons { Ok, YesNo, YesNoCancel };
+// ReloadSaveAsOverwrite: the question about a file someone else changed on disk, answered
+// Reload, SaveAs, Overwrite or Cancel.
+enum class EButtons { Ok, YesNo, YesNoCancel, ReloadSaveAsOverwrite };
 enum class EIcon { Exclamation, Question, Information };
-enum class EAnswer { Ok, Yes, No, Cancel };
+enum class EAnswer { Ok, Yes, No, Cancel, Reload, SaveAs, Overwrite };
 
 // The title of most messages the user must see.
 inline constexpr const char* kMessageTitle = "Qorv Message";

@@ -1,7 +1,12 @@
 #include "platform/Program.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace qorv {
 
@@ -37,10 +42,40 @@ std::string FromProgramDir(const std::string& path) {
     return !path.empty() && path.front() == '/' ? path : ProgramDir() + path;
 }
 
-std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath) {
-    std::ifstream in(settingsPath, std::ios::binary);
-    if (!in)
+std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPath,
+                                                  std::string* ignored) {
+    // Only a plain file of a settings file's size is read: a FIFO would hang every start,
+    // a link to /dev/zero would never end.
+    const auto ignore = [&](const std::string& why) -> std::optional<std::string> {
+        if (ignored)
+            *ignored = settingsPath + " is ignored: " + why;
         return std::nullopt;
+    };
+    const int fd = ::open(settingsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int failure = errno;
+        if (failure == ENOENT || failure == ENOTDIR)
+            return std::nullopt; // no settings: nothing to say
+        return ignore(std::generic_category().message(failure));
+    }
+    struct stat info {};
+    std::string text;
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (plain && info.st_size <= static_cast<off_t>(kSettingsSizeLimit)) {
+        char buffer[4096];
+        ssize_t n;
+        while (text.size() <= kSettingsSizeLimit &&
+               ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0)
+                text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!plain)
+        return ignore("it is not a plain file");
+    if (info.st_size > static_cast<off_t>(kSettingsSizeLimit) || text.size() > kSettingsSizeLimit)
+        return ignore("it is larger than " + std::to_string(kSettingsSizeLimit / 1024) + " KiB");
+
+    std::istringstream in(text);
     std::string line;
     std::string section;
     while (std::getline(in, line)) {
@@ -65,24 +100,50 @@ std::optional<std::string> ReadSettingsProgramDir(const std::string& settingsPat
     return std::nullopt;
 }
 
+std::string SettingsPath() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/Hollrane/qorv.conf";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.config/Hollrane/qorv.conf";
+    return {};
+}
+
+std::string UserProgramDir() {
+    if (const char* dir = std::getenv("QORV_USER_DIR"); dir && *dir)
+        return dir;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/qorv-pro";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/qorv-pro";
+    return {};
+}
+
 std::string ResolveProgramDir(const std::optional<std::string>& commandLine) {
     return ChooseProgramDir(commandLine).dir;
 }
 
 SProgramDirChoice ChooseProgramDir(const std::optional<std::string>& commandLine) {
     if (commandLine && !commandLine->empty())
-        return {WithSlash(*commandLine), EProgramDirSource::CommandLine};
+        return {WithSlash(*commandLine), EProgramDirSource::CommandLine, {}};
     if (const char* env = std::getenv("QORV_DIR"); env && *env)
-        return {WithSlash(env), EProgramDirSource::Environment};
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::string(home) + "/.config";
-    if (!config.empty())
-        if (auto dir = ReadSettingsProgramDir(config + "/Hollrane/qorv.conf"))
-            return {WithSlash(*dir), EProgramDirSource::Settings};
-    return {"./", EProgramDirSource::CurrentDirectory};
+        return {WithSlash(env), EProgramDirSource::Environment, {}};
+    SProgramDirChoice choice;
+    if (const std::string settings = SettingsPath(); !settings.empty())
+        if (auto dir = ReadSettingsProgramDir(settings, &choice.ignoredSettings)) {
+            choice.dir = WithSlash(*dir);
+            choice.source = EProgramDirSource::Settings;
+            return choice;
+        }
+    struct stat info {};
+    if (const std::string user = UserProgramDir();
+        !user.empty() && ::stat(user.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        choice.dir = WithSlash(user);
+        choice.source = EProgramDirSource::UserData;
+        return choice;
+    }
+    choice.dir = "./";
+    choice.source = EProgramDirSource::CurrentDirectory;
+    return choice;
 }
 
 bool DebugMode() {
@@ -98,6 +159,10 @@ std::string ProgramDirNote(const SProgramDirChoice& chosen) {
         return "; the program directory " + chosen.dir + " comes from $QORV_DIR";
     case EProgramDirSource::Settings:
         return "; the program directory " + chosen.dir + " comes from ~/.config/Hollrane/qorv.conf";
+    case EProgramDirSource::UserData:
+        return "; the program directory " + chosen.dir +
+               " is the per-user one, as neither --program-dir, $QORV_DIR nor "
+               "~/.config/Hollrane/qorv.conf names one";
     case EProgramDirSource::CurrentDirectory:
         return "; the program directory is the current directory, as neither --program-dir, "
                "$QORV_DIR nor ~/.config/Hollrane/qorv.conf names one";

@@ -1,6 +1,7 @@
 #include "roster/Federation.h"
 
 #include "roster/BlockText.h"
+#include "roster/Encoding.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
@@ -450,6 +451,8 @@ void CFederation::Write(CLineWriter& out) {
 }
 
 bool CFederation::Load(const std::string& path, std::string* error) {
+    // Taken before the reading: a change made while it reads is then noticed at the save.
+    const SFileStamp stamp = StampOf(path);
     std::string data;
     if (!ReadWholeFile(path, data)) {
         // The roster in memory is kept when the file cannot be read at all.
@@ -460,30 +463,38 @@ bool CFederation::Load(const std::string& path, std::string* error) {
     // Read beside the roster in memory, which is replaced only when the whole file reads.
     auto fresh = std::make_unique<CFederation>();
     fresh->Reset();
+    const bool converted = ConvertLegacyText(data);
     CLineReader in(std::move(data), path);
     if (!fresh->Read(in, error))
         return false;
     *this = std::move(*fresh);
     m_path = path;
+    m_convertedEncoding = converted;
+    m_diskStamp = stamp;
     return true;
 }
 
 bool CFederation::Save(const std::string& path, std::string* error) {
-    // The text goes to the file in pieces as it is written: a large roster's file is never
-    // held whole, and one small buffer is filled over and over instead of fresh memory.
-    constexpr std::size_t kPiece = 256 * 1024;
     CSafeFileWriter file(path);
-    CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
-    Write(out);
-    const bool written = out.Flush();
-    if (!written || !file.Commit()) {
+    if (!WriteFile(file) || !file.Commit()) {
         m_changed = 1;
         if (error)
             *error = file.Error();
         return false;
     }
     m_path = path;
+    m_convertedEncoding = false;
+    m_diskStamp = StampOf(path);
     return true;
+}
+
+bool CFederation::WriteFile(CSafeFileWriter& file) {
+    // The text goes to the file in pieces as it is written: a large roster's file is never
+    // held whole, and one small buffer is filled over and over instead of fresh memory.
+    constexpr std::size_t kPiece = 256 * 1024;
+    CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
+    Write(out);
+    return out.Flush() && file.Prepare();
 }
 
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {
@@ -491,11 +502,13 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
     std::string reason;
     if (!ReadWholeFile(path, data, &reason))
         return path + ": the federation file cannot be read: " + reason;
+    const bool converted = ConvertLegacyText(data);
     CLineReader in(std::move(data), path);
     std::string error;
     if (!federation.Read(in, &error))
         return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
+    federation.m_convertedEncoding = converted;
     return std::nullopt;
 }
 

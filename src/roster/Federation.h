@@ -2,6 +2,7 @@
 // The open federation: identity, report options, the five roster lists with their
 // look-ups, deletions and sorts, the repair step Tidy, and the .qfd file.
 
+#include "roster/FileLock.h"
 #include "roster/Records.h"
 
 #include <array>
@@ -16,6 +17,8 @@ inline constexpr int kMaxTeams = 500;
 inline constexpr int kMaxTitles = 100;
 inline constexpr int kMaxCommentators = 100;
 inline constexpr int kMaxReferees = 100;
+
+class CSafeFileWriter;
 
 class CFederation {
 public:
@@ -42,6 +45,11 @@ public:
     int m_commentatorCount = 0;
     int m_refereeCount = 0;
     int m_changed = 0;
+    // The file was not UTF-8 and was read as Windows-1252; the next save writes UTF-8.
+    bool m_convertedEncoding = false;
+    // The file at m_path as this federation last read or wrote it: a save tells by it
+    // whether someone else has written the file since.
+    SFileStamp m_diskStamp;
     int m_includeCommentary = 1;
     int m_blockFormat = 1;
     int m_statMax = 10;
@@ -106,6 +114,9 @@ public:
     // `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
+    // Writes the .qfd text into `file` and readies it (Prepare), for a caller that puts it
+    // in place later (Commit); false when it cannot be written, the reason in file.Error().
+    bool WriteFile(CSafeFileWriter& file);
 };
 
 // Reads the federation file at `path` for a command: the refusal line naming the path and

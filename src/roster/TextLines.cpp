@@ -14,6 +14,16 @@
 #include <system_error>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <mutex>
+#include <random>
+#include <sys/file.h>
+
 namespace qorv {
 
 namespace {
@@ -257,7 +267,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
         if (error)
             *error = std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
                              !std::filesystem::is_regular_file(status)
-                         ? "it is not a plain file"
+                         ? kNotPlainFile
                          : ReadFailureReason(path);
         return false;
     }
@@ -290,27 +300,217 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
     return true;
 }
 
-CSafeFileWriter::CSafeFileWriter(const std::string& path)
-    : m_path(path), m_temp(path + ".tmp-qorv") {
-    // The new file keeps the permissions of the one it replaces (a private file stays private).
-    struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0;
-    const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (m_fd < 0) {
-        m_error = ErrorReason(errno);
+namespace {
+
+// Temporary files being written, for the SIGINT/SIGTERM handler to remove: fixed slots,
+// since a handler may not allocate.
+constexpr int kTempSlots = 8;
+constexpr std::size_t kTempPathRoom = 4096;
+char g_tempPaths[kTempSlots][kTempPathRoom];
+volatile std::sig_atomic_t g_tempUsed[kTempSlots];
+struct sigaction g_oldActions[2];
+std::once_flag g_handlerOnce;
+
+void RemoveTempsAndDie(int signal) {
+    for (int i = 0; i < kTempSlots; ++i)
+        if (g_tempUsed[i])
+            ::unlink(g_tempPaths[i]);
+    // The signal's earlier handling goes on: by default the program ends as it would have.
+    const struct sigaction& old = g_oldActions[signal == SIGINT ? 0 : 1];
+    ::sigaction(signal, &old, nullptr);
+    ::raise(signal);
+}
+
+// Installs the handler where nobody else handles the signal (a program that catches them
+// itself, as odds does, keeps its own).
+void InstallTempCleanup() {
+    std::call_once(g_handlerOnce, [] {
+        const int signals[2] = {SIGINT, SIGTERM};
+        for (int k = 0; k < 2; ++k) {
+            struct sigaction current {};
+            if (::sigaction(signals[k], nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction action {};
+            action.sa_handler = RemoveTempsAndDie;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESETHAND;
+            g_oldActions[k] = current;
+            ::sigaction(signals[k], &action, nullptr);
+        }
+    });
+}
+
+int RememberTemp(const std::string& path) {
+    if (path.size() >= kTempPathRoom)
+        return -1;
+    for (int i = 0; i < kTempSlots; ++i)
+        if (!g_tempUsed[i]) {
+            std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
+            g_tempUsed[i] = 1;
+            return i;
+        }
+    return -1;
+}
+
+void ForgetTemp(int slot) {
+    if (slot >= 0)
+        g_tempUsed[slot] = 0;
+}
+
+mode_t CurrentUmask() {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+} // namespace
+
+std::string ResolveLinks(const std::string& path) {
+    std::string target = path;
+    // A chain of links is followed to its end, at most as far as the system would go.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string next(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+        if (n <= 0)
+            return target;
+        next.resize(static_cast<std::size_t>(n));
+        if (next.front() != '/') {
+            const std::size_t slash = target.rfind('/');
+            next =
+                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next;
+        }
+        target = std::move(next);
+    }
+    return target;
+}
+
+std::optional<std::string> CheckWritableTarget(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt; // a new file: its folder answers when the temporary file is made
+    if (S_ISDIR(info.st_mode))
+        return ErrorReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return std::string(kNotPlainFile);
+    // Replacing a read-only file would succeed in a writable folder: it is refused instead,
+    // also for root, who may write anything.
+    if ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        return std::string(kReadOnlyFile);
+    return std::nullopt;
+}
+
+namespace {
+
+constexpr std::string_view kTempSuffix = ".tmp-qorv";
+constexpr std::size_t kTempNameLength = 1 + 6 + 9; // ".XXXXXX.tmp-qorv"
+
+bool IsTempName(std::string_view name) {
+    return name.size() == kTempNameLength && name.front() == '.' && name.ends_with(kTempSuffix);
+}
+
+// Six letters or digits, different on every call and in every process.
+std::string RandomTag() {
+    static std::uint64_t state = [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+               static_cast<std::uint64_t>(::getpid());
+    }();
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tag;
+    for (int i = 0; i < 6; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        tag += kAlphabet[state % (sizeof kAlphabet - 1)];
+    }
+    return tag;
+}
+
+// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut)
+// from `dir`. A writer holds a lock on its temporary file from before the file has a name
+// until it is renamed, so a file that can be locked has no writer left; an empty one
+// younger than a few seconds is spared, as a writer without unnamed files may just have
+// made it and not yet locked it.
+void SweepOrphans(const std::string& dir) {
+    DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTempName(entry->d_name))
+            continue;
+        const std::string path = dir + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+            (held.st_size > 0 || std::time(nullptr) - held.st_ctime > 10))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
+CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
+    if (auto refusal = CheckWritableTarget(m_path)) {
+        m_error = *refusal;
         return;
     }
-    if (replacing)
-        ::fchmod(m_fd, mode);
+    const std::size_t slash = m_path.rfind('/');
+    m_dir = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+    InstallTempCleanup();
+    SweepOrphans(m_dir);
+    // The new file has no name while it is written: a save that is killed leaves nothing.
+    // It gets a short name of our own beside the target only to be renamed over it.
+    m_fd = ::open(m_dir.empty() ? "." : m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, made with O_EXCL so that no
+        // file or link someone put there is ever opened, in the signal handler's own slot.
+        const std::string pattern = m_dir + ".XXXXXX.tmp-qorv";
+        m_slot = RememberTemp(pattern);
+        std::string spare = pattern;
+        char* name = m_slot >= 0 ? g_tempPaths[m_slot] : spare.data();
+        m_fd = ::mkostemps(name, static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+        if (m_fd >= 0)
+            m_temp = name;
+    }
+    if (m_fd < 0) {
+        m_error = ErrorReason(errno);
+        ForgetTemp(m_slot);
+        m_slot = -1;
+        return;
+    }
+    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphans leaves the file alone
+    // The new file keeps the permissions and, where allowed, the owner of the one it
+    // replaces (a private file stays private); a new file gets the usual ones.
+    struct stat old {};
+    if (::stat(m_path.c_str(), &old) == 0) {
+        ::fchmod(m_fd, old.st_mode & 07777);
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            (void)!::fchown(m_fd, old.st_uid, old.st_gid);
+    } else {
+        ::fchmod(m_fd, 0666 & ~CurrentUmask());
+    }
     m_ok = true;
 }
 
 CSafeFileWriter::~CSafeFileWriter() {
-    if (m_fd >= 0) {
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    if (m_fd >= 0)
         ::close(m_fd);
-        std::remove(m_temp.c_str());
-    }
+    ForgetTemp(m_slot);
 }
 
 bool CSafeFileWriter::Write(std::string_view data) {
@@ -326,20 +526,55 @@ void CSafeFileWriter::Fail(int errnum) {
     m_ok = false;
 }
 
+bool CSafeFileWriter::Prepare() {
+    if (m_fd < 0)
+        return false;
+    if (m_ok && !m_prepared && ::fsync(m_fd) != 0)
+        Fail(errno);
+    m_prepared = m_ok;
+    return m_ok;
+}
+
+bool CSafeFileWriter::NameTemp() {
+    if (!m_temp.empty())
+        return true;
+    const std::string handle = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = m_dir + "." + RandomTag() + std::string(kTempSuffix);
+        m_slot = RememberTemp(name);
+        if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temp = name;
+            return true;
+        }
+        const int failure = errno;
+        ForgetTemp(m_slot);
+        m_slot = -1;
+        if (failure != EEXIST) {
+            Fail(failure);
+            return false;
+        }
+    }
+    Fail(EEXIST);
+    return false;
+}
+
 bool CSafeFileWriter::Commit() {
     if (m_fd < 0)
         return false;
-    if (m_ok && ::fsync(m_fd) != 0)
-        Fail(errno);
-    if (::close(m_fd) != 0)
-        Fail(errno);
-    m_fd = -1;
+    Prepare();
     // Renaming over a directory fails here with "is a directory".
-    if (m_ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+    if (m_ok && NameTemp() && std::rename(m_temp.c_str(), m_path.c_str()) != 0)
         Fail(errno);
+    if (m_ok)
+        m_temp.clear(); // it is the target now
+    else if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    ForgetTemp(m_slot);
+    m_slot = -1;
+    ::close(m_fd); // the data was synced before the rename; the lock goes with the close
+    m_fd = -1;
     const bool ok = m_ok;
-    if (!ok)
-        std::remove(m_temp.c_str());
     m_ok = false;
     return ok;
 }
@@ -354,19 +589,86 @@ bool WriteFileSafely(const std::string& path, std::string_view data, std::string
     return false;
 }
 
-bool AppendToFile(const std::string& path, std::string_view data, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+namespace {
+
+// Opens `path` for appending (created when missing); -1 with the reason in `error`. A
+// device or a FIFO is refused without waiting for a reader.
+int OpenForAppend(const std::string& path, std::string* error) {
+    // Read access too where there is, for AppendLines to see how the file ends.
+    constexpr int kFlags = O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
     if (fd < 0) {
         if (error)
             *error = ErrorReason(errno);
-        return false;
+        return -1;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = kNotPlainFile;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool AppendToFile(const std::string& path, std::string_view data, std::string* error) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0)
+        return false;
     int failure = WriteAll(fd, data);
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
     if (failure != 0 && error)
         *error = ErrorReason(failure);
     return failure == 0;
+}
+
+bool AppendLines(const std::string& path, const std::vector<std::string>& lines, std::string* error,
+                 long long* sizeBefore) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    ::fstat(fd, &info);
+    if (sizeBefore)
+        *sizeBefore = info.st_size;
+    // A last line without its newline gets one, in the same write as the first new line.
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1)
+        last = '\n';
+    int failure = 0;
+    std::string piece;
+    for (const std::string& line : lines) {
+        piece.clear();
+        if (last != '\n')
+            piece += '\n';
+        piece += line;
+        piece += '\n';
+        last = '\n';
+        // One write per line: O_APPEND puts each whole at the end, whoever else appends.
+        const ssize_t n = ::write(fd, piece.data(), piece.size());
+        if (n == static_cast<ssize_t>(piece.size()))
+            continue;
+        // Cut short (the disk is full): the rest of the line tells why, or completes it.
+        failure = n < 0 ? errno
+                        : WriteAll(fd, std::string_view(piece).substr(static_cast<std::size_t>(n)));
+        if (failure != 0)
+            break;
+    }
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0 && error)
+        *error = ErrorReason(failure);
+    return failure == 0;
+}
+
+bool TruncateFile(const std::string& path, long long size) {
+    return ::truncate(path.c_str(), static_cast<off_t>(size)) == 0;
 }
 
 } // namespace qorv

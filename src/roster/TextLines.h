@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorv {
 
@@ -115,8 +116,14 @@ private:
 };
 
 // A file written through a temporary file beside it, renamed over `path` by Commit once
-// complete, so the old file survives any failure (WriteFileSafely in pieces). The
-// temporary file is removed when the writer is dropped before a successful Commit.
+// complete, so the old file survives any failure (WriteFileSafely in pieces). The new file
+// is written without a name (O_TMPFILE) where the file system allows, and gets a short
+// name of its own beside the target (".XXXXXX.tmp-qorv", never an existing file or link)
+// only for the rename; it is removed when the writer is dropped before a successful
+// Commit, also when the program is ended by SIGINT or SIGTERM meanwhile, and a later save
+// in the folder removes one that a killed program left. A `path` that is a symbolic link is
+// written through to the file it names; the file keeps its permission bits; a read-only
+// file, a directory, a device or a FIFO is refused, never replaced.
 class CSafeFileWriter {
 public:
     explicit CSafeFileWriter(const std::string& path);
@@ -126,21 +133,42 @@ public:
 
     // False when the file could not be opened or a write failed (then and afterwards).
     bool Write(std::string_view data);
-    // Flushes to disk, closes and renames; false when anything failed.
+    // Flushes the temporary file to disk and closes it, leaving the target untouched until
+    // Commit; false when anything failed.
+    bool Prepare();
+    // Prepare (when not done yet) and the rename; false when anything failed.
     bool Commit();
     // Why the first failure happened ("permission denied", "no space left on device"),
     // empty while nothing failed.
     const std::string& Error() const { return m_error; }
+    // The file the rename replaces: `path` with its links followed.
+    const std::string& Target() const { return m_path; }
 
 private:
     void Fail(int errnum);
+    // Gives the unnamed file its temporary name; false (and failed) when it cannot.
+    bool NameTemp();
 
     std::string m_path;
-    std::string m_temp;
+    std::string m_dir;  // the target's folder, "" or ending in "/"
+    std::string m_temp; // the temporary name, once the file has one
     int m_fd = -1;
+    int m_slot = -1;
     bool m_ok = false;
+    bool m_prepared = false;
     std::string m_error;
 };
+
+inline constexpr const char* kNotPlainFile = "it is not a plain file";
+inline constexpr const char* kReadOnlyFile = "it is read-only";
+
+// `path` with every symbolic link at its end followed (a missing target included), so
+// that a save replaces the file the link names and the link stays.
+std::string ResolveLinks(const std::string& path);
+
+// Why the file at `path` (links followed) must not be replaced by a save: a directory, not
+// a plain file, or read-only. nullopt when it may be (a missing file included).
+std::optional<std::string> CheckWritableTarget(const std::string& path);
 
 // The system's reason for an errno value, as a message continues it: "is a directory",
 // "permission denied", "no space left on device".
@@ -160,5 +188,14 @@ bool WriteFileSafely(const std::string& path, std::string_view data, std::string
 // Appends `data` to `path` (created when missing). False when it fails, with the reason
 // in `error`.
 bool AppendToFile(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Appends each of `lines` and a newline with one write each (O_APPEND), so that lines other
+// programs append at the same time are neither mixed into them nor lost; a newline goes
+// first when the file's last line lacks one. The file's size before goes to `sizeBefore`
+// (for TruncateFile to take the lines back). False on failure, with the reason in `error`.
+bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
+                 std::string* error = nullptr, long long* sizeBefore = nullptr);
+// Cuts the file back to `size` bytes; false when it cannot.
+bool TruncateFile(const std::string& path, long long size);
 
 } // namespace qorv

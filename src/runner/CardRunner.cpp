@@ -6,6 +6,7 @@
 #include "platform/Program.h"
 #include "platform/Seam.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -90,16 +91,11 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
 std::optional<std::string> CheckReportPath(const std::string& path) {
     if (path.empty())
         return CouldNotSave(path, ErrorReason(ENOENT));
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return CouldNotSave(path, ErrorReason(EISDIR));
-    // The report is written through a temporary file beside it: that file must be possible.
-    const std::string probe = path + ".tmp-qorv";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return CouldNotSave(path, ErrorReason(errno));
-    ::close(fd);
-    std::remove(probe.c_str());
+    // The report is written through a temporary file beside it: that file must be possible,
+    // and the target must be one a save may replace. The probe leaves nothing behind.
+    CSafeFileWriter probe(path);
+    if (!probe.Write({}))
+        return CouldNotSave(path, probe.Error());
     return std::nullopt;
 }
 
@@ -110,17 +106,20 @@ CCardRunner::CCardRunner(CMatchContext& context, CCard& card, CFederation& feder
 std::optional<std::string> CCardRunner::Run() {
     if (auto error = CheckReportPath(m_context.m_reportPath))
         return error;
-    m_report = CReport(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
-    RunEntries(true);
-
+    RunKept();
     std::string reason;
     const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text(), &reason);
-    if (m_progress)
-        m_progress->Caption("100% done");
-    Clock().Wait(200);
     if (!saved)
         return CouldNotSave(m_context.m_reportPath, reason);
     return std::nullopt;
+}
+
+void CCardRunner::RunKept() {
+    m_report = CReport(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
+    RunEntries(true);
+    if (m_progress)
+        m_progress->Caption("100% done");
+    Clock().Wait(200);
 }
 
 void CCardRunner::RunUnwritten() {
@@ -254,6 +253,22 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     return error;
 }
 
+std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
+                                       const std::string& reportPath, SKeptRun& kept,
+                                       IRunProgress* progress) {
+    if (card.m_entryCount <= 0)
+        return std::string(kNoEventsMessage);
+    CMatchContext context;
+    PrepareRunContext(context, card, federation, reportPath);
+    context.m_pendingHistory = &kept.historyLines;
+    card.m_hasRun = true;
+    CCardRunner runner(context, card, federation, progress);
+    runner.RunKept();
+    kept.report = runner.ReportText();
+    kept.messages = runner.Messages();
+    return std::nullopt;
+}
+
 bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
     if (card.m_entryCount <= 0) {
         ShowMessage(kNoEventsMessage);
@@ -269,6 +284,13 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
     if (!path)
         return false;
 
+    // The show appends to the federation's title history: not while a command-line run of
+    // the same federation is between its own lines and its save.
+    CFileLock lock;
+    if (auto busy = lock.Acquire(federation.m_path)) {
+        ShowMessage(*busy);
+        return false;
+    }
     std::vector<std::string> historyFailures;
     std::vector<std::string> messages;
     if (auto error = RunCardTo(card, federation, *path, progress, &historyFailures, &messages)) {

@@ -59,6 +59,9 @@ public:
     // in Run. The progress seam gets no captions, only each entry's outcome.
     void RunUnwritten();
 
+    // Run without the saving: the report stays in ReportText for the caller to write.
+    void RunKept();
+
     // The report text as written so far (the whole report after Run).
     const std::string& ReportText() const { return m_report.Text(); }
     // The title-history lines the run could not write, one message each.
@@ -100,6 +103,20 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
                                      IRunProgress* progress = nullptr,
                                      std::vector<std::string>* historyFailures = nullptr,
                                      std::vector<std::string>* messages = nullptr);
+
+// A run whose outputs are kept in memory, for a caller that writes them in its own order.
+struct SKeptRun {
+    std::string report;
+    std::vector<std::string> historyLines; // the title-history lines, not yet appended
+    std::vector<std::string> messages;     // what the run has to tell the user
+};
+
+// The command line's run: as RunCardTo, but nothing is written; the report and the
+// title-history lines go to `kept`. Refuses an empty card. nullopt on success, else the
+// error text.
+std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
+                                       const std::string& reportPath, SKeptRun& kept,
+                                       IRunProgress* progress = nullptr);
 
 // The texts the run writes that are ours to choose.
 inline constexpr const char* kNoEventsMessage = "You must have at least one event.";

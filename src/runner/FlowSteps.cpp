@@ -62,6 +62,10 @@ void NoteNewHolder(const std::string& holder, const std::string& title, CMatchCo
     context.m_outcome.titleChanged = true;
     if (!context.m_keepTitleHistory)
         return;
+    if (context.m_pendingHistory) {
+        context.m_pendingHistory->push_back(TitleHistoryLine(holder, title, Clock().Today()));
+        return;
+    }
     std::string reason;
     if (AppendTitleHistory(holder, title, federation, &reason))
         return;

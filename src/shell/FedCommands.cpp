@@ -2,6 +2,7 @@
 
 #include "platform/Program.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -33,12 +34,49 @@ SFileChoice FileChoice(EChooser chooser) {
 
 namespace {
 
+// Writes the federation to `path` while no other program of ours writes it. Saving to its
+// own file, a change someone else made there since it was read is not overwritten
+// silently: the user reloads, saves elsewhere or overwrites on purpose.
 bool WriteTo(CFederation& federation, const std::string& path) {
+    CFileLock lock;
+    if (auto busy = lock.Acquire(path)) {
+        ShowMessage(*busy);
+        return false;
+    }
+    // A file that is gone loses nobody's changes when it is written again.
+    const SFileStamp now = StampOf(path);
+    if (path == federation.m_path && federation.m_diskStamp.exists && now.exists &&
+        now != federation.m_diskStamp) {
+        switch (AskAboutChangeOnDisk(path)) {
+        case EAnswer::Reload: {
+            lock.Release();
+            auto loaded = std::make_unique<CFederation>();
+            std::string error;
+            if (!loaded->Load(path, &error)) {
+                ShowMessage(error.empty() ? FormatS("Could not open %s", path) : error);
+                return false;
+            }
+            federation = std::move(*loaded);
+            return true;
+        }
+        case EAnswer::SaveAs:
+            lock.Release();
+            return SaveFederationAs(federation);
+        case EAnswer::Overwrite:
+            break;
+        default:
+            return false;
+        }
+    }
+    const bool converted = federation.m_convertedEncoding;
     std::string reason;
-    if (federation.Save(path, &reason))
-        return true;
-    ShowMessage(CouldNotSave(path, reason));
-    return false;
+    if (!federation.Save(path, &reason)) {
+        ShowMessage(CouldNotSave(path, reason));
+        return false;
+    }
+    if (converted)
+        Desktop().Message(kMessageTitle, FormatS(kConvertedMessage, path), EIcon::Information);
+    return true;
 }
 
 } // namespace

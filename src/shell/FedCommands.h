@@ -21,10 +21,17 @@ SFileChoice FileChoice(EChooser chooser);
 
 inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save changes?";
 
-// Save: to m_path, or as Save As when the federation has none. A file that cannot be
-// written is reported ("Could not save %s: " and the reason) and leaves the federation
-// changed. True when
-// the file was written.
+inline constexpr const char* kConvertedMessage =
+    "%s was written in the Windows-1252 code page; it is now saved in UTF-8.";
+
+// Save: to m_path, or as Save As when the federation has none. The file is locked against
+// our other programs while it is written ("<path> is in use by another run" when one
+// holds it). When someone else wrote m_path since it was read or saved, the user is asked
+// (kChangedOnDiskQuestion): Reload reads the file into the federation, Save As goes on
+// as Save As, Overwrite saves, Cancel stops. A file that cannot be written is reported
+// ("Could not save %s: " and the reason) and leaves the federation changed. A federation
+// read from Windows-1252 says once, after its first save, that it is now UTF-8. True when
+// the file was written or reloaded.
 bool SaveFederation(CFederation& federation);
 // Save As: the chooser, then the write. False when cancelled or not written.
 bool SaveFederationAs(CFederation& federation);

@@ -159,13 +159,15 @@ protected:
     }
 
     // Starts qorv-cli as Cli does, without waiting: its output goes to stdout.txt and
-    // stderr.txt of the temporary directory. The process id, or -1 when it did not start.
-    pid_t Start(const std::vector<std::string>& args, bool unprivileged = false) {
+    // stderr.txt of the temporary directory (with `tag` before the names, for processes
+    // that run at once). The process id, or -1 when it did not start.
+    pid_t Start(const std::vector<std::string>& args, bool unprivileged = false,
+                const std::string& tag = {}) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, OutPath().c_str(),
+        posix_spawn_file_actions_addopen(&actions, 1, OutPath(tag).c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, ErrPath().c_str(),
+        posix_spawn_file_actions_addopen(&actions, 2, ErrPath(tag).c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
         std::vector<std::string> strings = {QORV_CLI_PATH};
@@ -198,19 +200,19 @@ protected:
 
     // Waits for a process that Start began (status -1 when it did not start or did not
     // exit) and reads what it wrote.
-    SProcessResult Finish(pid_t pid) {
+    SProcessResult Finish(pid_t pid, const std::string& tag = {}) {
         SProcessResult result;
         if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
-        result.out = Read(OutPath());
-        result.err = Read(ErrPath());
+        result.out = Read(OutPath(tag));
+        result.err = Read(ErrPath(tag));
         return result;
     }
-    std::string OutPath() const { return root + "stdout.txt"; }
-    std::string ErrPath() const { return root + "stderr.txt"; }
+    std::string OutPath(const std::string& tag = {}) const { return root + tag + "stdout.txt"; }
+    std::string ErrPath(const std::string& tag = {}) const { return root + tag + "stderr.txt"; }
 
     // A run of `card` (a name in the temporary directory, where the program runs) with the
     // fixture's program directory and federation.

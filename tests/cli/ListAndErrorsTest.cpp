@@ -3,10 +3,14 @@
 // lost title-history line, and the help of each command.
 
 #include "cli/CliFixture.h"
+#include "cli/Commands.h"
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
 
 namespace qorv::test {
 namespace {
@@ -152,15 +156,37 @@ TEST_F(CCliFixture, ALostTitleHistoryLineIsSaidAndTheReportKept) {
     WriteCard(R"({ "entries": [
         { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
           "winner": "Bob Smith", "finish": { "way": "pin", "location": "Ring" } } ] })");
-    // Something that is not a file stands where the history goes.
-    fs::create_directory(root + "fed.qfd.txt");
-    const SProcessResult result =
-        Run("card.json", {"--quiet", "--date", "2024-03-05", "--out", "r.htm", "--save"});
-    EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "fed.qfd.txt: the title-history line \"Bob Smith wins World title on "
-                          "3/5/2024\" could not be written: is a directory\n");
-    EXPECT_EQ(result.out, "r.htm\n");
+    // The history has no room left for a line: the file system's limit is at its end.
+    constexpr std::size_t kRoom = 256 * 1024;
+    const std::string history(kRoom - 8, '\n');
+    ASSERT_TRUE(WriteFileSafely(root + "fed.qfd.txt", history));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kRoom, kRoom};
+        if (::chdir(root.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(99);
+        std::ofstream out(root + "child-out.txt");
+        std::ofstream err(root + "child-err.txt");
+        const int code =
+            RunCommandLine({"run", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
+                            "--quiet", "--date", "2024-03-05", "--out", "r.htm", "--save"},
+                           out, err);
+        out.flush();
+        err.flush(); // _exit flushes nothing
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(Read(root + "child-err.txt"),
+              "fed.qfd.txt: the title-history line \"Bob Smith wins World title on "
+              "3/5/2024\" could not be written: file too large\n");
+    EXPECT_EQ(Read(root + "child-out.txt"), "r.htm\n");
     EXPECT_NE(Read(root + "r.htm").find("Bob Smith"), std::string::npos);
+    EXPECT_EQ(Read(root + "fed.qfd.txt"), history); // no part of a line
     CFederation saved;
     ASSERT_TRUE(saved.Load(fedPath));
     EXPECT_TRUE(saved.m_wrestlers[saved.FindWrestler("Bob Smith")]->HoldsTitle("World"));

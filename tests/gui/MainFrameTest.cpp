@@ -9,7 +9,9 @@
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
 #include "roster/MoveLibrary.h"
+#include "roster/Text.h"
 #include "shell/FedCommands.h"
 #include "shell/TypedCodes.h"
 
@@ -173,6 +175,66 @@ private slots:
         QCOMPARE(m_seam->Desktop().messages.back().text,
                  "Could not save " + m_seam->Path("gone/a.qfd") + ": no such file or directory");
         QCOMPARE(other.Federation().m_changed, 1);
+    }
+
+    void saveAsksWhenAnotherProgramChangedTheFile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("inFile");   // the wrestlers of a.qfd afterwards
+        QTest::addColumn<QStringList>("inWindow"); // those of the open federation
+        QTest::newRow("reload") << int(EAnswer::Reload) << QStringList{"Yan", "Zed"}
+                                << QStringList{"Yan", "Zed"};
+        QTest::newRow("save as") << int(EAnswer::SaveAs) << QStringList{"Yan", "Zed"}
+                                 << QStringList{"Xia", "Zed"};
+        QTest::newRow("overwrite")
+            << int(EAnswer::Overwrite) << QStringList{"Xia", "Zed"} << QStringList{"Xia", "Zed"};
+        QTest::newRow("cancel") << int(EAnswer::Cancel) << QStringList{"Yan", "Zed"}
+                                << QStringList{"Xia", "Zed"};
+    }
+    void saveAsksWhenAnotherProgramChangedTheFile() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, inFile);
+        QFETCH(QStringList, inWindow);
+        const std::string path = m_seam->Path("a.qfd");
+        CMainFrame frame;
+        AddWrestler(frame.Federation(), "Zed");
+        m_seam->Desktop().files = {path};
+        frame.Save();
+        // Another program (a run with --save) writes the file meanwhile.
+        CFederation other;
+        QVERIFY(other.Load(path));
+        AddWrestler(other, "Yan");
+        QVERIFY(other.Save(path));
+
+        AddWrestler(frame.Federation(), "Xia");
+        frame.Federation().m_changed = 1;
+        m_seam->Desktop().answers = {EAnswer(answer)};
+        m_seam->Desktop().files = {m_seam->Path("b.qfd")};
+        frame.Save();
+        QCOMPARE(m_seam->Desktop().messages.back().text, FormatS(kChangedOnDiskQuestion, path));
+        const auto names = [](CFederation& fed) {
+            QStringList list;
+            for (int i = 0; i < fed.m_wrestlerCount; ++i)
+                list << QString::fromStdString(fed.m_wrestlers[i]->m_name);
+            list.sort();
+            return list;
+        };
+        CFederation onDisk;
+        QVERIFY(onDisk.Load(path));
+        QCOMPARE(names(onDisk), inFile);
+        QCOMPARE(names(frame.Federation()), inWindow);
+        if (EAnswer(answer) != EAnswer::Cancel) // the list shows what the window holds
+            QCOMPARE(Rows(frame.RosterList(), ESection::Wrestlers), inWindow);
+        if (EAnswer(answer) == EAnswer::SaveAs) {
+            QVERIFY(onDisk.Load(m_seam->Path("b.qfd")));
+            QCOMPARE(names(onDisk), inWindow);
+        }
+        // Saved or reloaded, the next save has nothing to ask.
+        if (EAnswer(answer) != EAnswer::Cancel) {
+            const std::size_t asked = m_seam->Desktop().messages.size();
+            frame.Federation().m_changed = 1;
+            frame.Save();
+            QCOMPARE(m_seam->Desktop().messages.size(), asked);
+        }
     }
 
     void clickRuleAndOpenSectionsAcrossRebuild() {

@@ -6,8 +6,12 @@
 #include "gui/reports/TitleHistoryDlg.h"
 #include "pages/TitleHistory.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
+#include "roster/Text.h"
+#include "roster/TextLines.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -121,6 +125,59 @@ private slots:
         Click(window, "close");
         QCOMPARE(FileText(history), std::string("B wins X title on 1/3/2026\n"));
         QVERIFY(!std::filesystem::exists(TitleHistoryPath(*m_federation)));
+    }
+
+    void titleHistoryAsksWhenARunAppendedMeanwhile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("closed");
+        const QString all = "A wins X title on 1/2/2026\nB wins X title on 1/3/2026\n"
+                            "R wins X title on 2/2/2026\n";
+        const QString mine = "B wins X title on 1/3/2026\n";
+        QTest::newRow("reload") << int(EAnswer::Reload) << all << "" << true;
+        QTest::newRow("save as") << int(EAnswer::SaveAs) << all << mine << true;
+        QTest::newRow("overwrite") << int(EAnswer::Overwrite) << mine << "" << true;
+        QTest::newRow("cancel") << int(EAnswer::Cancel) << all << "" << false;
+    }
+    void titleHistoryAsksWhenARunAppendedMeanwhile() {
+        QFETCH(int, answer);
+        QFETCH(QString, file);
+        QFETCH(QString, other);
+        QFETCH(bool, closed);
+        const std::string history = TitleHistoryPath(*m_federation);
+        std::ofstream(history) << "A wins X title on 1/2/2026\nB wins X title on 1/3/2026\n";
+        QPointer<CTitleHistoryDlg> window = new CTitleHistoryDlg(*m_federation);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        Child<QListWidget>(window, "lines")->setCurrentRow(0);
+        Click(window, "deleteLine");
+        // A run of the federation appends its line while the window is open.
+        QVERIFY(AppendLines(history, {"R wins X title on 2/2/2026"}));
+        Seam().answers = {EAnswer(answer)};
+        Seam().files = {m_seam->Path("mine.txt")};
+        Click(window, "close");
+        QCOMPARE(Seam().messages.back().text, FormatS(kChangedOnDiskQuestion, history));
+        QCOMPARE(QString::fromStdString(FileText(history)), file);
+        QCOMPARE(QString::fromStdString(FileText(m_seam->Path("mine.txt"))), other);
+        QCOMPARE(!window || !window->isVisible(), closed);
+        if (window) {
+            QCOMPARE(Child<QListWidget>(window, "lines")->count(), 1); // the lines stay
+            Seam().answers = {EAnswer::Reload};
+            window->close();
+            QCOMPARE(QString::fromStdString(FileText(history)), file);
+        }
+        QTRY_VERIFY(!window);
+
+        // A window whose lines were not changed writes nothing and asks nothing.
+        const std::size_t asked = Seam().messages.size();
+        window = new CTitleHistoryDlg(*m_federation);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(AppendLines(history, {"S wins X title on 3/3/2026"}));
+        window->close();
+        QCOMPARE(Seam().messages.size(), asked);
+        QVERIFY(FileText(history).ends_with("S wins X title on 3/3/2026\n"));
+        QTRY_VERIFY(!window);
     }
 
     void rankingsPageForEachKey_data() {

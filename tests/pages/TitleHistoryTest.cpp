@@ -86,23 +86,28 @@ TEST_F(TitleHistoryTest, WindowDeletesAndResetsOnlyWhenItCloses) {
 TEST_F(TitleHistoryTest, MissingFileShowsEmptyAndCloseCreatesIt) {
     CTitleHistoryList list(m_federation);
     EXPECT_TRUE(list.Lines().empty());
+    ASSERT_TRUE(list.Close()); // nothing changed: nothing written
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/fed.qfd.txt"));
+    list.Reset();
     ASSERT_TRUE(list.Close());
     EXPECT_TRUE(std::filesystem::exists(m_dir + "/fed.qfd.txt"));
 }
 
 TEST_F(TitleHistoryTest, LastLineWithoutNewlineSurvivesOpenAndClose) {
-    SetHistory("one\ntwo");
+    SetHistory("zero\none\ntwo");
     CTitleHistoryList list(m_federation);
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"zero", "one", "two"}));
+    list.Delete(0);
     ASSERT_TRUE(list.Close());
     EXPECT_EQ(History(), "one\ntwo\n");
 }
 
 // Found by fuzzing: a line ending in extra carriage returns lost one on every close.
 TEST_F(TitleHistoryTest, CarriageReturnsAtLineEndsAreDroppedOnceForGood) {
-    SetHistory("one\r\r\ntwo\r\n\r\r\n");
+    SetHistory("zero\none\r\r\ntwo\r\n\r\r\n");
     CTitleHistoryList list(m_federation);
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"one", "two", ""}));
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"zero", "one", "two", ""}));
+    list.Delete(0); // a change, so that the list is written back
     ASSERT_TRUE(list.Close());
     EXPECT_EQ(History(), "one\ntwo\n\n");
     EXPECT_EQ(CTitleHistoryList(m_federation).Lines(), list.Lines());
@@ -146,6 +151,7 @@ TEST_F(TitleHistoryTest, PageThatCannotBeCreatedIsReportedNotCalledSaved) {
     EXPECT_EQ(m_seam.desktop.messages[0].text,
               "Could not save " + m_dir + "/missing/fed.qfd.htm: no such file or directory");
     EXPECT_TRUE(m_seam.desktop.opened.empty());
+    list.Reset();
     EXPECT_FALSE(list.Close());
 }
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace qorv {
 namespace {
@@ -42,6 +44,8 @@ TEST(ProgramDir, ResolvesOptionThenEnvironmentThenSettingsThenCurrentDirectory) 
     std::filesystem::create_directories(config.Path("Hollrane"));
     CScopedEnv xdg("XDG_CONFIG_HOME", config.Dir());
     CScopedEnv home("HOME", config.Dir());
+    CScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    CScopedEnv user("QORV_USER_DIR", std::nullopt);
 
     {
         CScopedEnv env("QORV_DIR", std::nullopt);
@@ -65,6 +69,44 @@ TEST(ProgramDir, ResolvesOptionThenEnvironmentThenSettingsThenCurrentDirectory) 
         test::WriteFile(config.Path(".config/Hollrane/qorv.conf"),
                         "[build1]\nqorvdir=\"/home settings\"\n");
         EXPECT_EQ(ResolveProgramDir(), "/home settings/");
+    }
+}
+
+TEST(ProgramDir, ThePerUserDirectoryTheLauncherMadeComesBeforeTheCurrentDirectory) {
+    test::CTempDir home;
+    CScopedEnv env("QORV_DIR", std::nullopt);
+    CScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+    CScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    CScopedEnv user("QORV_USER_DIR", std::nullopt);
+    CScopedEnv homeEnv("HOME", home.Dir());
+    EXPECT_EQ(ChooseProgramDir().source, EProgramDirSource::CurrentDirectory);
+    std::filesystem::create_directories(home.Path(".local/share/qorv-pro"));
+    const SProgramDirChoice chosen = ChooseProgramDir();
+    EXPECT_EQ(chosen.source, EProgramDirSource::UserData);
+    EXPECT_EQ(chosen.dir, home.Path(".local/share/qorv-pro/"));
+    EXPECT_EQ(ResolveProgramDir(std::string("/opt/qorv")), "/opt/qorv/");
+}
+
+TEST(ProgramDir, OnlyAPlainSettingsFileOfASettingsFilesSizeIsRead) {
+    test::CTempDir dir;
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.conf").c_str(), 0644), 0);
+    test::WriteFile(dir.Path("huge.conf"),
+                    "[build1]\nqorvdir=/huge\n" + std::string(kSettingsSizeLimit, ';'));
+    std::filesystem::create_directory(dir.Path("folder.conf"));
+    const struct {
+        std::string path;
+        std::string why; // empty: nothing to say
+    } cases[] = {
+        {dir.Path("fifo.conf"), "it is not a plain file"}, // would hang a reader that waits
+        {"/dev/zero", "it is not a plain file"},           // would never end
+        {dir.Path("folder.conf"), "it is not a plain file"},
+        {dir.Path("huge.conf"), "it is larger than 64 KiB"},
+        {dir.Path("missing.conf"), ""},
+    };
+    for (const auto& c : cases) {
+        std::string ignored;
+        EXPECT_EQ(ReadSettingsProgramDir(c.path, &ignored), std::nullopt) << c.path;
+        EXPECT_EQ(ignored, c.why.empty() ? "" : c.path + " is ignored: " + c.why);
     }
 }
 

@@ -70,9 +70,10 @@ TEST(WriteFileSafely, ReplacesWholeAndKeepsTheOldFileOnFailure) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path("taken.tmp-qorv")));
     EXPECT_FALSE(WriteFileSafely(dir.Path("missing/fed.qfd"), "data", &reason));
     EXPECT_EQ(reason, "no such file or directory");
-    // A full disk is a failure of the write itself.
+    // A device is no file to append to (a full disk: ALostTitleHistoryLineIsSaidAndTheReportKept of
+    // the command line's tests).
     EXPECT_FALSE(AppendToFile("/dev/full", "data", &reason));
-    EXPECT_EQ(reason, "no space left on device");
+    EXPECT_EQ(reason, "it is not a plain file");
 }
 
 TEST(ReadWholeFile, ADirectoryIsNotAFile) {

@@ -126,6 +126,23 @@ TEST_F(FedCommandsTest, OpenReadsTheChosenFileAndARefusedFileChangesNothing) {
     EXPECT_EQ(other.m_wrestlerCount, 1);
 }
 
+TEST_F(FedCommandsTest, AFederationReadAsWindows1252SaysOnceThatItIsNowUtf8) {
+    fed.m_wrestlers[0]->m_name = "Jos\xC3\xA9";
+    ASSERT_TRUE(fed.Save(Path("fed.qfd")));
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(Path("fed.qfd"), text));
+    text.replace(text.find("Jos\xC3\xA9"), 5, "Jos\xE9");
+    ASSERT_TRUE(WriteFileSafely(Path("fed.qfd"), text));
+    CFederation old;
+    ASSERT_TRUE(old.Load(Path("fed.qfd")));
+    ASSERT_TRUE(SaveFederation(old));
+    ASSERT_TRUE(SaveFederation(old));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text,
+              Path("fed.qfd") + " was written in the Windows-1252 code page; it is now saved in "
+                                "UTF-8.");
+}
+
 TEST(BookEvent, TwoWrestlersComeFirstThenTheCrew) {
     CFederation f;
     EXPECT_EQ(BookEventRefusal(f), kTwoWrestlersToBook);

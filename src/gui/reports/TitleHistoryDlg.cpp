@@ -9,8 +9,7 @@
 namespace qorv::gui {
 
 CTitleHistoryDlg::CTitleHistoryDlg(const CFederation& federation, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_federation(federation),
-      m_list(federation), m_path(TitleHistoryPath(federation)) {
+    : QDialog(parent), m_ui(std::make_unique<Ui::CTitleHistoryDlg>()), m_list(federation) {
     m_ui->setupUi(this);
     setModal(false);
     // Wide enough for a whole history line in the desktop font; the height is in the form.
@@ -44,18 +43,15 @@ void CTitleHistoryDlg::Reset() {
 }
 
 void CTitleHistoryDlg::done(int result) {
+    // The lines go back to their own file, never to another federation's opened meanwhile.
+    // A close the user cancels at the changed-on-disk question, or one that could not
+    // write, leaves the window open with its lines.
     if (!m_written) {
-        m_written = true;
-        if (TitleHistoryPath(m_federation) == m_path) {
-            m_list.Close();
-        } else {
-            // The lines go back to their own federation's file, never to the new one's.
-            CFederation owner;
-            owner.m_path = m_path.substr(0, m_path.size() - 4);
-            std::string error;
-            if (!WriteTitleHistory(owner, m_list.Lines(), &error))
-                ShowMessage(CouldNotSave(m_path, error));
+        if (!m_list.Close()) {
+            Fill();
+            return;
         }
+        m_written = true;
     }
     QDialog::done(result);
 }

@@ -31,10 +31,8 @@ private:
     void Reset();
 
     std::unique_ptr<Ui::CTitleHistoryDlg> m_ui;
-    const CFederation& m_federation;
+    // Keeps the file the lines came from: another federation may be open by the time we close.
     CTitleHistoryList m_list;
-    // The file the lines came from: another federation may be open by the time we close.
-    std::string m_path;
     bool m_written = false;
 };
 

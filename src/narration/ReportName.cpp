@@ -1,0 +1,53 @@
+#include "narration/ReportName.h"
+
+#include "roster/Encoding.h"
+
+namespace qorv {
+
+namespace {
+
+void Escape(std::string& out, unsigned char byte) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+} // namespace
+
+std::string DefaultReportName(std::string_view eventName, std::string_view extension) {
+    std::string name;
+    if (eventName.empty())
+        name = "no event name";
+    for (std::size_t i = 0; i < eventName.size();) {
+        const auto c = static_cast<unsigned char>(eventName[i]);
+        if (c < 0x80) {
+            if (c == ' ')
+                name += '_';
+            else if (c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '_' ||
+                     (c == '.' && i == 0))
+                Escape(name, c);
+            else
+                name += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(eventName, i);
+        // The C1 control characters (U+0080 to U+009F) are control characters too.
+        const bool control =
+            length == 2 && c == 0xC2 && static_cast<unsigned char>(eventName[i + 1]) < 0xA0;
+        if (length == 0 || control) {
+            const std::size_t bytes = length == 0 ? 1 : length;
+            for (std::size_t k = 0; k < bytes; ++k)
+                Escape(name, static_cast<unsigned char>(eventName[i + k]));
+            i += bytes;
+            continue;
+        }
+        name.append(eventName.substr(i, length));
+        i += length;
+    }
+    name.append(extension);
+    return name;
+}
+
+} // namespace qorv

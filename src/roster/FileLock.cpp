@@ -1,0 +1,116 @@
+#include "roster/FileLock.h"
+
+#include "roster/Text.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+namespace qorv {
+
+CFileLock::~CFileLock() {
+    Release();
+}
+
+CFileLock::CFileLock(CFileLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+CFileLock& CFileLock::operator=(CFileLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+void CFileLock::Release() {
+    if (m_fd >= 0)
+        ::close(m_fd); // closing the description drops the lock
+    m_fd = -1;
+}
+
+std::string InUseMessage(const std::string& path) {
+    return path + " is in use by another run";
+}
+
+std::optional<std::string> CFileLock::Acquire(const std::string& path, ELockWait wait,
+                                              std::chrono::milliseconds patience) {
+    Release();
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        // O_NONBLOCK: a FIFO put where the file should be must not hang the open.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return std::nullopt;
+        struct stat held {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        bool locked = false;
+        int failure = 0;
+        if (wait == ELockWait::Forever) {
+            int result;
+            while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            locked = result == 0;
+            failure = locked ? 0 : errno;
+        } else {
+            for (;;) {
+                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                    locked = true;
+                    break;
+                }
+                failure = errno;
+                if (failure != EWOULDBLOCK && failure != EINTR)
+                    break;
+                if (std::chrono::steady_clock::now() >= deadline)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (!locked) {
+            const bool busy = failure == EWOULDBLOCK || failure == EINTR;
+            ::close(fd);
+            // A file system without locks cannot hold anyone back either.
+            return busy ? std::optional<std::string>(InUseMessage(path)) : std::nullopt;
+        }
+        // The holder may have renamed a new file over the one locked here: then the lock
+        // guards nothing, and the new file is locked instead.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+            now.st_ino == held.st_ino) {
+            m_fd = fd;
+            return std::nullopt;
+        }
+        ::close(fd);
+    }
+}
+
+SFileStamp StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {true, info.st_dev, info.st_ino, info.st_size,
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+EAnswer AskAboutChangeOnDisk(const std::string& path) {
+    const EAnswer answer = Desktop().Ask(kMessageTitle, FormatS(kChangedOnDiskQuestion, path),
+                                         EButtons::ReloadSaveAsOverwrite);
+    if (answer == EAnswer::Reload || answer == EAnswer::SaveAs || answer == EAnswer::Overwrite)
+        return answer;
+    return EAnswer::Cancel;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+} // namespace qorv
