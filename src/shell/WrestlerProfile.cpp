@@ -5,8 +5,8 @@
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
-#include "roster/WrestlerEditing.h"
 #include "runner/CardRunner.h"
+#include "shell/WrestlerEditing.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "gui/roster/WrestlerDlg.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include "GuiSupport.h"
 

@@ -5,7 +5,7 @@
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
 #include "roster/Federation.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include <gtest/gtest.h>
 

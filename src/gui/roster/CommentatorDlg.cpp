@@ -2,8 +2,8 @@
 
 #include "gui/roster/EditorFields.h"
 #include "platform/Desktop.h"
-#include "roster/RecordEditing.h"
 #include "roster/Records.h"
+#include "shell/RecordEditing.h"
 
 #include "ui_CommentatorDlg.h"
 

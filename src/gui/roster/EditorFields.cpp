@@ -1,7 +1,7 @@
 #include "gui/roster/EditorFields.h"
 
-#include "roster/EditorText.h"
 #include "roster/Text.h"
+#include "shell/EditorText.h"
 
 #include <QLineEdit>
 #include <QListWidget>

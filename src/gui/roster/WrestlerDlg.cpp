@@ -7,7 +7,7 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Records.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 #include "shell/WrestlerProfile.h"
 
 #include "ui_WrestlerDlg.h"

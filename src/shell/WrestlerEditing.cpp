@@ -1,12 +1,12 @@
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/EditorText.h"
 
 namespace qorv {
 

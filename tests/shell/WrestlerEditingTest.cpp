@@ -1,14 +1,14 @@
 // The wrestler editor's rules without a window: checks in order, what is stored, the changes
 // that reach the roster at once, the move picker and the interchange export.
 
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/TextLines.h"
+#include "shell/EditorText.h"
 
 #include "roster/CoreTestSupport.h"
 

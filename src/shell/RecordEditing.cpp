@@ -1,9 +1,9 @@
-#include "roster/RecordEditing.h"
+#include "shell/RecordEditing.h"
 
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
+#include "shell/EditorText.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The team, title, commentator and referee editors' rules and the federation options.
 
-#include "roster/RecordEditing.h"
+#include "shell/RecordEditing.h"
 #include "platform/Program.h"
 #include "platform/ScriptedDesktop.h"
 #include "roster/Federation.h"
-#include "roster/TeamEditing.h"
+#include "shell/TeamEditing.h"
 
 #include <gtest/gtest.h>
 
