@@ -258,13 +258,10 @@ void CMainFrame::About() {
 
 void CMainFrame::AddRandomWrestler() {
     Desktop().Message(kAppTitle, kRandomWrestlerAdded, EIcon::Information);
-    if (!m_federation->AddWrestler(GenerateRandomWrestler())) {
-        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
+    const auto rowText = CreateRandomWrestler(*m_federation);
+    if (!rowText)
         return;
-    }
-    m_federation->m_changed = 1;
-    CWrestler& wrestler = *m_federation->m_wrestlers[m_federation->m_wrestlerCount - 1];
-    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, wrestler.FirstName());
+    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, *rowText);
     m_rosterList->OpenSection(ESection::Wrestlers);
     m_rosterList->SelectRow(row);
     if (!RosterDialogsAvailable())

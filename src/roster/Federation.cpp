@@ -357,7 +357,7 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     ClearLists(m_titleRecords);
     ClearLists(m_commentators);
     ClearLists(m_referees);
-    m_changed = 0;
+    m_changed = false;
 
     m_name = in.ReadLine(kNameWidth);
     m_owner = in.ReadLine(kOwnerWidth);
@@ -423,15 +423,16 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     return true;
 }
 
-void CFederation::Write(CLineWriter& out) {
+void CFederation::TidyAndSort() {
     Tidy();
     SortWrestlers();
     SortTeams();
     SortTitles();
     SortCommentators();
     SortReferees();
-    m_changed = 0;
+}
 
+void CFederation::Write(CLineWriter& out) const {
     WriteSafeLine(out, m_name, kNameWidth);
     WriteSafeLine(out, m_owner, kOwnerWidth);
     WriteSafeLine(out, m_website, kWebsiteWidth);
@@ -474,14 +475,16 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     constexpr std::size_t kPiece = 256 * 1024;
     CSafeFileWriter file(path);
     CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
+    TidyAndSort();
     Write(out);
     const bool written = out.Flush();
     if (!written || !file.Commit()) {
-        m_changed = 1;
+        m_changed = true;
         if (error)
             *error = file.Error();
         return false;
     }
+    m_changed = false;
     m_path = path;
     return true;
 }

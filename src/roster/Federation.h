@@ -40,7 +40,8 @@ public:
     int m_titleCount = 0;
     int m_commentatorCount = 0;
     int m_refereeCount = 0;
-    int m_changed = 0;
+    // Unsaved changes: set by the editing functions, cleared by reading and by Save.
+    bool m_changed = false;
     int m_includeCommentary = 1;
     int m_blockFormat = 1;
     int m_statMax = 10;
@@ -95,14 +96,17 @@ public:
     // (kNotFederationFile with the reader's name and line for damage), and false is
     // returned. A text longer than its field is clipped without complaint.
     bool Read(CLineReader& in, std::string* error = nullptr);
-    // Tidies, sorts, clears m_changed and writes the .qfd text.
-    void Write(CLineWriter& out);
+    // Writes the .qfd text of the federation as it stands: nothing is tidied or sorted and
+    // m_changed is left alone, so a copy can be written without touching the open roster.
+    void Write(CLineWriter& out) const;
+    // What a save does before writing: Tidy, then every list sorted.
+    void TidyAndSort();
 
     // File helpers: Load replaces the federation with the file's and sets m_path; false
     // with `error` when the file cannot be opened or is refused, and then the federation
-    // is left exactly as it was. Save writes through a temporary file and sets m_path;
-    // false (m_changed left set) when it cannot be written, with the system's reason in
-    // `error` when given.
+    // is left exactly as it was. Save tidies and sorts, writes through a temporary file,
+    // sets m_path and clears m_changed; false (m_changed left set) when it cannot be
+    // written, with the system's reason in `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
 };

@@ -99,7 +99,7 @@ void StoreFedOptions(const SFedOptionsForm& form, CFederation& f) {
     f.m_blockFormat = form.blockFormat ? 1 : 0;
     f.m_onlyEndings = form.onlyEndings ? 1 : 0;
     f.m_matchHeadings = form.matchHeadings ? 1 : 0;
-    f.m_changed = 1;
+    f.m_changed = true;
 }
 
 } // namespace qorv

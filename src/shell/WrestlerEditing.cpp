@@ -105,7 +105,7 @@ bool ConfirmWrestler(const SWrestlerForm& form, CWrestler& wrestler, CFederation
         return false;
     }
     StoreWrestlerForm(form, wrestler, false);
-    federation.m_changed = 1;
+    federation.m_changed = true;
     return true;
 }
 
@@ -121,6 +121,11 @@ bool LowerStat(int& stat) {
         return false;
     --stat;
     return true;
+}
+
+void ChangeWrestlerStat(int& stat, bool raise, CFederation& federation) {
+    if (raise ? RaiseStat(stat, federation.m_statMax) : LowerStat(stat))
+        federation.m_changed = true;
 }
 
 bool AddWrestlerMove(CWrestler& wrestler, const CMove& move) {
@@ -143,12 +148,21 @@ void RemoveWrestlerMove(CWrestler& wrestler, int index) {
     --wrestler.m_moveCount;
 }
 
+void RemoveWrestlerMove(CWrestler& wrestler, int index, CFederation& federation) {
+    RemoveWrestlerMove(wrestler, index);
+    federation.m_changed = true;
+}
+
+void WrestlerMovesChanged(CFederation& federation) {
+    federation.m_changed = true;
+}
+
 bool AddWrestlerTitle(SWrestlerForm& form, const std::string& title, CFederation& federation) {
     if (form.titles.size() >= kMaxTitleSlots || HasLineNoCase(form.titles, title))
         return false;
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
         if (federation.m_wrestlers[i] && federation.m_wrestlers[i]->HoldsTitle(title))
-            federation.m_changed = 1;
+            federation.m_changed = true;
     federation.ClearTitleFromWrestlers(title);
     InsertSorted(form.titles, title);
     return true;

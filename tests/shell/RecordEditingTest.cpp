@@ -145,7 +145,7 @@ TEST_F(RecordEditingTest, FedOptionsDefaultsForEmptyBoxesAndStatMaxParsing) {
     EXPECT_EQ(m_federation.m_fontColor, "black");
     EXPECT_EQ(m_federation.m_blockFormat, 0);
     EXPECT_EQ(m_federation.m_onlyEndings, 1);
-    EXPECT_EQ(m_federation.m_changed, 1);
+    EXPECT_TRUE(m_federation.m_changed);
 }
 
 } // namespace

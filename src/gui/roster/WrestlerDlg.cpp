@@ -104,9 +104,7 @@ void CWrestlerDlg::ShowStats() {
 }
 
 void CWrestlerDlg::ChangeStat(int& stat, bool raise) {
-    // The record changes at once and stays after Cancel; the federation is marked changed.
-    if (raise ? RaiseStat(stat, m_federation.m_statMax) : LowerStat(stat))
-        m_federation.m_changed = 1;
+    ChangeWrestlerStat(stat, raise, m_federation);
     ShowStats();
 }
 
@@ -140,7 +138,7 @@ void CWrestlerDlg::PickMoves() {
     }
     CMovePickerDlg picker(*this, this);
     picker.exec();
-    m_federation.m_changed = 1;
+    WrestlerMovesChanged(m_federation);
 }
 
 void CWrestlerDlg::EditMove() {
@@ -151,7 +149,7 @@ void CWrestlerDlg::EditMove() {
     delete m_ui->movesList->takeItem(row);
     CMoveDlg editor(move, Lines(m_ui->movesList), this);
     if (editor.exec() == QDialog::Accepted)
-        m_federation.m_changed = 1;
+        WrestlerMovesChanged(m_federation);
     m_ui->movesList->insertItem(row, ToQt(move.m_name));
     m_ui->movesList->setCurrentRow(row);
 }
@@ -160,9 +158,8 @@ void CWrestlerDlg::RemoveMove() {
     const int row = m_ui->movesList->currentRow();
     if (row < 0 || row >= m_wrestler.m_moveCount || !m_ui->movesList->item(row)->isSelected())
         return;
-    RemoveWrestlerMove(m_wrestler, row);
+    RemoveWrestlerMove(m_wrestler, row, m_federation);
     delete m_ui->movesList->takeItem(row);
-    m_federation.m_changed = 1;
     if (m_ui->movesList->count() > 0)
         m_ui->movesList->setCurrentRow(std::min(row, m_ui->movesList->count() - 1));
 }
