@@ -8,6 +8,7 @@
 #include "pages/Rankings.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
@@ -33,8 +34,6 @@ extern char** environ;
 namespace qorv {
 
 namespace {
-
-constexpr const char* kVersion = "4.1.0"; // the version of Qorv Pro it belongs to
 
 // The clock of a run: the calendar time or the --seed value, today or the --date value;
 // a command-line run never pauses.

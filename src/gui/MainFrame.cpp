@@ -9,6 +9,7 @@
 #include "gui/roster/RosterDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/RandomWrestler.h"
 #include "shell/FedCommands.h"
@@ -26,6 +27,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_federation(std::make_unique<CFederation>()) {
     SetDebugMode(false);
     m_ui->setupUi(this);
+    setWindowTitle(QString("Qorv Pro ") + kVersion);
     setWindowIcon(Picture(EPicture::Program));
     m_rosterList = new CRosterList(*m_federation, m_ui->centralWidget);
     m_ui->centralLayout->addWidget(m_rosterList);

@@ -238,54 +238,50 @@ void CFederation::SortReferees() {
     SortByName(m_referees, m_refereeCount);
 }
 
-void CFederation::SortWrestlersBy(int key) {
+void CFederation::SortWrestlersBy(ERankingKey key) {
     switch (key) {
-    case 0:
+    case ERankingKey::Wins:
         ExchangeSort(m_wrestlers, m_wrestlerCount,
                      [](const CWrestler& a, const CWrestler& b) { return a.m_wins < b.m_wins; });
         break;
-    case 1:
+    case ERankingKey::Losses:
         ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
             return a.m_losses < b.m_losses;
         });
         break;
-    case 2:
+    case ERankingKey::Ratio:
         ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
             return WinRatio(a.m_wins, a.m_losses) < WinRatio(b.m_wins, b.m_losses);
         });
         break;
-    case 3:
+    case ERankingKey::Name:
         SortWrestlers();
         break;
-    case 4:
+    case ERankingKey::Push:
         ExchangeSort(m_wrestlers, m_wrestlerCount,
                      [](const CWrestler& a, const CWrestler& b) { return a.m_push < b.m_push; });
-        break;
-    default:
         break;
     }
 }
 
-void CFederation::SortTeamsBy(int key) {
+void CFederation::SortTeamsBy(ERankingKey key) {
     switch (key) {
-    case 0:
+    case ERankingKey::Wins:
         ExchangeSort(m_teams, m_teamCount,
                      [](const CTeam& a, const CTeam& b) { return a.m_wins < b.m_wins; });
         break;
-    case 1:
+    case ERankingKey::Losses:
         ExchangeSort(m_teams, m_teamCount,
                      [](const CTeam& a, const CTeam& b) { return a.m_losses < b.m_losses; });
         break;
-    case 2:
+    case ERankingKey::Ratio:
         ExchangeSort(m_teams, m_teamCount, [](const CTeam& a, const CTeam& b) {
             return WholeWinRatio(a.m_wins, a.m_losses) < WholeWinRatio(b.m_wins, b.m_losses);
         });
         break;
-    case 3:
-    case 4:
+    case ERankingKey::Name:
+    case ERankingKey::Push:
         SortTeams();
-        break;
-    default:
         break;
     }
 }

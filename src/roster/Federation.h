@@ -16,6 +16,9 @@ inline constexpr int kMaxTitles = 100;
 inline constexpr int kMaxCommentators = 100;
 inline constexpr int kMaxReferees = 100;
 
+// The ranking keys of the rankings page's sorts, in the order the dialog lists them.
+enum class ERankingKey { Wins, Losses, Ratio, Name, Push };
+
 class CFederation {
 public:
     static constexpr std::size_t kNameWidth = 98;
@@ -83,8 +86,8 @@ public:
     void SortTitles();
     void SortCommentators();
     void SortReferees();
-    void SortWrestlersBy(int key);
-    void SortTeamsBy(int key);
+    void SortWrestlersBy(ERankingKey key);
+    void SortTeamsBy(ERankingKey key);
 
     void Tidy();
     void ClearTitleFromWrestlers(const std::string& title);

@@ -38,8 +38,8 @@ bool ConfirmTitle(const std::string& name, bool teamTitle, CTitle& title) {
     return true;
 }
 
-bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile, int alignment,
-                        CCommentator& commentator) {
+bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile,
+                        EAlignment alignment, CCommentator& commentator) {
     const auto stored = RequiredName(name, CCommentator::kNameWidth, kCommentatorNameRequired);
     if (!stored)
         return false;

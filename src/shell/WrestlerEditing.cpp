@@ -46,8 +46,7 @@ SWrestlerForm OpenWrestlerForm(const CWrestler& wrestler, CFederation& federatio
     form.hometown = wrestler.m_hometown;
     form.stable = wrestler.m_stable;
     form.ringIntro = wrestler.m_ringIntro;
-    form.alignment =
-        wrestler.m_alignment >= 0 && wrestler.m_alignment <= 2 ? wrestler.m_alignment : 0;
+    form.alignment = KnownAlignment(wrestler.m_alignment, EAlignment::Face);
     const std::vector<std::string> items = EscortItems(federation);
     form.escort = items[static_cast<std::size_t>(EscortIndex(items, wrestler.m_escort))];
     form.escortInterferes = wrestler.m_escortInterferes != 0;

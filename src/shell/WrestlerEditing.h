@@ -4,6 +4,7 @@
 // taken from other holders), the move picker and the interchange export.
 
 #include "platform/Desktop.h"
+#include "roster/Records.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,6 @@
 
 namespace qorv {
 
-struct CMove;
-struct CWrestler;
 class CFederation;
 class CMoveLibrary;
 
@@ -33,7 +32,7 @@ struct SWrestlerForm {
     std::string hometown;
     std::string stable;
     std::string ringIntro;
-    int alignment = 0;
+    EAlignment alignment = EAlignment::Face;
     std::string escort = "None"; // the chosen item
     bool escortInterferes = false;
     std::string push;

@@ -8,6 +8,7 @@
 
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "shell/FedCommands.h"
@@ -96,7 +97,7 @@ private slots:
             CQorvApp app;
             QVERIFY(app.InitInstance({QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt}, false));
             QVERIFY(app.MainFrame());
-            QCOMPARE(app.MainFrame()->windowTitle(), QString("Qorv Pro 4.1.0"));
+            QCOMPARE(app.MainFrame()->windowTitle(), QString("Qorv Pro ") + kVersion);
             QVERIFY(ProgramDir().front() == '/' && ProgramDir().back() == '/');
             QVERIFY(MovesLibrary().Count() > 0);
         }

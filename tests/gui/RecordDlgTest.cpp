@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(commentator.m_commentaryFile, std::string("default.qcm"));
         Child<QPushButton>(&dialog, "okButton")->click();
         QCOMPARE(commentator.m_commentaryFile, std::string("heel.qcm"));
-        QCOMPARE(commentator.m_alignment, 2);
+        QCOMPARE(commentator.m_alignment, EAlignment::Heel);
     }
 
     void refereeSlidersShowAndStoreWithinRange() {

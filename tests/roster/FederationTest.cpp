@@ -212,17 +212,15 @@ TEST(FederationSorts, RankingSortsKeepTheOrderOfEqualKeys) {
         w.m_push = r.push;
     }
     // Ratios: Loser 0.5, New 1, Even 1, Star 5.
-    fed.SortWrestlersBy(2);
+    fed.SortWrestlersBy(ERankingKey::Ratio);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "New", "Even", "Loser"}));
-    fed.SortWrestlersBy(4);
+    fed.SortWrestlersBy(ERankingKey::Push);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"New", "Even", "Loser", "Star"}));
-    fed.SortWrestlersBy(1);
+    fed.SortWrestlersBy(ERankingKey::Losses);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Loser", "Even", "Star", "New"}));
-    fed.SortWrestlersBy(0);
+    fed.SortWrestlersBy(ERankingKey::Wins);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
-    fed.SortWrestlersBy(7);
-    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
-    fed.SortWrestlersBy(3);
+    fed.SortWrestlersBy(ERankingKey::Name);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Even", "Loser", "New", "Star"}));
 
     // Teams divide in whole numbers: 3/2 and 1/1 are both 1 and keep their order.
@@ -235,9 +233,9 @@ TEST(FederationSorts, RankingSortsKeepTheOrderOfEqualKeys) {
     CTeam& c = AddTeam(fed, "Alpha");
     c.m_wins = 1;
     c.m_losses = -1; // a damaged file: no division by zero
-    fed.SortTeamsBy(2);
+    fed.SortTeamsBy(ERankingKey::Ratio);
     EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
-    fed.SortTeamsBy(4);
+    fed.SortTeamsBy(ERankingKey::Push);
     EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
 }
 
@@ -289,7 +287,7 @@ void FillEverything(CFederation& fed) {
         w.m_charisma = 14;
         w.m_wins = 15;
         w.m_losses = 16;
-        w.m_alignment = 2;
+        w.m_alignment = EAlignment::Heel;
         w.m_push = 999;
         w.m_weight = "301";
         w.m_height = "7'1\"";
@@ -328,7 +326,7 @@ void FillEverything(CFederation& fed) {
     for (int i = 0; i < 2; ++i) {
         auto c = std::make_unique<CCommentator>();
         c->m_name = "Caller " + std::to_string(i);
-        c->m_alignment = 2;
+        c->m_alignment = EAlignment::Heel;
         c->m_commentaryFile = "loud.qcm";
         fed.AddCommentator(std::move(c));
         auto r = std::make_unique<CReferee>();

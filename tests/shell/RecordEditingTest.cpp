@@ -101,10 +101,10 @@ TEST_F(RecordEditingTest, SmallEditorsRequireANameTheFileCanKeep) {
     EXPECT_EQ(title.m_name, "Belt");
     EXPECT_EQ(title.m_isTeamTitle, 1);
     CCommentator commentator;
-    EXPECT_FALSE(ConfirmCommentator("", "x.qcm", 2, commentator));
+    EXPECT_FALSE(ConfirmCommentator("", "x.qcm", EAlignment::Heel, commentator));
     EXPECT_EQ(commentator.m_commentaryFile, "default.qcm");
-    EXPECT_TRUE(ConfirmCommentator("Jim", "x.qcm", 2, commentator));
-    EXPECT_EQ(commentator.m_alignment, 2);
+    EXPECT_TRUE(ConfirmCommentator("Jim", "x.qcm", EAlignment::Heel, commentator));
+    EXPECT_EQ(commentator.m_alignment, EAlignment::Heel);
     CReferee referee;
     EXPECT_FALSE(ConfirmReferee("\t", 3, 4, referee));
     EXPECT_TRUE(ConfirmReferee("Ref", 3, 4, referee));

@@ -132,7 +132,7 @@ TEST_F(WrestlerEditingTest, StoresTheFormWithTheWeightRule) {
     SWrestlerForm form = ValidForm();
     form.names = "  Ace;The Ace";
     form.hometown = "Port|land\r\n";
-    form.alignment = 2;
+    form.alignment = EAlignment::Heel;
     form.escort = "None";
     form.push = " -12x";
     form.wins = "1234";
@@ -150,7 +150,7 @@ TEST_F(WrestlerEditingTest, StoresTheFormWithTheWeightRule) {
     }
     EXPECT_EQ(m_edited.m_name, "Ace;The Ace");
     EXPECT_EQ(m_edited.m_hometown, "Portland");
-    EXPECT_EQ(m_edited.m_alignment, 2);
+    EXPECT_EQ(m_edited.m_alignment, EAlignment::Heel);
     EXPECT_EQ(m_edited.m_push, -12);
     EXPECT_EQ(m_edited.m_wins, 1234);
     EXPECT_EQ(m_edited.m_losses, 0);

@@ -25,9 +25,7 @@ CWrestlerDlg::CWrestlerDlg(CWrestler& wrestler, CFederation& federation, QWidget
       m_federation(federation) {
     m_ui->setupUi(this);
     const SWrestlerForm form = OpenWrestlerForm(wrestler, federation);
-    for (const char* name : kAlignmentNames)
-        m_ui->affiliationCombo->addItem(name);
-    m_ui->affiliationCombo->setCurrentIndex(form.alignment);
+    SetAlignmentBox(m_ui->affiliationCombo, form.alignment);
     const std::vector<std::string> escorts = EscortItems(federation);
     for (const std::string& escort : escorts)
         m_ui->escortCombo->addItem(ToQt(escort));
@@ -78,7 +76,7 @@ SWrestlerForm CWrestlerDlg::Form() const {
     form.hometown = Text(m_ui->hometownEdit);
     form.stable = Text(m_ui->stableEdit);
     form.ringIntro = Text(m_ui->ringIntroEdit);
-    form.alignment = std::max(0, m_ui->affiliationCombo->currentIndex());
+    form.alignment = ChosenAlignment(m_ui->affiliationCombo);
     form.escort = m_ui->escortCombo->currentText().toStdString();
     form.escortInterferes = m_ui->escortInterferesCheck->isChecked();
     form.push = Text(m_ui->pushEdit);
