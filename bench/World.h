@@ -105,7 +105,7 @@ inline std::unique_ptr<CFederation> MakeFederation(int wrestlers, int moves) {
         wrestler->m_speed = 3 + (i * 3) % 8;
         wrestler->m_vitality = 4 + (i * 5) % 7;
         wrestler->m_charisma = 3 + (i * 7) % 8;
-        wrestler->m_alignment = i % 3;
+        wrestler->m_alignment = static_cast<EAlignment>(i % 3);
         wrestler->m_push = (i * 37) % 100;
         GiveMoves(*wrestler, moves, i);
         federation->AddWrestler(std::move(wrestler));
@@ -128,7 +128,7 @@ inline std::unique_ptr<CFederation> MakeFederation(int wrestlers, int moves) {
     for (const char* name : {"Jim", "Jerry", "Joey", "Jesse"}) {
         auto commentator = std::make_unique<CCommentator>();
         commentator->m_name = name;
-        commentator->m_alignment = 1;
+        commentator->m_alignment = EAlignment::Neutral;
         federation->AddCommentator(std::move(commentator));
     }
     for (const char* name : {"Earl", "Dave"}) {

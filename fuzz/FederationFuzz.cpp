@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!error.empty(), "a refusal says why");
         return 0;
     }
+    first->TidyAndSort(); // as a save does
     CLineWriter out;
-    first->Write(out); // sorts as a save does
+    first->Write(out);
     auto second = std::make_unique<CFederation>();
     second->Reset();
     CLineReader back(out.Data(), "saved.qfd");

@@ -16,9 +16,10 @@
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
 #include "roster/Encoding.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/FileLock.h"
-#include "roster/MoveEditing.h"
+#include "shell/MoveEditing.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -39,7 +40,6 @@ namespace qorv {
 
 namespace {
 
-constexpr const char* kVersion = "4.1.0"; // the version of Qorv Pro it belongs to
 
 class CStderrProgress final : public IRunProgress {
 public:

@@ -34,7 +34,7 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
                     CReport& report, int maxTurns);
 
 bool IsHeel(const CWrestler& wrestler) {
-    return wrestler.m_alignment == 2;
+    return wrestler.m_alignment == EAlignment::Heel;
 }
 
 // Random moves while `keepGoing` holds; stops when a move fails or goes nowhere.

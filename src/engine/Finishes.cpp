@@ -45,7 +45,8 @@ SInterferers FindInterferers(const CCardEntry& entry, const CFederation& federat
             continue;
         }
         found.all.push_back({wrestler, r});
-        (wrestler->m_alignment == 2 ? found.heels : found.others).push_back(wrestler);
+        (wrestler->m_alignment == EAlignment::Heel ? found.heels : found.others)
+            .push_back(wrestler);
     }
     return found;
 }

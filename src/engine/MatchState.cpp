@@ -152,13 +152,13 @@ void DescribeWrestler(CWrestler& wrestler, CReport& report) {
         report << " title belt" << (titles >= 2 ? "s" : "");
     }
     report << ", " << Name(wrestler.m_displayName) << "!!! ";
-    if (wrestler.m_alignment == 1) {
+    if (wrestler.m_alignment == EAlignment::Neutral) {
         return;
     }
     report << "(";
-    if (wrestler.m_alignment == 0) {
+    if (wrestler.m_alignment == EAlignment::Face) {
         report << "crowd cheers ";
-    } else if (wrestler.m_alignment == 2) {
+    } else if (wrestler.m_alignment == EAlignment::Heel) {
         report << "crowd boos ";
     }
     const int charisma = wrestler.m_charisma;

@@ -167,10 +167,10 @@ bool LiftTest(const CWrestler& attacker, const CWrestler& defender) {
 
 void StartChant(CReport& report, CMatchContext& context, CWrestler& wrestler) {
     OpenBlock(report, context);
-    if (wrestler.m_alignment == 2) {
+    if (wrestler.m_alignment == EAlignment::Heel) {
         report << Name(wrestler.m_displayName) << " sucks chants start in the crowd. "
                << report.MoveBreak();
-    } else if (wrestler.m_alignment == 0) {
+    } else if (wrestler.m_alignment == EAlignment::Face) {
         report << Name(wrestler.m_displayName) << " chants start. " << report.MoveBreak();
     }
 }

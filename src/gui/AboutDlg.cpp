@@ -1,6 +1,7 @@
 #include "gui/AboutDlg.h"
 
 #include "gui/Pictures.h"
+#include "platform/Version.h"
 
 #include "ui_AboutDlg.h"
 
@@ -15,6 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
     QFont bold = m_ui->productLabel->font();
     bold.setBold(true);
     m_ui->productLabel->setFont(bold);
+    m_ui->versionLabel->setText(QString("Version ") + kVersion);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -9,6 +9,7 @@
 #include "gui/roster/RosterDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/RandomWrestler.h"
 #include "shell/FedCommands.h"
@@ -26,6 +27,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_federation(std::make_unique<CFederation>()) {
     SetDebugMode(false);
     m_ui->setupUi(this);
+    setWindowTitle(QString("Qorv Pro ") + kVersion);
     setWindowIcon(Picture(EPicture::Program));
     m_rosterList = new CRosterList(*m_federation, m_ui->centralWidget);
     m_ui->centralLayout->addWidget(m_rosterList);
@@ -246,13 +248,10 @@ void CMainFrame::About() {
 
 void CMainFrame::AddRandomWrestler() {
     Desktop().Message(kAppTitle, kRandomWrestlerAdded, EIcon::Information);
-    if (!m_federation->AddWrestler(GenerateRandomWrestler())) {
-        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
+    const auto rowText = CreateRandomWrestler(*m_federation);
+    if (!rowText)
         return;
-    }
-    m_federation->m_changed = 1;
-    CWrestler& wrestler = *m_federation->m_wrestlers[m_federation->m_wrestlerCount - 1];
-    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, wrestler.FirstName());
+    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, *rowText);
     m_rosterList->OpenSection(ESection::Wrestlers);
     m_rosterList->SelectRow(row);
     if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {

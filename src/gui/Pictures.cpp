@@ -1,5 +1,7 @@
 #include "gui/Pictures.h"
 
+#include "platform/Version.h"
+
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -303,7 +305,7 @@ QPixmap SplashPicture() {
     p.setFont(line);
     p.setPen(QColor(220, 226, 240));
     p.drawText(QRectF(18, 78, 200, 20), Qt::AlignLeft, "Wrestling federation simulator");
-    p.drawText(QRectF(18, 128, 200, 20), Qt::AlignLeft, "Version 4.1.0");
+    p.drawText(QRectF(18, 128, 200, 20), Qt::AlignLeft, QString("Version ") + kVersion);
     return pixmap;
 }
 

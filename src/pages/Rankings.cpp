@@ -24,10 +24,15 @@ std::string Heading(const std::string& font, int span, const char* text) {
 
 } // namespace
 
-std::optional<int> ParseRankingKey(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"wins", "losses", "ratio", "name", "push"};
-    for (int key = 0; key < 5; ++key)
-        if (name == kNames[key])
+std::optional<ERankingKey> ParseRankingKey(std::string_view name) {
+    static constexpr std::pair<std::string_view, ERankingKey> kKeys[] = {
+        {"wins", ERankingKey::Wins},
+        {"losses", ERankingKey::Losses},
+        {"ratio", ERankingKey::Ratio},
+        {"name", ERankingKey::Name},
+        {"push", ERankingKey::Push}};
+    for (const auto& [keyName, key] : kKeys)
+        if (name == keyName)
             return key;
     return std::nullopt;
 }
@@ -68,7 +73,7 @@ std::string RankingsPage(CFederation& federation) {
     return page;
 }
 
-bool WriteRankingsPage(CFederation& federation, int key, const std::string& path,
+bool WriteRankingsPage(CFederation& federation, ERankingKey key, const std::string& path,
                        std::string* error) {
     federation.SortWrestlersBy(key);
     federation.SortTeamsBy(key);
@@ -78,7 +83,7 @@ bool WriteRankingsPage(CFederation& federation, int key, const std::string& path
     return written;
 }
 
-bool CreateRankings(CFederation& federation, int key) {
+bool CreateRankings(CFederation& federation, ERankingKey key) {
     federation.SortWrestlersBy(key);
     federation.SortTeamsBy(key);
     SFileChoice choice;

@@ -2,25 +2,16 @@
 // The rankings page: the singles and the tag-team roster, each in the order of a ranking
 // key, with a running number, the name and the win and loss counts.
 
+#include "roster/Federation.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qorv {
 
-class CFederation;
-
-// The ranking keys of the federation's sorts, in the order the dialog lists them.
-enum ERankingKey {
-    kRankByWins = 0,
-    kRankByLosses = 1,
-    kRankByRatio = 2,
-    kRankByName = 3,
-    kRankByPush = 4,
-};
-
 // "wins", "losses", "ratio", "name", "push" -> key; nullopt for anything else.
-std::optional<int> ParseRankingKey(std::string_view name);
+std::optional<ERankingKey> ParseRankingKey(std::string_view name);
 
 // The page of the federation's lists in their current order. Each wrestler is named by
 // his first name alternative (PickAlternative(0), which sets m_displayName).
@@ -29,12 +20,12 @@ std::string RankingsPage(CFederation& federation);
 // Sorts both lists by `key`, writes the page to `path` (replacing it), and puts both lists
 // back into name order whatever happens. False when the page cannot be created, with the
 // system's reason in `error` when given.
-bool WriteRankingsPage(CFederation& federation, int key, const std::string& path,
+bool WriteRankingsPage(CFederation& federation, ERankingKey key, const std::string& path,
                        std::string* error = nullptr);
 
 // The dialog's "Create": sorts, asks for the page with a save-file chooser, writes it,
 // offers to open it ("Could not save <path>: <reason>" when it cannot be created), and leaves the
 // lists in name order. False when nothing was written (cancelled or failed).
-bool CreateRankings(CFederation& federation, int key);
+bool CreateRankings(CFederation& federation, ERankingKey key);
 
 } // namespace qorv

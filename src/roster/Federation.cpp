@@ -239,54 +239,50 @@ void CFederation::SortReferees() {
     SortByName(m_referees, m_refereeCount);
 }
 
-void CFederation::SortWrestlersBy(int key) {
+void CFederation::SortWrestlersBy(ERankingKey key) {
     switch (key) {
-    case 0:
+    case ERankingKey::Wins:
         ExchangeSort(m_wrestlers, m_wrestlerCount,
                      [](const CWrestler& a, const CWrestler& b) { return a.m_wins < b.m_wins; });
         break;
-    case 1:
+    case ERankingKey::Losses:
         ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
             return a.m_losses < b.m_losses;
         });
         break;
-    case 2:
+    case ERankingKey::Ratio:
         ExchangeSort(m_wrestlers, m_wrestlerCount, [](const CWrestler& a, const CWrestler& b) {
             return WinRatio(a.m_wins, a.m_losses) < WinRatio(b.m_wins, b.m_losses);
         });
         break;
-    case 3:
+    case ERankingKey::Name:
         SortWrestlers();
         break;
-    case 4:
+    case ERankingKey::Push:
         ExchangeSort(m_wrestlers, m_wrestlerCount,
                      [](const CWrestler& a, const CWrestler& b) { return a.m_push < b.m_push; });
-        break;
-    default:
         break;
     }
 }
 
-void CFederation::SortTeamsBy(int key) {
+void CFederation::SortTeamsBy(ERankingKey key) {
     switch (key) {
-    case 0:
+    case ERankingKey::Wins:
         ExchangeSort(m_teams, m_teamCount,
                      [](const CTeam& a, const CTeam& b) { return a.m_wins < b.m_wins; });
         break;
-    case 1:
+    case ERankingKey::Losses:
         ExchangeSort(m_teams, m_teamCount,
                      [](const CTeam& a, const CTeam& b) { return a.m_losses < b.m_losses; });
         break;
-    case 2:
+    case ERankingKey::Ratio:
         ExchangeSort(m_teams, m_teamCount, [](const CTeam& a, const CTeam& b) {
             return WholeWinRatio(a.m_wins, a.m_losses) < WholeWinRatio(b.m_wins, b.m_losses);
         });
         break;
-    case 3:
-    case 4:
+    case ERankingKey::Name:
+    case ERankingKey::Push:
         SortTeams();
-        break;
-    default:
         break;
     }
 }
@@ -358,7 +354,7 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     ClearLists(m_titleRecords);
     ClearLists(m_commentators);
     ClearLists(m_referees);
-    m_changed = 0;
+    m_changed = false;
 
     m_name = in.ReadLine(kNameWidth);
     m_owner = in.ReadLine(kOwnerWidth);
@@ -424,15 +420,16 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     return true;
 }
 
-void CFederation::Write(CLineWriter& out) {
+void CFederation::TidyAndSort() {
     Tidy();
     SortWrestlers();
     SortTeams();
     SortTitles();
     SortCommentators();
     SortReferees();
-    m_changed = 0;
+}
 
+void CFederation::Write(CLineWriter& out) const {
     WriteSafeLine(out, m_name, kNameWidth);
     WriteSafeLine(out, m_owner, kOwnerWidth);
     WriteSafeLine(out, m_website, kWebsiteWidth);
@@ -477,11 +474,12 @@ bool CFederation::Load(const std::string& path, std::string* error) {
 bool CFederation::Save(const std::string& path, std::string* error) {
     CSafeFileWriter file(path);
     if (!WriteFile(file) || !file.Commit()) {
-        m_changed = 1;
+        m_changed = true;
         if (error)
             *error = file.Error();
         return false;
     }
+    m_changed = false;
     m_path = path;
     m_convertedEncoding = false;
     m_diskStamp = StampOf(path);
@@ -493,6 +491,7 @@ bool CFederation::WriteFile(CSafeFileWriter& file) {
     // held whole, and one small buffer is filled over and over instead of fresh memory.
     constexpr std::size_t kPiece = 256 * 1024;
     CLineWriter out([&file](std::string_view piece) { return file.Write(piece); }, kPiece);
+    TidyAndSort();
     Write(out);
     return out.Flush() && file.Prepare();
 }

@@ -19,6 +19,8 @@ inline constexpr int kMaxCommentators = 100;
 inline constexpr int kMaxReferees = 100;
 
 class CSafeFileWriter;
+// The ranking keys of the rankings page's sorts, in the order the dialog lists them.
+enum class ERankingKey { Wins, Losses, Ratio, Name, Push };
 
 class CFederation {
 public:
@@ -44,7 +46,8 @@ public:
     int m_titleCount = 0;
     int m_commentatorCount = 0;
     int m_refereeCount = 0;
-    int m_changed = 0;
+    // Unsaved changes: set by the editing functions, cleared by reading and by Save.
+    bool m_changed = false;
     // The file was not UTF-8 and was read as Windows-1252; the next save writes UTF-8.
     bool m_convertedEncoding = false;
     // The file at m_path as this federation last read or wrote it: a save tells by it
@@ -91,8 +94,8 @@ public:
     void SortTitles();
     void SortCommentators();
     void SortReferees();
-    void SortWrestlersBy(int key);
-    void SortTeamsBy(int key);
+    void SortWrestlersBy(ERankingKey key);
+    void SortTeamsBy(ERankingKey key);
 
     void Tidy();
     void ClearTitleFromWrestlers(const std::string& title);
@@ -104,14 +107,17 @@ public:
     // (kNotFederationFile with the reader's name and line for damage), and false is
     // returned. A text longer than its field is clipped without complaint.
     bool Read(CLineReader& in, std::string* error = nullptr);
-    // Tidies, sorts, clears m_changed and writes the .qfd text.
-    void Write(CLineWriter& out);
+    // Writes the .qfd text of the federation as it stands: nothing is tidied or sorted and
+    // m_changed is left alone, so a copy can be written without touching the open roster.
+    void Write(CLineWriter& out) const;
+    // What a save does before writing: Tidy, then every list sorted.
+    void TidyAndSort();
 
     // File helpers: Load replaces the federation with the file's and sets m_path; false
     // with `error` when the file cannot be opened or is refused, and then the federation
-    // is left exactly as it was. Save writes through a temporary file and sets m_path;
-    // false (m_changed left set) when it cannot be written, with the system's reason in
-    // `error` when given.
+    // is left exactly as it was. Save tidies and sorts, writes through a temporary file,
+    // sets m_path and clears m_changed; false (m_changed left set) when it cannot be
+    // written, with the system's reason in `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
     // Writes the .qfd text into `file` and readies it (Prepare), for a caller that puts it

@@ -138,7 +138,7 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
         ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
         return EImportResult::RosterFull;
     }
-    federation.m_changed = 1;
+    federation.m_changed = true;
     return EImportResult::Added;
 }
 

@@ -42,7 +42,7 @@ std::unique_ptr<CWrestler> GenerateRandomWrestler() {
     wrestler->m_speed = 5 + Random(5);
     wrestler->m_vitality = 5 + Random(5);
     wrestler->m_charisma = 5 + Random(5);
-    wrestler->m_alignment = Random(3);
+    wrestler->m_alignment = static_cast<EAlignment>(Random(3)); // one of the three sides
     wrestler->m_weight = std::to_string(150 + Random(150));
     const int inches = Random(12);
     const int feet = 5 + Random(2);

@@ -169,9 +169,11 @@ bool CWrestler::Read(CLineReader& in, std::string* error) {
     m_stable = in.ReadField(kStableWidth);
     m_ringIntro = in.ReadField(kRingIntroWidth);
     m_escort = in.ReadLine(kEscortWidth);
+    int alignment = static_cast<int>(m_alignment);
     for (int* field : {&m_escortInterferes, &m_strength, &m_speed, &m_vitality, &m_charisma,
-                       &m_wins, &m_losses, &m_alignment, &m_push})
+                       &m_wins, &m_losses, &alignment, &m_push})
         in.ReadInt(*field);
+    m_alignment = static_cast<EAlignment>(alignment);
     in.DiscardLine();
     m_weight = in.ReadLine(kWeightWidth);
     if (m_weight.empty() || m_weight == "0")
@@ -216,7 +218,7 @@ void CWrestler::Write(CLineWriter& out) const {
     WriteSafeField(out, m_ringIntro, kRingIntroWidth);
     WriteSafeLine(out, m_escort, kEscortWidth);
     out.Numbers({m_escortInterferes, m_strength, m_speed, m_vitality, m_charisma, m_wins, m_losses,
-                 m_alignment, m_push});
+                 static_cast<int>(m_alignment), m_push});
     // The weight is written as the number it begins with ("abc" gives 0).
     out.Line(m_weight.empty() ? std::string(kDefaultWeight)
                               : std::to_string(AtoI(ClipText(m_weight, kWeightWidth))),
@@ -297,7 +299,9 @@ void CTitle::Write(CLineWriter& out) const {
 void CCommentator::Read(CLineReader& in) {
     in.SkipWhitespace();
     m_name = in.ReadLine(kNameWidth);
-    in.ReadInt(m_alignment);
+    int alignment = static_cast<int>(m_alignment);
+    in.ReadInt(alignment);
+    m_alignment = static_cast<EAlignment>(alignment);
     in.DiscardLine();
     // Leading blanks of the file name are dropped, but an empty line stays an empty name.
     m_commentaryFile = ReadLineAfterBlanks(in, " \t", kFileWidth);
@@ -305,7 +309,7 @@ void CCommentator::Read(CLineReader& in) {
 
 void CCommentator::Write(CLineWriter& out) const {
     WriteSafeLine(out, m_name, kNameWidth);
-    out.Numbers({m_alignment});
+    out.Numbers({static_cast<int>(m_alignment)});
     WriteSafeLine(out, m_commentaryFile, kFileWidth);
 }
 

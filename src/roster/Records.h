@@ -28,7 +28,19 @@ inline constexpr const char* kMoveTypeNames[6] = {"Match Prepare",      "Without
                                                   "With Advantage",     "Cover (Pin)",
                                                   "Knock Out Finisher", "Submission Finisher"};
 
+// A wrestler's or commentator's side; the files keep it as its number.
+enum class EAlignment { Face = 0, Neutral = 1, Heel = 2 };
 inline constexpr const char* kAlignmentNames[3] = {"Face", "Neutral", "Heel"};
+// A file may hold any number there; the editors show one of the three sides, else `fallback`.
+inline EAlignment KnownAlignment(EAlignment alignment, EAlignment fallback) {
+    switch (alignment) {
+    case EAlignment::Face:
+    case EAlignment::Neutral:
+    case EAlignment::Heel:
+        return alignment;
+    }
+    return fallback;
+}
 
 struct CMove {
     static constexpr std::size_t kNameWidth = 48;
@@ -82,7 +94,7 @@ struct CWrestler {
     int m_charisma = 5;
     int m_wins = 0;
     int m_losses = 0;
-    int m_alignment = 0;
+    EAlignment m_alignment = EAlignment::Face;
     int m_push = 50;
     std::string m_weight = "225";
     std::string m_height = "6'3\"";
@@ -153,7 +165,7 @@ struct CCommentator {
     static constexpr std::size_t kNameWidth = 68;
     static constexpr std::size_t kFileWidth = 198;
     std::string m_name;
-    int m_alignment = 1;
+    EAlignment m_alignment = EAlignment::Neutral;
     std::string m_commentaryFile = "default.qcm";
 
     void Read(CLineReader& in);

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
+#include "roster/RandomWrestler.h"
 #include "roster/Text.h"
 
 namespace qorv {
@@ -149,8 +150,17 @@ std::optional<std::string> CreateRecord(CFederation& f, ESection section) {
     }
     if (!added)
         return std::nullopt;
-    f.m_changed = 1;
+    f.m_changed = true;
     return name;
+}
+
+std::optional<std::string> CreateRandomWrestler(CFederation& f) {
+    if (!f.AddWrestler(GenerateRandomWrestler())) {
+        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
+        return std::nullopt;
+    }
+    f.m_changed = true;
+    return f.m_wrestlers[f.m_wrestlerCount - 1]->FirstName();
 }
 
 void RemoveLastRecord(CFederation& f, ESection section) {
@@ -227,7 +237,7 @@ std::string PutBackRecord(CFederation& f, STakenRecord taken, bool confirmed) {
         },
         taken.record);
     if (confirmed)
-        f.m_changed = 1;
+        f.m_changed = true;
     return row;
 }
 
@@ -249,7 +259,7 @@ void DeleteRecord(CFederation& f, ESection section, const std::string& rowText) 
         f.DeleteReferee(rowText);
         break;
     }
-    f.m_changed = 1;
+    f.m_changed = true;
 }
 
 } // namespace qorv

@@ -38,6 +38,11 @@ std::string DefaultRecordName(CFederation& federation, ESection section);
 // list is full.
 std::optional<std::string> CreateRecord(CFederation& federation, ESection section);
 
+// The random wrestler command: a generated wrestler behind the last one, the federation
+// marked changed. His row text (first alternative), or nullopt (message shown) when the
+// roster is full.
+std::optional<std::string> CreateRandomWrestler(CFederation& federation);
+
 // Takes a newly created record out again (its editor was cancelled): the last record of
 // the section is destroyed.
 void RemoveLastRecord(CFederation& federation, ESection section);

@@ -6,7 +6,7 @@
 #include "roster/Federation.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@ struct CWrestler;
 struct SWrestlerForm;
 class CFederation;
 
-// Checks 1-3 of "&Ok" (the first failing one shown); then the store, the page, and the
-// question. A page that cannot be written is reported ("Could not save %s: <reason>"). The
-// federation is not marked changed. True when the page was written.
+// The checks of "&Ok" but weight and height (the first failing one shown); then the store,
+// the page, and the question. A page that cannot be written is reported ("Could not save %s:
+// <reason>"). The federation is not marked changed. True when the page was written.
 bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFederation& federation);
 
 } // namespace qorv

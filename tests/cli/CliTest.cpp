@@ -2,6 +2,7 @@
 
 #include "cli/CliFixture.h"
 
+#include "platform/Version.h"
 #include "roster/Federation.h"
 
 #include <filesystem>
@@ -394,7 +395,7 @@ TEST_F(CCliFixture, UsageErrorsExitTwo) {
     EXPECT_NE(result.out.find("qorv-cli run CARD.json --fed FED.qfd"), std::string::npos);
     result = Cli({"--version"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.rfind("qorv-cli ", 0), 0u);
+    EXPECT_EQ(result.out, std::string("qorv-cli ") + kVersion + "\n");
     // 4294967295 is the largest seed.
     result = Run("card.json", {"--seed", "4294967295", "--quiet", "--out", "r.htm"});
     EXPECT_EQ(result.status, 0) << result.err;

@@ -77,7 +77,7 @@ public:
     ~CEngineFixture() override { SetDebugMode(false); }
 
     // A wrestler of the roster: vitality 5, speed 5, strength 5, weight "225", no moves.
-    CWrestler& AddWrestler(const std::string& name, int alignment = 0) {
+    CWrestler& AddWrestler(const std::string& name, EAlignment alignment = EAlignment::Face) {
         auto wrestler = std::make_unique<CWrestler>();
         wrestler->m_name = name;
         wrestler->m_escort = "None";

@@ -184,8 +184,8 @@ TEST_F(FightLoopTest, HeelsIllegalMoveAtADqLocationIsAlwaysCalled) {
     choke.m_illegal = 1;
     kal.AppendMove(choke);
     ox.m_speed = 0;
-    for (int alignment : {2, 0}) {
-        SCOPED_TRACE(alignment);
+    for (const EAlignment alignment : {EAlignment::Heel, EAlignment::Face}) {
+        SCOPED_TRACE(kAlignmentNames[static_cast<int>(alignment)]);
         kal.m_alignment = alignment;
         kal.m_health = ox.m_health = 150;
         report.Clear();
@@ -193,7 +193,7 @@ TEST_F(FightLoopTest, HeelsIllegalMoveAtADqLocationIsAlwaysCalled) {
         Fight(entry, context, federation, report);
         const std::size_t chokes = Count(Text(), "Kal chokes Ox. ");
         ASSERT_GT(chokes, 3u);
-        EXPECT_EQ(Count(Text(), " - Illegal! "), alignment == 2 ? chokes : 0u);
+        EXPECT_EQ(Count(Text(), " - Illegal! "), alignment == EAlignment::Heel ? chokes : 0u);
     }
 }
 
@@ -480,7 +480,7 @@ TEST_F(ScriptedFightTest, ChangeOfPlaceWeaponEscortAndCommentsInOrder) {
     auto& params = gimmick.m_params;
     params[kCallMove] = params[kDoTag] = 2;
     params[kChangePos] = params[kWeapon] = params[kRandomComment] = params[kAdvantage] = 1;
-    kal.m_alignment = 1; // neutral: the chant's chance is drawn, nothing is said
+    kal.m_alignment = EAlignment::Neutral; // the chant's chance is drawn, nothing is said
     kal.AppendMove(Plain("Kick", kWithAdvantage, 1, 1, 1, 1, 30, "#ATT# kicks #REC#."));
     kal.m_escort = "Mara";
     kal.m_escortInterferes = 1;

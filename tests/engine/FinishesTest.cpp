@@ -45,7 +45,7 @@ protected:
     }
 
     // A roster wrestler who runs in on the participants of the given flags.
-    CWrestler& Interferer(const std::string& name, int alignment,
+    CWrestler& Interferer(const std::string& name, EAlignment alignment,
                           std::initializer_list<int> flags) {
         const int row = federation.m_wrestlerCount;
         CWrestler& w = AddWrestler(name, alignment);
@@ -129,7 +129,8 @@ TEST_F(FinishesTest, CountOutWithAnyCountOutParameterEnds) {
 }
 
 TEST_F(FinishesTest, DisqualificationSentencesRunIntoTheBell) {
-    Interferer("Hank", 2, {0}); // with interference the finish starts without a brawl
+    Interferer("Hank", EAlignment::Heel,
+               {0}); // with interference the finish starts without a brawl
     entry.m_forcedWay = kWayDq;
     entry.m_forcedLocation = 0;
     const std::string bell = "ring, ring, ring! Earl calls for the bell. Dee was disqualified. ";
@@ -176,8 +177,8 @@ TEST_F(FinishesTest, WithoutInterferenceTheLastDqDrawIsAShove) {
 
 TEST_F(FinishesTest, TheForcedWinnerAttacksWhoeverDominatedTheFight) {
     BookFourWay();
-    Interferer("Hank", 2, {0}); // no brawl: the draws are the finish's own
-    entry.m_forcedWay = 9;      // a way the finish does not know: nothing more
+    Interferer("Hank", EAlignment::Heel, {0}); // no brawl: the draws are the finish's own
+    entry.m_forcedWay = 9;                     // a way the finish does not know: nothing more
     struct {
         int forcedWinner;
         DrawScript draws;
@@ -279,7 +280,7 @@ TEST_F(FinishesTest, TheProtectedWinnersOpponentIsDrawnUntilHeFits) {
     entry.m_kind = kBattleRoyal;
     entry.m_protectedWinner = &dee;
     entry.m_forcedWay = 9;
-    Interferer("Hank", 2, {0}); // no brawl: the draws are the finish's own
+    Interferer("Hank", EAlignment::Heel, {0}); // no brawl: the draws are the finish's own
 
     Reset(ace, dee);
     CScriptedDraws four({{4, 0}, {4, 1}, {4, 0}, {4, 2}});
@@ -301,7 +302,7 @@ TEST_F(FinishesTest, TheProtectedWinnersOpponentIsDrawnUntilHeFits) {
 // Without interferers: a brawl, then at the place the way's own brawl, the knock-out
 // finisher, the cover and a count of three.
 TEST_F(FinishesTest, APinFinishBrawlsTwiceThenFinishesCoversAndCountsThree) {
-    ace.m_alignment = 1; // neutral: the chant draws write nothing
+    ace.m_alignment = EAlignment::Neutral; // the chant draws write nothing
     GiveMove(ace, kWithoutAdvantage, "Ace hits hard.");
     GiveMove(ace, kWithAdvantage, "Ace hits hard.");
     GiveMove(ace, kKnockOutFinisher, "Ace drops the hammer.");
@@ -322,10 +323,10 @@ TEST_F(FinishesTest, APinFinishBrawlsTwiceThenFinishesCoversAndCountsThree) {
 // Each flag of an interferer, in order: he turns on that participant, the weapon chance is
 // drawn, and then they brawl.
 TEST_F(FinishesTest, ARunInSendsTheInterfererAtEachFlaggedParticipantInOrder) {
-    ace.m_alignment = 1;
+    ace.m_alignment = EAlignment::Neutral;
     GiveMove(ace, kWithoutAdvantage, "Ace hits hard.");
     GiveMove(ace, kWithAdvantage, "Ace hits hard.");
-    CWrestler& hank = Interferer("Hank", 2, {0, 1});
+    CWrestler& hank = Interferer("Hank", EAlignment::Heel, {0, 1});
     GiveMove(hank, kWithoutAdvantage, "#REC# reels.");
     GiveMove(hank, kWithAdvantage, "#REC# reels.");
     context.m_gimmick.m_current = 1; // the floor, where the chair is
@@ -411,10 +412,10 @@ TEST_F(FinishesTest, AFinishAtAnUnreachableOrMissingLocationStillEnds) {
 }
 
 TEST_F(FinishesTest, RunInNamesHeelsWhoComeAndOthersWhoRun) {
-    CWrestler& hank = Interferer("Hank;The Hammer", 2, {0});
+    CWrestler& hank = Interferer("Hank;The Hammer", EAlignment::Heel, {0});
     hank.m_displayName = "The Hammer";
-    Interferer("Fay", 0, {1});
-    Interferer("Nell", 1, {0, 1, 3}); // no fourth participant in a singles match
+    Interferer("Fay", EAlignment::Face, {1});
+    Interferer("Nell", EAlignment::Neutral, {0, 1, 3}); // no fourth participant in a singles match
     SetSeed(11);
     EXPECT_TRUE(RunIn(entry, context, federation, report));
     const std::string& text = Text();
@@ -428,10 +429,10 @@ TEST_F(FinishesTest, RunInNamesHeelsWhoComeAndOthersWhoRun) {
 }
 
 TEST_F(FinishesTest, RunInJoinsThreeHeelsWithCommasAndAnd) {
-    Interferer("Hank", 2, {0});
-    Interferer("Fay", 0, {1});
-    Interferer("Hugo", 2, {1});
-    Interferer("Hal", 2, {0, 1});
+    Interferer("Hank", EAlignment::Heel, {0});
+    Interferer("Fay", EAlignment::Face, {1});
+    Interferer("Hugo", EAlignment::Heel, {1});
+    Interferer("Hal", EAlignment::Heel, {0, 1});
     SetSeed(12);
     EXPECT_TRUE(RunIn(entry, context, federation, report));
     EXPECT_NE(Text().find("Hank, Hugo and Hal come to the ring. \nFay runs to the ring. \n"),
@@ -459,7 +460,7 @@ TEST_F(FinishesTest, TeamRunInTakesOutTheRefereeAndAttacksLegalMen) {
     entry.m_teams[0] = &first;
     entry.m_teams[1] = &second;
     entry.m_teamCount = 2;
-    Interferer("Hank", 2, {1, 2}); // the second team, and a third that is not there
+    Interferer("Hank", EAlignment::Heel, {1, 2}); // the second team, and a third that is not there
     Reset(ace, dee);
     SetSeed(5);
     EXPECT_TRUE(TeamRunIn(entry, context, federation, report));

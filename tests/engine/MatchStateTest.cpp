@@ -50,7 +50,7 @@ TEST_F(MatchStateTest, DescribeWrestlerWritesEveryPhraseInOrder) {
     w.m_titles[1] = "Iron Belt";
     w.m_titles[3] = "Crown";
     w.m_charisma = 5;
-    w.m_alignment = 2;
+    w.m_alignment = EAlignment::Heel;
     SetSeed(77);
     const int drawn = Random(5);
     SetSeed(77);
@@ -61,7 +61,7 @@ TEST_F(MatchStateTest, DescribeWrestlerWritesEveryPhraseInOrder) {
 }
 
 TEST_F(MatchStateTest, DescribeWrestlerLeavesOutEmptyPhrasesAndNeutralStopsAfterTheName) {
-    CWrestler& w = AddWrestler("Quiet One", 1);
+    CWrestler& w = AddWrestler("Quiet One", EAlignment::Neutral);
     w.m_weight.clear();
     w.m_titles[0] = "Crown";
     const std::uint32_t seed = GetSeed();

@@ -134,10 +134,10 @@ TEST_F(MovesTest, LiftFailsWhenQuarterStrengthTimesWeightIsNotMore) {
 }
 
 TEST_F(MovesTest, ChantsFollowTheAlignment) {
-    const std::pair<int, std::string> rows[] = {
-        {0, "\n\n[Kal chants start. \n"},
-        {1, "\n\n["},
-        {2, "\n\n[Kal sucks chants start in the crowd. \n"},
+    const std::pair<EAlignment, std::string> rows[] = {
+        {EAlignment::Face, "\n\n[Kal chants start. \n"},
+        {EAlignment::Neutral, "\n\n["},
+        {EAlignment::Heel, "\n\n[Kal sucks chants start in the crowd. \n"},
     };
     for (const auto& [alignment, expected] : rows) {
         CWrestler& w = AddWrestler("Kal", alignment);
@@ -225,7 +225,7 @@ TEST_F(MovesTest, BrawlStartsAtMostOneChant) {
     EXPECT_EQ(d.m_health, 30 - 600);
 
     // A neutral attacker never draws a chant.
-    a.m_alignment = 1;
+    a.m_alignment = EAlignment::Neutral;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         report.Clear();
         SetSeed(seed);

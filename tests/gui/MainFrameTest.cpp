@@ -8,6 +8,7 @@
 
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
+#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/FileLock.h"
 #include "roster/MoveLibrary.h"
@@ -98,7 +99,7 @@ private slots:
             CQorvApp app;
             QVERIFY(app.InitInstance({QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt}, false));
             QVERIFY(app.MainFrame());
-            QCOMPARE(app.MainFrame()->windowTitle(), QString("Qorv Pro 4.1.0"));
+            QCOMPARE(app.MainFrame()->windowTitle(), QString("Qorv Pro ") + kVersion);
             QVERIFY(ProgramDir().front() == '/' && ProgramDir().back() == '/');
             QVERIFY(MovesLibrary().Count() > 0);
         }
@@ -141,7 +142,7 @@ private slots:
     void newAsksAndNoDiscards() {
         CMainFrame frame;
         AddWrestler(frame.Federation(), "Korvan");
-        frame.Federation().m_changed = 1;
+        frame.Federation().m_changed = true;
         frame.RosterList().Rebuild();
         m_seam->Desktop().answers = {EAnswer::Cancel, EAnswer::No};
         frame.New();
@@ -156,11 +157,11 @@ private slots:
         CMainFrame frame;
         AddWrestler(frame.Federation(), "Zed");
         AddWrestler(frame.Federation(), "amos");
-        frame.Federation().m_changed = 1;
+        frame.Federation().m_changed = true;
         m_seam->Desktop().files = {m_seam->Path("a.qfd")};
         frame.Save(); // never saved: asks for a name
         QCOMPARE(frame.Federation().m_path, m_seam->Path("a.qfd"));
-        QCOMPARE(frame.Federation().m_changed, 0);
+        QCOMPARE(frame.Federation().m_changed, false);
         QCOMPARE(Rows(frame.RosterList(), ESection::Wrestlers), QStringList({"amos", "Zed"}));
 
         CMainFrame other;
@@ -169,12 +170,12 @@ private slots:
         QCOMPARE(Rows(other.RosterList(), ESection::Wrestlers), QStringList({"amos", "Zed"}));
 
         // A save that cannot write: reported, and the federation stays changed.
-        other.Federation().m_changed = 1;
+        other.Federation().m_changed = true;
         other.Federation().m_path = m_seam->Path("gone/a.qfd");
         other.Save();
         QCOMPARE(m_seam->Desktop().messages.back().text,
                  "Could not save " + m_seam->Path("gone/a.qfd") + ": no such file or directory");
-        QCOMPARE(other.Federation().m_changed, 1);
+        QCOMPARE(other.Federation().m_changed, true);
     }
 
     void saveAsksWhenAnotherProgramChangedTheFile_data() {
@@ -279,7 +280,7 @@ private slots:
         AddWrestler(frame.Federation(), "Bobby");
         AddWrestler(frame.Federation(), "Bob");
         frame.RosterList().Rebuild();
-        frame.Federation().m_changed = 0;
+        frame.Federation().m_changed = false;
         frame.RosterList().SelectRow(Row(frame.RosterList(), ESection::Wrestlers, "Bob"));
 
         m_seam->Desktop().answers = {EAnswer::No};
@@ -292,7 +293,7 @@ private slots:
         QCOMPARE(frame.Federation().m_wrestlerCount, 1);
         QCOMPARE(frame.Federation().m_wrestlers[0]->FirstName(), std::string("Bobby"));
         QCOMPARE(Rows(frame.RosterList(), ESection::Wrestlers), QStringList({"Bobby"}));
-        QCOMPARE(frame.Federation().m_changed, 1);
+        QCOMPARE(frame.Federation().m_changed, true);
 
         // A section row deletes nothing and asks nothing.
         const auto asked = m_seam->Desktop().messages.size();

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(commentator.m_commentaryFile, std::string("default.qcm"));
         Child<QPushButton>(&dialog, "okButton")->click();
         QCOMPARE(commentator.m_commentaryFile, std::string("heel.qcm"));
-        QCOMPARE(commentator.m_alignment, 2);
+        QCOMPARE(commentator.m_alignment, EAlignment::Heel);
     }
 
     void refereeSlidersShowAndStoreWithinRange() {
@@ -160,7 +160,7 @@ private slots:
             Child<QPushButton>(&dialog, "cancelButton")->click();
         }
         QCOMPARE(m_federation->m_name, std::string("None"));
-        QCOMPARE(m_federation->m_changed, 0);
+        QCOMPARE(m_federation->m_changed, false);
         gui::CFedOptionsDlg dialog(*m_federation);
         for (const char* box : {"nameEdit", "ownerEdit", "websiteEdit", "fontColorEdit",
                                 "backgroundColorEdit", "statMaxEdit"})
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(m_federation->m_backgroundColor, std::string("white"));
         QCOMPARE(m_federation->m_fontColor, std::string("black"));
         QCOMPARE(m_federation->m_onlyEndings, 1);
-        QCOMPARE(m_federation->m_changed, 1);
+        QCOMPARE(m_federation->m_changed, true);
     }
 
     void moveEditorDamageStopsAtItsBoundsAndCancelChangesNothing() {

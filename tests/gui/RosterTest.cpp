@@ -70,7 +70,7 @@ private slots:
         m_frame = std::make_unique<gui::CMainFrame>();
     }
     void cleanup() {
-        m_frame->Federation().m_changed = 0;
+        m_frame->Federation().m_changed = false;
         m_frame.reset();
         MovesLibrary().Clear();
         m_seam.reset();
@@ -120,7 +120,7 @@ private slots:
         });
         CFederation& fed = frame.Federation();
         QCOMPARE(fed.m_wrestlerCount, 2);
-        QCOMPARE(fed.m_changed, 1);
+        QCOMPARE(fed.m_changed, true);
 
         m_seam->Desktop().files.push_back(m_seam->Path("fed.qfd"));
         Trigger(frame, "actionSaveAs");
@@ -154,7 +154,7 @@ private slots:
                      fed.m_refereeCount,
                  0);
         // The flag stays set: an editor's changes made at once may have reached others.
-        QCOMPARE(fed.m_changed, 1);
+        QCOMPARE(fed.m_changed, true);
         for (ESection section : kSections)
             QCOMPARE(frame.RosterList().SectionRow(section)->childCount(), 0);
     }

@@ -4,7 +4,7 @@
 #include "gui/roster/WrestlerDlg.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include "GuiSupport.h"
 
@@ -92,7 +92,7 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(m_wrestler->m_name, std::string("rock"));
             QCOMPARE(m_wrestler->m_weight, std::string("225"));
-            QCOMPARE(m_federation->m_changed, 1);
+            QCOMPARE(m_federation->m_changed, true);
         } else {
             QCOMPARE(messages.size(), size_t(1));
             QCOMPARE(QString::fromStdString(messages[0].text), message);
@@ -135,7 +135,7 @@ private slots:
         Child<QPushButton>(&dialog, "cancelButton")->click();
         QCOMPARE(m_wrestler->m_speed, 7);
         QCOMPARE(m_wrestler->m_vitality, 1);
-        QCOMPARE(m_federation->m_changed, 1);
+        QCOMPARE(m_federation->m_changed, true);
     }
 
     void movePickerAddsOnceAndStaysAfterCancel() {
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(m_wrestler->m_moveCount, 2);
         QCOMPARE(m_wrestler->m_moves[1]->m_name, std::string("Armbar"));
         QCOMPARE(Child<QListWidget>(&dialog, "movesList")->count(), 2);
-        QCOMPARE(m_federation->m_changed, 1);
+        QCOMPARE(m_federation->m_changed, true);
     }
 
     void randSetAndAddFileThroughThePicker() {
@@ -234,7 +234,7 @@ private slots:
         Child<QPushButton>(&dialog, "qimButton")->click();
         QVERIFY(QFile::exists(QString::fromStdString(m_seam->Path("ace.qim"))));
         QCOMPARE(m_wrestler->m_hometown, std::string());
-        QCOMPARE(m_federation->m_changed, 0);
+        QCOMPARE(m_federation->m_changed, false);
         QVERIFY(m_seam->Desktop().messages.empty());
     }
 
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(m_wrestler->m_weight, std::string("0"));
         QCOMPARE(m_seam->Desktop().opened.size(), size_t(1));
         QCOMPARE(m_seam->Desktop().opened[0], m_seam->Path("Ace.htm"));
-        QCOMPARE(m_federation->m_changed, 0);
+        QCOMPARE(m_federation->m_changed, false);
         QCOMPARE(dialog.result(), int(QDialog::Rejected)); // not closed with OK
     }
 

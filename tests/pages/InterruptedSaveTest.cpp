@@ -191,10 +191,10 @@ TEST_F(InterruptedSaveTest, ASaveOutOfRoomSaysSoAndKeepsTheOldFile) {
             const rlimit limit{room, room};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 _exit(3);
-            m_fedNew->m_changed = 1;
+            m_fedNew->m_changed = true;
             if (format.save(true))
                 _exit(1); // reported success
-            if (m_fedNew->m_changed != 1)
+            if (!m_fedNew->m_changed)
                 _exit(2); // the federation no longer marked as changed
             _exit(0);
         }

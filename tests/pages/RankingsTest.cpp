@@ -72,7 +72,7 @@ TEST_F(RankingsTest, PageText) {
     m_federation.m_wrestlers[0]->m_height = "6'5\"";
     m_federation.m_wrestlers[0]->m_weight = "260";
     AddTeam("Bulldogs", 2, 0);
-    ASSERT_TRUE(WriteRankingsPage(m_federation, kRankByWins, m_dir + "/rank.htm"));
+    ASSERT_TRUE(WriteRankingsPage(m_federation, ERankingKey::Wins, m_dir + "/rank.htm"));
     const std::string f = kFont;
     EXPECT_EQ(Page("rank.htm"), "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body "
                                 "bgcolor=white>\n<center>\n<table border=1>\n"
@@ -134,7 +134,7 @@ TEST_F(RankingsTest, EachKeyOrdersTheTablesAndNameOrderComesBack) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.key);
-        const std::optional<int> key = ParseRankingKey(c.key);
+        const std::optional<ERankingKey> key = ParseRankingKey(c.key);
         ASSERT_TRUE(key.has_value());
         ASSERT_TRUE(WriteRankingsPage(m_federation, *key, m_dir + "/rank.htm"));
         const std::string page = Page("rank.htm");
@@ -152,7 +152,7 @@ TEST_F(RankingsTest, EachKeyOrdersTheTablesAndNameOrderComesBack) {
 TEST_F(RankingsTest, PageThatCannotBeCreatedIsRefused) {
     AddWrestler("Ace", 5, 1, 10);
     AddWrestler("bob", 3, 0, 90);
-    EXPECT_FALSE(WriteRankingsPage(m_federation, kRankByPush, m_dir + "/missing/rank.htm"));
+    EXPECT_FALSE(WriteRankingsPage(m_federation, ERankingKey::Push, m_dir + "/missing/rank.htm"));
     EXPECT_EQ(m_federation.m_wrestlers[0]->m_name, "Ace");
 }
 
@@ -162,7 +162,7 @@ TEST_F(RankingsTest, CreateAsksForTheFileAndOffersToOpenIt) {
     AddWrestler("bob", 3, 0, 90);
 
     // Cancelled: nothing written, roster back in name order.
-    EXPECT_FALSE(CreateRankings(m_federation, kRankByPush));
+    EXPECT_FALSE(CreateRankings(m_federation, ERankingKey::Push));
     ASSERT_EQ(m_seam.desktop.choices.size(), 1u);
     EXPECT_EQ(m_seam.desktop.choices[0].filter, "HTML files (*.htm)|*.htm|All files (*.*)|*.*||");
     EXPECT_EQ(m_seam.desktop.choices[0].initialName, m_dir + "/*.htm");
@@ -172,7 +172,7 @@ TEST_F(RankingsTest, CreateAsksForTheFileAndOffersToOpenIt) {
 
     m_seam.desktop.files = {m_dir + "/rank.htm"};
     m_seam.desktop.answers = {EAnswer::Yes};
-    EXPECT_TRUE(CreateRankings(m_federation, kRankByPush));
+    EXPECT_TRUE(CreateRankings(m_federation, ERankingKey::Push));
     EXPECT_EQ(RowNames(Page("rank.htm"), false), (std::vector<std::string>{"bob", "Ace"}));
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
     EXPECT_EQ(m_seam.desktop.messages[0].text,
@@ -182,7 +182,7 @@ TEST_F(RankingsTest, CreateAsksForTheFileAndOffersToOpenIt) {
 
     m_seam.desktop.messages.clear();
     m_seam.desktop.files = {m_dir + "/missing/rank.htm"};
-    EXPECT_FALSE(CreateRankings(m_federation, kRankByWins));
+    EXPECT_FALSE(CreateRankings(m_federation, ERankingKey::Wins));
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
     EXPECT_EQ(m_seam.desktop.messages[0].text,
               "Could not save " + m_dir + "/missing/rank.htm: no such file or directory");

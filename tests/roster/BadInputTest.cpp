@@ -44,6 +44,7 @@ std::string ValidFederationText() {
     auto referee = std::make_unique<CReferee>();
     referee->m_name = "Earl";
     fed.AddReferee(std::move(referee));
+    fed.TidyAndSort();
     CLineWriter out;
     fed.Write(out);
     return out.Data();
@@ -153,8 +154,9 @@ void FeedEveryReader(const std::string& data, const test::CTempDir& dir) {
         std::string error;
         fed.Read(in, &error);
         ExpectSound(fed);
+        fed.TidyAndSort();
         CLineWriter out;
-        fed.Write(out); // whatever was read can be written
+        fed.Write(out); // whatever was read can be saved
         CFederation again;
         CLineReader back(out.Data());
         EXPECT_TRUE(again.Read(back));

@@ -10,7 +10,9 @@
 namespace qorv {
 namespace {
 
+// The text a save writes: tidied and sorted first.
 std::string Saved(CFederation& fed) {
+    fed.TidyAndSort();
     CLineWriter out;
     fed.Write(out);
     return out.Data();
@@ -75,10 +77,12 @@ TEST(FederationFile, SavingRepairsEscortsAndTitleSlotsAndSorts) {
     AddTitle(fed, "World");
     AddTeam(fed, "Zeta").m_titles[0] = "Deleted"; // team slots are left alone
     AddTeam(fed, "alpha");
-    fed.m_changed = 1;
+    fed.m_changed = true;
 
-    const std::string text = Saved(fed);
-    EXPECT_EQ(fed.m_changed, 0);
+    test::CTempDir dir;
+    ASSERT_TRUE(fed.Save(dir.Path("fed.qfd")));
+    const std::string text = test::ReadFile(dir.Path("fed.qfd"));
+    EXPECT_FALSE(fed.m_changed);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Adam", "bob", "carl"}));
     EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"alpha", "Zeta"}));
     EXPECT_EQ(fed.m_wrestlers[0]->m_escort, "carl");
@@ -90,6 +94,29 @@ TEST(FederationFile, SavingRepairsEscortsAndTitleSlotsAndSorts) {
     EXPECT_EQ(fed.m_teams[1]->m_titles[0], "Deleted");
     EXPECT_LT(text.find("Adam|"), text.find("bob|"));
     EXPECT_LT(text.find("bob|"), text.find("carl|"));
+}
+
+// A copy written for a helper process or a preview leaves the open federation as it was:
+// no repair, no sort, the changed flag untouched either way.
+TEST(FederationFile, WritingACopyLeavesTheFederationAsItWas) {
+    for (const bool changed : {false, true}) {
+        CFederation fed;
+        AddWrestler(fed, "carl").m_escort = "Gone";
+        AddWrestler(fed, "Adam");
+        AddTeam(fed, "Zeta");
+        AddTeam(fed, "alpha");
+        fed.m_changed = changed;
+
+        CLineWriter out;
+        fed.Write(out);
+        EXPECT_EQ(fed.m_changed, changed);
+        EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"carl", "Adam"}));
+        EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Zeta", "alpha"}));
+        EXPECT_EQ(fed.m_wrestlers[0]->m_escort, "Gone");
+        const std::string& text = out.Data();
+        EXPECT_NE(text.find("carl||||Gone\r\n"), std::string::npos);
+        EXPECT_LT(text.find("carl|"), text.find("Adam|"));
+    }
 }
 
 TEST(FederationLookups, LetterCaseRules) {
@@ -185,17 +212,15 @@ TEST(FederationSorts, RankingSortsKeepTheOrderOfEqualKeys) {
         w.m_push = r.push;
     }
     // Ratios: Loser 0.5, New 1, Even 1, Star 5.
-    fed.SortWrestlersBy(2);
+    fed.SortWrestlersBy(ERankingKey::Ratio);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "New", "Even", "Loser"}));
-    fed.SortWrestlersBy(4);
+    fed.SortWrestlersBy(ERankingKey::Push);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"New", "Even", "Loser", "Star"}));
-    fed.SortWrestlersBy(1);
+    fed.SortWrestlersBy(ERankingKey::Losses);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Loser", "Even", "Star", "New"}));
-    fed.SortWrestlersBy(0);
+    fed.SortWrestlersBy(ERankingKey::Wins);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
-    fed.SortWrestlersBy(7);
-    EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Star", "Even", "Loser", "New"}));
-    fed.SortWrestlersBy(3);
+    fed.SortWrestlersBy(ERankingKey::Name);
     EXPECT_EQ(WrestlerNames(fed), (std::vector<std::string>{"Even", "Loser", "New", "Star"}));
 
     // Teams divide in whole numbers: 3/2 and 1/1 are both 1 and keep their order.
@@ -208,9 +233,9 @@ TEST(FederationSorts, RankingSortsKeepTheOrderOfEqualKeys) {
     CTeam& c = AddTeam(fed, "Alpha");
     c.m_wins = 1;
     c.m_losses = -1; // a damaged file: no division by zero
-    fed.SortTeamsBy(2);
+    fed.SortTeamsBy(ERankingKey::Ratio);
     EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
-    fed.SortTeamsBy(4);
+    fed.SortTeamsBy(ERankingKey::Push);
     EXPECT_EQ(TeamNames(fed), (std::vector<std::string>{"Alpha", "Ones", "Threes"}));
 }
 
@@ -262,7 +287,7 @@ void FillEverything(CFederation& fed) {
         w.m_charisma = 14;
         w.m_wins = 15;
         w.m_losses = 16;
-        w.m_alignment = 2;
+        w.m_alignment = EAlignment::Heel;
         w.m_push = 999;
         w.m_weight = "301";
         w.m_height = "7'1\"";
@@ -301,7 +326,7 @@ void FillEverything(CFederation& fed) {
     for (int i = 0; i < 2; ++i) {
         auto c = std::make_unique<CCommentator>();
         c->m_name = "Caller " + std::to_string(i);
-        c->m_alignment = 2;
+        c->m_alignment = EAlignment::Heel;
         c->m_commentaryFile = "loud.qcm";
         fed.AddCommentator(std::move(c));
         auto r = std::make_unique<CReferee>();
@@ -400,17 +425,17 @@ TEST(FederationFile, EveryFieldSurvivesSaveAndLoad) {
     const std::string path = dir.Path("full.qfd");
     CFederation fed;
     FillEverything(fed);
-    fed.m_changed = 1;
+    fed.m_changed = true;
     ASSERT_TRUE(fed.Save(path));
-    EXPECT_EQ(fed.m_changed, 0);
+    EXPECT_FALSE(fed.m_changed);
     EXPECT_EQ(fed.m_path, path);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp-qorv"));
 
     CFederation back;
-    back.m_changed = 1;
+    back.m_changed = true;
     std::string error;
     ASSERT_TRUE(back.Load(path, &error)) << error;
-    EXPECT_EQ(back.m_changed, 0);
+    EXPECT_FALSE(back.m_changed);
     EXPECT_EQ(back.m_path, path);
     ExpectSameFederation(fed, back);
     EXPECT_EQ(Saved(back), test::ReadFile(path));
@@ -434,13 +459,13 @@ TEST(FederationFile, RefereeStraightAfterWrestlersReadsInPlace) {
 TEST(FederationFile, SaveThatCannotWriteKeepsChangedSet) {
     test::CTempDir dir;
     CFederation fed;
-    fed.m_changed = 1;
+    fed.m_changed = true;
     EXPECT_FALSE(fed.Save(dir.Path("missing/dir/fed.qfd")));
-    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_TRUE(fed.m_changed);
     EXPECT_EQ(fed.m_path, "");
-    fed.m_changed = 0;
+    fed.m_changed = false;
     EXPECT_FALSE(fed.Save(dir.Path("missing/dir/fed.qfd")));
-    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_TRUE(fed.m_changed);
 }
 
 TEST(FederationFile, LoadOfAMissingFileKeepsTheRoster) {
@@ -495,10 +520,8 @@ TEST(FederationFile, RefereeNamesReadTheSameWhereverTheSaveSortsThem) {
                    " B\r\n5 5\r\n\x01x\r\n5 5\r\n");
     ASSERT_TRUE(fed.Read(in));
     EXPECT_EQ(fed.m_referees[0]->m_name, "B");
-    CLineWriter out;
-    fed.Write(out);
+    CLineReader again(Saved(fed));
     CFederation back;
-    CLineReader again(out.Data());
     ASSERT_TRUE(back.Read(again));
     ASSERT_EQ(back.m_refereeCount, 2);
     EXPECT_EQ(back.m_referees[0]->m_name, "\x01x");
@@ -529,14 +552,14 @@ TEST(FederationFile, DamagedOrCutFilesAreRefusedNamingTheLine) {
         test::WriteFile(path, c.text);
         CFederation fed;
         AddWrestler(fed, "Kept");
-        fed.m_changed = 1;
+        fed.m_changed = true;
         std::string error;
         EXPECT_FALSE(fed.Load(path, &error));
         EXPECT_EQ(error, path + " is not a federation file, or is damaged (line " +
                              std::to_string(c.line) + ")");
         ASSERT_EQ(fed.m_wrestlerCount, 1);
         EXPECT_EQ(fed.m_wrestlers[0]->m_name, "Kept");
-        EXPECT_EQ(fed.m_changed, 1);
+        EXPECT_TRUE(fed.m_changed);
         EXPECT_EQ(fed.m_path, "");
     }
 

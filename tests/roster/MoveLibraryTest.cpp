@@ -173,7 +173,7 @@ TEST_F(InterchangeTest, ImportAddsANewWrestlerAndRefusesAnExistingName) {
 
     EXPECT_EQ(ImportWrestler(Export("Korvan;Other", 1), m_fed), EImportResult::AlreadyExists);
     EXPECT_EQ(m_fed.m_wrestlerCount, 1);
-    EXPECT_EQ(m_fed.m_changed, 0);
+    EXPECT_FALSE(m_fed.m_changed);
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
     EXPECT_EQ(m_seam.desktop.messages[0].title, "Qorv Message");
     EXPECT_EQ(m_seam.desktop.messages[0].text, "Korvan already exists.");
@@ -183,7 +183,7 @@ TEST_F(InterchangeTest, ImportAddsANewWrestlerAndRefusesAnExistingName) {
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_name, "KORVAN;Loud");
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_displayName, "KORVAN");
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_moveCount, 2);
-    EXPECT_EQ(m_fed.m_changed, 1);
+    EXPECT_TRUE(m_fed.m_changed);
     EXPECT_EQ(m_seam.desktop.messages.size(), 1u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
     EXPECT_EQ(m_seam.desktop.messages.back().text,
               "The roster is full: a federation has room for 1000 wrestlers.");
     EXPECT_EQ(m_fed.m_wrestlerCount, kMaxWrestlers);
-    EXPECT_EQ(m_fed.m_changed, 0);
+    EXPECT_FALSE(m_fed.m_changed);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(RandomWrestler, DrawsNameHometownStatisticsAlignmentWeightHeightInOrder) {
         EXPECT_EQ(w->m_speed, stats[1]);
         EXPECT_EQ(w->m_vitality, stats[2]);
         EXPECT_EQ(w->m_charisma, stats[3]);
-        EXPECT_EQ(w->m_alignment, alignment);
+        EXPECT_EQ(w->m_alignment, static_cast<EAlignment>(alignment));
         EXPECT_EQ(w->m_weight, std::to_string(weight));
         EXPECT_EQ(w->m_height, std::to_string(feet) + "'" + std::to_string(inches) + "\"");
         EXPECT_EQ(GetSeed(), end) << seed;

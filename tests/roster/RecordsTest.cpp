@@ -48,7 +48,7 @@ CWrestler SampleWrestler() {
     w.m_charisma = 9;
     w.m_wins = 3;
     w.m_losses = 2;
-    w.m_alignment = 2;
+    w.m_alignment = EAlignment::Heel;
     w.m_push = 75;
     w.m_weight = "250";
     w.m_height = "6'5\"";
@@ -315,7 +315,7 @@ TEST(SmallBlocks, TitleCommentatorAndRefereeReadAsWritten) {
     EXPECT_EQ(Written(c), "Jim\r\n1\r\ndefault.qcm\r\n");
     // The file name loses its leading blanks; an empty line stays an empty name.
     auto back = ReadBack<CCommentator>("Jim\n2 extra\n   loud.qcm\n");
-    EXPECT_EQ(back.m_alignment, 2);
+    EXPECT_EQ(back.m_alignment, EAlignment::Heel);
     EXPECT_EQ(back.m_commentaryFile, "loud.qcm");
     back = ReadBack<CCommentator>("Jim\n2\n\nNext\n");
     EXPECT_EQ(back.m_commentaryFile, "");

@@ -89,7 +89,7 @@ protected:
         auto wrestler = std::make_unique<CWrestler>();
         wrestler->m_name = name;
         wrestler->m_escort = "None";
-        wrestler->m_alignment = 1; // neutral: no crowd reaction to draw
+        wrestler->m_alignment = EAlignment::Neutral; // no crowd reaction to draw
         wrestler->m_vitality = vitality;
         wrestler->PickAlternative(0);
         CWrestler& added = *wrestler;

@@ -28,7 +28,7 @@ protected:
         auto w = std::make_unique<CWrestler>();
         w->m_name = "Korvan";
         fed.AddWrestler(std::move(w));
-        fed.m_changed = 1;
+        fed.m_changed = true;
     }
     void TearDown() override {
         SetProgramDir(m_oldDir);
@@ -60,7 +60,7 @@ TEST_F(FedCommandsTest, CancelAndAnUnwrittenYesKeepEverything) {
     seam.desktop.answers = {EAnswer::Cancel};
     EXPECT_FALSE(ExitFederation(fed));
     EXPECT_EQ(fed.m_wrestlerCount, 1);
-    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_TRUE(fed.m_changed);
 
     // Yes on a never-saved federation asks for a name; cancelling the chooser stops.
     seam.desktop.answers = {EAnswer::Yes};
@@ -69,7 +69,7 @@ TEST_F(FedCommandsTest, CancelAndAnUnwrittenYesKeepEverything) {
     EXPECT_EQ(seam.desktop.choices.size(), 1u);
     EXPECT_EQ(seam.desktop.choices[0].defaultExt, "qfd");
     EXPECT_EQ(fed.m_wrestlerCount, 1);
-    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_TRUE(fed.m_changed);
 
     // Yes with a name: written, then the command goes on.
     seam.desktop.answers = {EAnswer::Yes};
@@ -85,7 +85,7 @@ TEST_F(FedCommandsTest, ASaveThatCannotWriteIsReportedAndKeepsTheChanges) {
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text,
               "Could not save " + fed.m_path + ": no such file or directory");
-    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_TRUE(fed.m_changed);
 
     // Answering Yes to the question with such a path stops New.
     seam.desktop.answers = {EAnswer::Yes};
@@ -96,11 +96,11 @@ TEST_F(FedCommandsTest, ASaveThatCannotWriteIsReportedAndKeepsTheChanges) {
     seam.desktop.files = {Path("good.qfd")};
     EXPECT_TRUE(SaveFederationAs(fed));
     EXPECT_EQ(fed.m_path, Path("good.qfd"));
-    EXPECT_EQ(fed.m_changed, 0);
+    EXPECT_FALSE(fed.m_changed);
 }
 
 TEST_F(FedCommandsTest, OpenReadsTheChosenFileAndARefusedFileChangesNothing) {
-    fed.m_changed = 0;
+    fed.m_changed = false;
     ASSERT_TRUE(fed.Save(Path("one.qfd")));
     CFederation other;
     seam.desktop.files = {Path("one.qfd")};

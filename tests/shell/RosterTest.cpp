@@ -48,13 +48,13 @@ TEST(ShellRoster, CreateTakeAndPutBack) {
     CFederation f;
     AddWrestler(f, "Rook;Big Rook");
     AddWrestler(f, "Korvan");
-    f.m_changed = 0;
+    f.m_changed = false;
 
     const auto name = CreateRecord(f, ESection::Wrestlers);
     ASSERT_TRUE(name);
     EXPECT_EQ(*name, "New Wrestler 1");
     EXPECT_EQ(f.m_wrestlerCount, 3);
-    EXPECT_EQ(f.m_changed, 1);
+    EXPECT_TRUE(f.m_changed);
     RemoveLastRecord(f, ESection::Wrestlers);
     EXPECT_EQ(f.m_wrestlerCount, 2);
 
@@ -62,10 +62,10 @@ TEST(ShellRoster, CreateTakeAndPutBack) {
     auto taken = TakeRecord(f, ESection::Wrestlers, "Rook");
     ASSERT_TRUE(taken);
     EXPECT_EQ(f.m_wrestlerCount, 1);
-    f.m_changed = 0;
+    f.m_changed = false;
     EXPECT_EQ(PutBackRecord(f, std::move(*taken), false), "Rook");
     EXPECT_EQ(f.m_wrestlers[1]->FirstName(), "Rook");
-    EXPECT_EQ(f.m_changed, 0);
+    EXPECT_FALSE(f.m_changed);
 
     // Confirmed with a new name: its row text is the new first alternative.
     taken = TakeRecord(f, ESection::Wrestlers, "Rook");
@@ -73,7 +73,7 @@ TEST(ShellRoster, CreateTakeAndPutBack) {
     std::get<std::unique_ptr<CWrestler>>(taken->record)->m_name = "Castle;Rook";
     EXPECT_EQ(PutBackRecord(f, std::move(*taken), true), "Castle");
     EXPECT_EQ(f.m_wrestlers[1]->m_displayName, "Castle");
-    EXPECT_EQ(f.m_changed, 1);
+    EXPECT_TRUE(f.m_changed);
 
     EXPECT_FALSE(TakeRecord(f, ESection::Wrestlers, "castle")); // exact first alternative
     EXPECT_FALSE(TakeRecord(f, ESection::Teams, "Nobody"));
@@ -87,11 +87,11 @@ TEST(ShellRoster, DeleteTakesOnlyTheNamedRecordAndAFullListIsRefused) {
     CFederation f;
     AddWrestler(f, "Bobby");
     AddWrestler(f, "Bob");
-    f.m_changed = 0;
+    f.m_changed = false;
     DeleteRecord(f, ESection::Wrestlers, "Bob");
     ASSERT_EQ(f.m_wrestlerCount, 1);
     EXPECT_EQ(f.m_wrestlers[0]->FirstName(), "Bobby");
-    EXPECT_EQ(f.m_changed, 1);
+    EXPECT_TRUE(f.m_changed);
 
     for (int i = f.m_titleCount; i < kMaxTitles; ++i)
         ASSERT_TRUE(CreateRecord(f, ESection::Titles));
@@ -99,6 +99,26 @@ TEST(ShellRoster, DeleteTakesOnlyTheNamedRecordAndAFullListIsRefused) {
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text, ListFullMessage("titles", kMaxTitles));
     EXPECT_EQ(f.m_titleCount, kMaxTitles);
+}
+
+TEST(ShellRoster, RandomWrestlerGoesLastAndMarksTheFederation) {
+    CScopedSeam seam;
+    CFederation f;
+    AddWrestler(f, "Amos");
+    f.m_changed = false;
+    const auto row = CreateRandomWrestler(f);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(f.m_wrestlerCount, 2);
+    EXPECT_EQ(*row, f.m_wrestlers[1]->FirstName());
+    EXPECT_TRUE(f.m_changed);
+
+    while (f.m_wrestlerCount < kMaxWrestlers)
+        AddWrestler(f, "W" + std::to_string(f.m_wrestlerCount));
+    f.m_changed = false;
+    EXPECT_FALSE(CreateRandomWrestler(f));
+    EXPECT_FALSE(f.m_changed);
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text, ListFullMessage("wrestlers", kMaxWrestlers));
 }
 
 TEST(ShellRoster, SectionRowsListFirstAlternativesInListOrder) {

@@ -4,7 +4,7 @@
 #include "shell/WrestlerProfile.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 #include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(WrestlerProfileTest, StoresTheFormAsTypedWritesThePageAndOpensItOnYes) {
     ASSERT_TRUE(WriteWrestlerProfile(form, m_wrestler, m_federation));
     EXPECT_EQ(m_wrestler.m_name, "Ace;The Ace");
     EXPECT_EQ(m_wrestler.m_weight, "abc");
-    EXPECT_EQ(m_federation.m_changed, 0);
+    EXPECT_FALSE(m_federation.m_changed);
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
     EXPECT_EQ(m_seam.desktop.messages[0].text,
               "Your File has been saved.\nWould you like to view it?");

@@ -16,12 +16,16 @@ CRankingsDlg::CRankingsDlg(CFederation& federation, QWidget* parent)
 CRankingsDlg::~CRankingsDlg() = default;
 
 void CRankingsDlg::Create() {
-    const QRadioButton* keys[] = {m_ui->byWins, m_ui->byLosses, m_ui->byRatio, m_ui->byName,
-                                  m_ui->byPush};
-    int key = kRankByWins;
-    for (int k = 0; k < 5; ++k)
-        if (keys[k]->isChecked())
-            key = k;
+    const std::pair<const QRadioButton*, ERankingKey> buttons[] = {
+        {m_ui->byWins, ERankingKey::Wins},
+        {m_ui->byLosses, ERankingKey::Losses},
+        {m_ui->byRatio, ERankingKey::Ratio},
+        {m_ui->byName, ERankingKey::Name},
+        {m_ui->byPush, ERankingKey::Push}};
+    ERankingKey key = ERankingKey::Wins;
+    for (const auto& [button, buttonKey] : buttons)
+        if (button->isChecked())
+            key = buttonKey;
     CreateRankings(m_federation, key);
 }
 

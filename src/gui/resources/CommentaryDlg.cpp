@@ -5,7 +5,6 @@
 
 #include "ui_CommentaryDlg.h"
 
-#include <QCloseEvent>
 #include <QSignalBlocker>
 
 namespace qorv::gui {
@@ -17,7 +16,7 @@ constexpr const char* kSaveBeforeClosing = "Would you like to save before closin
 } // namespace
 
 CCommentaryDlg::CCommentaryDlg(std::string fileName, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CCommentaryDlg>()),
+    : CSaveOnCloseDlg(kSaveBeforeClosing, parent), m_ui(std::make_unique<Ui::CCommentaryDlg>()),
       m_editing(std::move(fileName)) {
     m_ui->setupUi(this);
     KeepFieldText(EFieldEnd::kLine, {m_ui->lineEdit});
@@ -28,7 +27,7 @@ CCommentaryDlg::CCommentaryDlg(std::string fileName, QWidget* parent)
     connect(m_ui->categoryCombo, &QComboBox::currentIndexChanged, this,
             &CCommentaryDlg::ShowCategory);
     connect(m_ui->lineList, &QListWidget::currentRowChanged, this, &CCommentaryDlg::SelectLine);
-    connect(m_ui->saveButton, &QPushButton::clicked, this, &CCommentaryDlg::Save);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &CCommentaryDlg::SaveAndClose);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -58,32 +57,12 @@ void CCommentaryDlg::SelectLine(int row) {
     ShowText(m_ui->lineEdit, lines.ShownText());
 }
 
-bool CCommentaryDlg::SaveBank() {
+bool CCommentaryDlg::SaveFile() {
     if (const auto failure = m_editing.Save(m_ui->lineEdit->text().toStdString())) {
         ShowMessage(*failure);
         return false;
     }
     return true;
-}
-
-void CCommentaryDlg::Save() {
-    if (!SaveBank())
-        return;
-    m_closing = true;
-    close();
-}
-
-void CCommentaryDlg::reject() {
-    close();
-}
-
-void CCommentaryDlg::closeEvent(QCloseEvent* event) {
-    if (!m_closing && !AskToSaveFirst(kSaveBeforeClosing, [this] { return SaveBank(); })) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    event->accept();
 }
 
 } // namespace qorv::gui

@@ -3,9 +3,8 @@
 // Modeless; a line typed into the edit is kept only when another line of the same
 // category is selected or the bank is saved.
 
+#include "gui/resources/SaveOnCloseDlg.h"
 #include "resources/LineEditing.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <string>
@@ -16,7 +15,7 @@ class CCommentaryDlg;
 
 namespace qorv::gui {
 
-class CCommentaryDlg final : public QDialog {
+class CCommentaryDlg final : public CSaveOnCloseDlg {
     Q_OBJECT
 
 public:
@@ -26,22 +25,13 @@ public:
 
     const CCommentaryBank& Bank() const { return m_editing.Bank(); }
 
-    // Escape asks as closing does.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void ShowCategory(int category);
     void SelectLine(int row);
-    // Stores and writes; false (reported, the editor stays open) when it cannot be written.
-    bool SaveBank();
-    void Save();
+    bool SaveFile() override;
 
     std::unique_ptr<Ui::CCommentaryDlg> m_ui;
     CBankEditing m_editing;
-    bool m_closing = false;
 };
 
 } // namespace qorv::gui

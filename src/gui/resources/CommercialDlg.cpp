@@ -6,8 +6,6 @@
 
 #include "ui_CommercialDlg.h"
 
-#include <QCloseEvent>
-
 namespace qorv::gui {
 
 namespace {
@@ -17,7 +15,8 @@ constexpr const char* kSaveQuestion = "Would you like to save?";
 } // namespace
 
 CCommercialDlg::CCommercialDlg(const Commercials& commercials, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CCommercialDlg>()), m_editing(commercials) {
+    : CSaveOnCloseDlg(kSaveQuestion, parent), m_ui(std::make_unique<Ui::CCommercialDlg>()),
+      m_editing(commercials) {
     m_ui->setupUi(this);
     KeepFieldText(EFieldEnd::kLine, {m_ui->commercialEdit});
     for (int i = 0; i < kCommercialSlots; ++i)
@@ -28,7 +27,7 @@ CCommercialDlg::CCommercialDlg(const Commercials& commercials, QWidget* parent)
 
     connect(m_ui->commercialList, &QListWidget::currentRowChanged, this,
             &CCommercialDlg::SelectSlot);
-    connect(m_ui->saveButton, &QPushButton::clicked, this, &CCommercialDlg::Save);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &CCommercialDlg::SaveAndClose);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -45,33 +44,13 @@ void CCommercialDlg::SelectSlot(int row) {
     ShowText(m_ui->commercialEdit, lines.ShownText());
 }
 
-bool CCommercialDlg::SaveCommercials() {
+bool CCommercialDlg::SaveFile() {
     if (const auto failure =
             m_editing.Save(m_ui->commercialEdit->text().toStdString(), ProgramDir())) {
         ShowMessage(*failure);
         return false;
     }
     return true;
-}
-
-void CCommercialDlg::Save() {
-    if (!SaveCommercials())
-        return;
-    m_closing = true;
-    close();
-}
-
-void CCommercialDlg::reject() {
-    close();
-}
-
-void CCommercialDlg::closeEvent(QCloseEvent* event) {
-    if (!m_closing && !AskToSaveFirst(kSaveQuestion, [this] { return SaveCommercials(); })) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    event->accept();
 }
 
 } // namespace qorv::gui

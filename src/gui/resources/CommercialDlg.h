@@ -1,9 +1,8 @@
 #pragma once
 // The "Commercial Editor": the twenty lines of com.dat, one at a time. Modeless.
 
+#include "gui/resources/SaveOnCloseDlg.h"
 #include "resources/LineEditing.h"
-
-#include <QDialog>
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class CCommercialDlg;
 
 namespace qorv::gui {
 
-class CCommercialDlg final : public QDialog {
+class CCommercialDlg final : public CSaveOnCloseDlg {
     Q_OBJECT
 
 public:
@@ -23,21 +22,12 @@ public:
 
     const Commercials& Lines() const { return m_editing.Lines(); }
 
-    // Escape asks as closing does.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void SelectSlot(int row);
-    // Stores and writes; false (reported, the editor stays open) when it cannot be written.
-    bool SaveCommercials();
-    void Save();
+    bool SaveFile() override;
 
     std::unique_ptr<Ui::CCommercialDlg> m_ui;
     CCommercialEditing m_editing;
-    bool m_closing = false;
 };
 
 } // namespace qorv::gui

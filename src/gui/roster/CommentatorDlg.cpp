@@ -2,8 +2,8 @@
 
 #include "gui/roster/EditorFields.h"
 #include "platform/Desktop.h"
-#include "roster/RecordEditing.h"
 #include "roster/Records.h"
+#include "shell/RecordEditing.h"
 
 #include "ui_CommentatorDlg.h"
 
@@ -14,10 +14,8 @@ CCommentatorDlg::CCommentatorDlg(CCommentator& commentator, QWidget* parent)
     m_ui->setupUi(this);
     SetTextBox(m_ui->nameEdit, commentator.m_name, CCommentator::kNameWidth);
     SetTextBox(m_ui->fileEdit, commentator.m_commentaryFile, CCommentator::kFileWidth);
-    for (const char* name : kAlignmentNames)
-        m_ui->alignmentCombo->addItem(name);
-    const int alignment = commentator.m_alignment;
-    m_ui->alignmentCombo->setCurrentIndex(alignment >= 0 && alignment <= 2 ? alignment : 1);
+    SetAlignmentBox(m_ui->alignmentCombo,
+                    KnownAlignment(commentator.m_alignment, EAlignment::Neutral));
     connect(m_ui->changeButton, &QPushButton::clicked, this, &CCommentatorDlg::ChangeFile);
     connect(m_ui->okButton, &QPushButton::clicked, this, &CCommentatorDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CCommentatorDlg::reject);
@@ -32,7 +30,7 @@ void CCommentatorDlg::ChangeFile() {
 
 void CCommentatorDlg::accept() {
     if (ConfirmCommentator(Text(m_ui->nameEdit), Text(m_ui->fileEdit),
-                           m_ui->alignmentCombo->currentIndex(), m_commentator))
+                           ChosenAlignment(m_ui->alignmentCombo), m_commentator))
         QDialog::accept();
 }
 

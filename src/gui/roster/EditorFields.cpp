@@ -1,8 +1,9 @@
 #include "gui/roster/EditorFields.h"
 
-#include "roster/EditorText.h"
 #include "roster/Text.h"
+#include "shell/EditorText.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -84,6 +85,16 @@ void ShowGauge(QProgressBar* gauge, int value, int low, int high) {
     gauge->setRange(low, std::max(low, high));
     gauge->setValue(std::clamp(value, gauge->minimum(), gauge->maximum()));
     gauge->setFormat(QString::number(value));
+}
+
+void SetAlignmentBox(QComboBox* box, EAlignment alignment) {
+    for (const char* name : kAlignmentNames)
+        box->addItem(name);
+    box->setCurrentIndex(static_cast<int>(alignment));
+}
+
+EAlignment ChosenAlignment(const QComboBox* box) {
+    return static_cast<EAlignment>(std::max(0, box->currentIndex()));
 }
 
 } // namespace qorv::gui

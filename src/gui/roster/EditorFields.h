@@ -1,12 +1,15 @@
 #pragma once
 // Helpers the roster windows share: text boxes limited as the record's fields are, number
-// boxes, alphabetical lists and gauges.
+// boxes, the side box, alphabetical lists and gauges.
+
+#include "roster/Records.h"
 
 #include <QString>
 
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -32,6 +35,10 @@ std::vector<std::string> Lines(const QListWidget* list);
 int InsertLine(QListWidget* list, const std::string& text);
 // The selected line's text, or empty when none is selected.
 std::string SelectedLine(const QListWidget* list);
+
+// The side box: the three sides in their order, `alignment` chosen.
+void SetAlignmentBox(QComboBox* box, EAlignment alignment);
+EAlignment ChosenAlignment(const QComboBox* box);
 
 // A gauge from 0 (or `low`) to `high` showing `value`; a value beyond the range shows the
 // gauge full (or empty) with the value as its text.

@@ -2,7 +2,7 @@
 
 #include "gui/roster/EditorFields.h"
 #include "roster/Federation.h"
-#include "roster/RecordEditing.h"
+#include "shell/RecordEditing.h"
 
 #include "ui_FedOptionsDlg.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/roster/EditorFields.h"
 #include "gui/roster/TeamDlg.h"
-#include "roster/TeamEditing.h"
+#include "shell/TeamEditing.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "gui/roster/MoveDlg.h"
 
 #include "gui/roster/EditorFields.h"
-#include "roster/MoveEditing.h"
 #include "roster/Records.h"
+#include "shell/MoveEditing.h"
 
 #include "ui_MoveDlg.h"
 

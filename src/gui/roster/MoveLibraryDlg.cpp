@@ -2,9 +2,9 @@
 
 #include "gui/roster/EditorFields.h"
 #include "gui/roster/MoveDlg.h"
-#include "roster/MoveEditing.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Records.h"
+#include "shell/MoveEditing.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

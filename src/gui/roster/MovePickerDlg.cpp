@@ -4,7 +4,7 @@
 #include "gui/roster/WrestlerDlg.h"
 #include "platform/Desktop.h"
 #include "roster/MoveLibrary.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "gui/roster/RefereeDlg.h"
 
 #include "gui/roster/EditorFields.h"
-#include "roster/RecordEditing.h"
 #include "roster/Records.h"
+#include "shell/RecordEditing.h"
 
 #include "ui_RefereeDlg.h"
 

@@ -7,8 +7,8 @@
 #include "gui/roster/TeamDlg.h"
 #include "gui/roster/TitleDlg.h"
 #include "gui/roster/WrestlerDlg.h"
-#include "roster/MoveEditing.h"
 #include "roster/MoveLibrary.h"
+#include "shell/MoveEditing.h"
 
 namespace qorv::gui {
 

@@ -2,7 +2,7 @@
 
 #include "gui/roster/EditorFields.h"
 #include "gui/roster/WrestlerDlg.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include <QListWidget>
 #include <QPushButton>

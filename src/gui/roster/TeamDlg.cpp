@@ -5,8 +5,8 @@
 #include "gui/roster/TagTitlePickerDlg.h"
 #include "platform/Desktop.h"
 #include "roster/Records.h"
-#include "roster/TeamEditing.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/TeamEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include "ui_TeamDlg.h"
 

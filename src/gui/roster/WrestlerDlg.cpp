@@ -7,7 +7,7 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Records.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 #include "shell/WrestlerProfile.h"
 
 #include "ui_WrestlerDlg.h"
@@ -25,9 +25,7 @@ CWrestlerDlg::CWrestlerDlg(CWrestler& wrestler, CFederation& federation, QWidget
       m_federation(federation) {
     m_ui->setupUi(this);
     const SWrestlerForm form = OpenWrestlerForm(wrestler, federation);
-    for (const char* name : kAlignmentNames)
-        m_ui->affiliationCombo->addItem(name);
-    m_ui->affiliationCombo->setCurrentIndex(form.alignment);
+    SetAlignmentBox(m_ui->affiliationCombo, form.alignment);
     const std::vector<std::string> escorts = EscortItems(federation);
     for (const std::string& escort : escorts)
         m_ui->escortCombo->addItem(ToQt(escort));
@@ -78,7 +76,7 @@ SWrestlerForm CWrestlerDlg::Form() const {
     form.hometown = Text(m_ui->hometownEdit);
     form.stable = Text(m_ui->stableEdit);
     form.ringIntro = Text(m_ui->ringIntroEdit);
-    form.alignment = std::max(0, m_ui->affiliationCombo->currentIndex());
+    form.alignment = ChosenAlignment(m_ui->affiliationCombo);
     form.escort = m_ui->escortCombo->currentText().toStdString();
     form.escortInterferes = m_ui->escortInterferesCheck->isChecked();
     form.push = Text(m_ui->pushEdit);
@@ -104,9 +102,7 @@ void CWrestlerDlg::ShowStats() {
 }
 
 void CWrestlerDlg::ChangeStat(int& stat, bool raise) {
-    // The record changes at once and stays after Cancel; the federation is marked changed.
-    if (raise ? RaiseStat(stat, m_federation.m_statMax) : LowerStat(stat))
-        m_federation.m_changed = 1;
+    ChangeWrestlerStat(stat, raise, m_federation);
     ShowStats();
 }
 
@@ -140,7 +136,7 @@ void CWrestlerDlg::PickMoves() {
     }
     CMovePickerDlg picker(*this, this);
     picker.exec();
-    m_federation.m_changed = 1;
+    WrestlerMovesChanged(m_federation);
 }
 
 void CWrestlerDlg::EditMove() {
@@ -151,7 +147,7 @@ void CWrestlerDlg::EditMove() {
     delete m_ui->movesList->takeItem(row);
     CMoveDlg editor(move, Lines(m_ui->movesList), this);
     if (editor.exec() == QDialog::Accepted)
-        m_federation.m_changed = 1;
+        WrestlerMovesChanged(m_federation);
     m_ui->movesList->insertItem(row, ToQt(move.m_name));
     m_ui->movesList->setCurrentRow(row);
 }
@@ -160,9 +156,8 @@ void CWrestlerDlg::RemoveMove() {
     const int row = m_ui->movesList->currentRow();
     if (row < 0 || row >= m_wrestler.m_moveCount || !m_ui->movesList->item(row)->isSelected())
         return;
-    RemoveWrestlerMove(m_wrestler, row);
+    RemoveWrestlerMove(m_wrestler, row, m_federation);
     delete m_ui->movesList->takeItem(row);
-    m_federation.m_changed = 1;
     if (m_ui->movesList->count() > 0)
         m_ui->movesList->setCurrentRow(std::min(row, m_ui->movesList->count() - 1));
 }

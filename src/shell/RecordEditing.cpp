@@ -1,9 +1,9 @@
-#include "roster/RecordEditing.h"
+#include "shell/RecordEditing.h"
 
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
+#include "shell/EditorText.h"
 
 #include <algorithm>
 
@@ -38,8 +38,8 @@ bool ConfirmTitle(const std::string& name, bool teamTitle, CTitle& title) {
     return true;
 }
 
-bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile, int alignment,
-                        CCommentator& commentator) {
+bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile,
+                        EAlignment alignment, CCommentator& commentator) {
     const auto stored = RequiredName(name, CCommentator::kNameWidth, kCommentatorNameRequired);
     if (!stored)
         return false;
@@ -99,7 +99,7 @@ void StoreFedOptions(const SFedOptionsForm& form, CFederation& f) {
     f.m_blockFormat = form.blockFormat ? 1 : 0;
     f.m_onlyEndings = form.onlyEndings ? 1 : 0;
     f.m_matchHeadings = form.matchHeadings ? 1 : 0;
-    f.m_changed = 1;
+    f.m_changed = true;
 }
 
 } // namespace qorv

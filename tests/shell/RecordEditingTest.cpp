@@ -1,9 +1,9 @@
 // The team, title, commentator and referee editors' rules and the federation options.
 
-#include "roster/RecordEditing.h"
+#include "shell/RecordEditing.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
-#include "roster/TeamEditing.h"
+#include "shell/TeamEditing.h"
 #include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
@@ -101,10 +101,10 @@ TEST_F(RecordEditingTest, SmallEditorsRequireANameTheFileCanKeep) {
     EXPECT_EQ(title.m_name, "Belt");
     EXPECT_EQ(title.m_isTeamTitle, 1);
     CCommentator commentator;
-    EXPECT_FALSE(ConfirmCommentator("", "x.qcm", 2, commentator));
+    EXPECT_FALSE(ConfirmCommentator("", "x.qcm", EAlignment::Heel, commentator));
     EXPECT_EQ(commentator.m_commentaryFile, "default.qcm");
-    EXPECT_TRUE(ConfirmCommentator("Jim", "x.qcm", 2, commentator));
-    EXPECT_EQ(commentator.m_alignment, 2);
+    EXPECT_TRUE(ConfirmCommentator("Jim", "x.qcm", EAlignment::Heel, commentator));
+    EXPECT_EQ(commentator.m_alignment, EAlignment::Heel);
     CReferee referee;
     EXPECT_FALSE(ConfirmReferee("\t", 3, 4, referee));
     EXPECT_TRUE(ConfirmReferee("Ref", 3, 4, referee));
@@ -145,7 +145,7 @@ TEST_F(RecordEditingTest, FedOptionsDefaultsForEmptyBoxesAndStatMaxParsing) {
     EXPECT_EQ(m_federation.m_fontColor, "black");
     EXPECT_EQ(m_federation.m_blockFormat, 0);
     EXPECT_EQ(m_federation.m_onlyEndings, 1);
-    EXPECT_EQ(m_federation.m_changed, 1);
+    EXPECT_TRUE(m_federation.m_changed);
 }
 
 } // namespace

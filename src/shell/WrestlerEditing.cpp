@@ -1,12 +1,12 @@
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/EditorText.h"
 
 namespace qorv {
 
@@ -46,8 +46,7 @@ SWrestlerForm OpenWrestlerForm(const CWrestler& wrestler, CFederation& federatio
     form.hometown = wrestler.m_hometown;
     form.stable = wrestler.m_stable;
     form.ringIntro = wrestler.m_ringIntro;
-    form.alignment =
-        wrestler.m_alignment >= 0 && wrestler.m_alignment <= 2 ? wrestler.m_alignment : 0;
+    form.alignment = KnownAlignment(wrestler.m_alignment, EAlignment::Face);
     const std::vector<std::string> items = EscortItems(federation);
     form.escort = items[static_cast<std::size_t>(EscortIndex(items, wrestler.m_escort))];
     form.escortInterferes = wrestler.m_escortInterferes != 0;
@@ -105,7 +104,7 @@ bool ConfirmWrestler(const SWrestlerForm& form, CWrestler& wrestler, CFederation
         return false;
     }
     StoreWrestlerForm(form, wrestler, false);
-    federation.m_changed = 1;
+    federation.m_changed = true;
     return true;
 }
 
@@ -121,6 +120,11 @@ bool LowerStat(int& stat) {
         return false;
     --stat;
     return true;
+}
+
+void ChangeWrestlerStat(int& stat, bool raise, CFederation& federation) {
+    if (raise ? RaiseStat(stat, federation.m_statMax) : LowerStat(stat))
+        federation.m_changed = true;
 }
 
 bool AddWrestlerMove(CWrestler& wrestler, const CMove& move) {
@@ -143,12 +147,21 @@ void RemoveWrestlerMove(CWrestler& wrestler, int index) {
     --wrestler.m_moveCount;
 }
 
+void RemoveWrestlerMove(CWrestler& wrestler, int index, CFederation& federation) {
+    RemoveWrestlerMove(wrestler, index);
+    federation.m_changed = true;
+}
+
+void WrestlerMovesChanged(CFederation& federation) {
+    federation.m_changed = true;
+}
+
 bool AddWrestlerTitle(SWrestlerForm& form, const std::string& title, CFederation& federation) {
     if (form.titles.size() >= kMaxTitleSlots || HasLineNoCase(form.titles, title))
         return false;
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
         if (federation.m_wrestlers[i] && federation.m_wrestlers[i]->HoldsTitle(title))
-            federation.m_changed = 1;
+            federation.m_changed = true;
     federation.ClearTitleFromWrestlers(title);
     InsertSorted(form.titles, title);
     return true;

@@ -1,12 +1,12 @@
-#include "roster/MoveEditing.h"
+#include "shell/MoveEditing.h"
 
 #include "platform/Desktop.h"
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Records.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/EditorText.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "roster/TeamEditing.h"
+#include "shell/TeamEditing.h"
 
 #include "platform/Desktop.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
-#include "roster/WrestlerEditing.h"
+#include "shell/EditorText.h"
+#include "shell/WrestlerEditing.h"
 
 namespace qorv {
 

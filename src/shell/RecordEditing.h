@@ -2,13 +2,13 @@
 // The small editors' rules (title, commentator, referee) and the federation options.
 
 #include "platform/Desktop.h"
+#include "roster/Records.h"
 
 #include <string>
 
 namespace qorv {
 
 struct CTitle;
-struct CCommentator;
 struct CReferee;
 class CFederation;
 
@@ -19,8 +19,8 @@ inline constexpr const char* kRefereeNameRequired = "The Referee Must be given a
 // "&Ok" of the three: an empty (or all-blank) name is shown its message and stores nothing;
 // otherwise the fields are stored. Another record of the same name is no obstacle.
 bool ConfirmTitle(const std::string& name, bool teamTitle, CTitle& title);
-bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile, int alignment,
-                        CCommentator& commentator);
+bool ConfirmCommentator(const std::string& name, const std::string& commentaryFile,
+                        EAlignment alignment, CCommentator& commentator);
 bool ConfirmReferee(const std::string& name, int countSpeed, int stringency, CReferee& referee);
 
 // A referee slider shows a field outside 1..10 at the nearer end.

@@ -4,6 +4,7 @@
 // taken from other holders), the move picker and the interchange export.
 
 #include "platform/Desktop.h"
+#include "roster/Records.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,6 @@
 
 namespace qorv {
 
-struct CMove;
-struct CWrestler;
 class CFederation;
 class CMoveLibrary;
 
@@ -33,7 +32,7 @@ struct SWrestlerForm {
     std::string hometown;
     std::string stable;
     std::string ringIntro;
-    int alignment = 0;
+    EAlignment alignment = EAlignment::Face;
     std::string escort = "None"; // the chosen item
     bool escortInterferes = false;
     std::string push;
@@ -54,8 +53,9 @@ int EscortIndex(const std::vector<std::string>& items, const std::string& escort
 SWrestlerForm OpenWrestlerForm(const CWrestler& wrestler, CFederation& federation);
 
 enum class EWrestlerAction { Ok, ProfilePage, Export };
-// The first failing check of the action, or nullopt. "&Ok" runs checks 1-5, the profile page
-// 1-3 (no weight or height needed), the export 1, 2, 4 and 5 (no duplicate test).
+// The first failing check of the action, or nullopt. "&Ok" checks the name, the moves, that
+// the name is free, the weight and the height; the profile page skips weight and height; the
+// export skips the free name.
 std::optional<std::string> WrestlerRefusal(const SWrestlerForm& form, const CWrestler& wrestler,
                                            CFederation& federation, EWrestlerAction action);
 
@@ -70,12 +70,19 @@ bool ConfirmWrestler(const SWrestlerForm& form, CWrestler& wrestler, CFederation
 // A statistic button: raise unless at or above `statMax`, lower unless 0. True when changed.
 bool RaiseStat(int& stat, int statMax);
 bool LowerStat(int& stat);
+// The editor's statistic buttons change the record at once, up to the federation's
+// statistic maximum; a change marks the federation changed and stays after Cancel.
+void ChangeWrestlerStat(int& stat, bool raise, CFederation& federation);
 
 // AddMove: a copy of the move's stored fields (unused) behind the wrestler's last move,
 // unless he has 300 or one of his moves has its name (letter case ignored). True when added.
 bool AddWrestlerMove(CWrestler& wrestler, const CMove& move);
 // Destroys the move at `index`; the later ones move up.
 void RemoveWrestlerMove(CWrestler& wrestler, int index);
+// The editor's move list changes the record at once: removing a move, confirming a move's
+// editor and closing the move picker (moves added or not) mark the federation changed.
+void RemoveWrestlerMove(CWrestler& wrestler, int index, CFederation& federation);
+void WrestlerMovesChanged(CFederation& federation);
 
 // The titles list's "Add": a title is added unless the list holds 10 or holds it already
 // (letter case ignored); every other wrestler holding it loses it at once (the federation
@@ -97,9 +104,9 @@ int AddRandomMoveSet(CWrestler& wrestler, const std::vector<std::string>& lines,
 SFileChoice MoveFileChoice();
 int AddMoveFile(CWrestler& wrestler, const std::string& path);
 
-// ".QIM": checks 1, 2, 4 and 5; a copy of the wrestler with the form stored ("225" rule)
-// is written to the chosen file. The record and the federation stay as they were. False
-// when refused, cancelled or not written (reported).
+// ".QIM": the export's checks (all but the free name); a copy of the wrestler with the form stored
+// ("225" rule) is written to the chosen file. The record and the federation stay as they were.
+// False when refused, cancelled or not written (reported).
 SFileChoice InterchangeFileChoice();
 bool ExportWrestlerForm(const SWrestlerForm& form, const CWrestler& wrestler,
                         CFederation& federation);

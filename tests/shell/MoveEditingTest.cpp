@@ -1,6 +1,6 @@
 // The move editor's and the move library editor's rules.
 
-#include "roster/MoveEditing.h"
+#include "shell/MoveEditing.h"
 #include "platform/Program.h"
 #include "roster/MoveLibrary.h"
 #include "support/ScriptedDesktop.h"

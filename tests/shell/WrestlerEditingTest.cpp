@@ -1,13 +1,13 @@
 // The wrestler editor's rules without a window: checks in order, what is stored, the changes
 // that reach the roster at once, the move picker and the interchange export.
 
-#include "roster/WrestlerEditing.h"
+#include "shell/WrestlerEditing.h"
 #include "platform/Program.h"
-#include "roster/EditorText.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Random.h"
 #include "roster/TextLines.h"
+#include "shell/EditorText.h"
 #include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
@@ -102,7 +102,7 @@ TEST_F(WrestlerEditingTest, OkChecksInOrderAndTheFirstFailingOneStops) {
         if (c.message.empty()) {
             EXPECT_TRUE(Messages().empty());
             EXPECT_EQ(wrestler.m_name, "rock");
-            EXPECT_EQ(m_federation.m_changed, 1);
+            EXPECT_TRUE(m_federation.m_changed);
         } else {
             EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
             EXPECT_EQ(wrestler.m_name, ""); // nothing stored
@@ -132,7 +132,7 @@ TEST_F(WrestlerEditingTest, StoresTheFormWithTheWeightRule) {
     SWrestlerForm form = ValidForm();
     form.names = "  Ace;The Ace";
     form.hometown = "Port|land\r\n";
-    form.alignment = 2;
+    form.alignment = EAlignment::Heel;
     form.escort = "None";
     form.push = " -12x";
     form.wins = "1234";
@@ -150,7 +150,7 @@ TEST_F(WrestlerEditingTest, StoresTheFormWithTheWeightRule) {
     }
     EXPECT_EQ(m_edited.m_name, "Ace;The Ace");
     EXPECT_EQ(m_edited.m_hometown, "Portland");
-    EXPECT_EQ(m_edited.m_alignment, 2);
+    EXPECT_EQ(m_edited.m_alignment, EAlignment::Heel);
     EXPECT_EQ(m_edited.m_push, -12);
     EXPECT_EQ(m_edited.m_wins, 1234);
     EXPECT_EQ(m_edited.m_losses, 0);
@@ -188,6 +188,16 @@ TEST_F(WrestlerEditingTest, StatisticButtonsStopAtZeroAndAtStatMax) {
         LowerStat(stat);
         EXPECT_EQ(stat, c.lowered) << c.stat << " of " << c.statMax;
     }
+
+    // The editor's buttons mark the federation only when the statistic moved.
+    m_federation.m_statMax = 5;
+    int stat = 5;
+    ChangeWrestlerStat(stat, true, m_federation);
+    EXPECT_EQ(stat, 5);
+    EXPECT_FALSE(m_federation.m_changed);
+    ChangeWrestlerStat(stat, false, m_federation);
+    EXPECT_EQ(stat, 4);
+    EXPECT_TRUE(m_federation.m_changed);
 }
 
 TEST_F(WrestlerEditingTest, AddMoveCopiesUnlessTheNameIsThereOrTheListIsFull) {
@@ -211,7 +221,9 @@ TEST_F(WrestlerEditingTest, AddMoveCopiesUnlessTheNameIsThereOrTheListIsFull) {
     EXPECT_FALSE(AddWrestlerMove(m_edited, NamedMove("One more")));
     EXPECT_EQ(m_edited.m_moveCount, kMaxMoves);
 
-    RemoveWrestlerMove(m_edited, 0);
+    EXPECT_FALSE(m_federation.m_changed);
+    RemoveWrestlerMove(m_edited, 0, m_federation);
+    EXPECT_TRUE(m_federation.m_changed);
     EXPECT_EQ(m_edited.m_moveCount, kMaxMoves - 1);
     EXPECT_EQ(m_edited.m_moves[0]->m_name, "Slam");
     EXPECT_EQ(m_edited.m_moves[kMaxMoves - 1], nullptr);
@@ -259,7 +271,7 @@ TEST_F(WrestlerEditingTest, AddingATitleTakesItFromOtherWrestlersAtOnce) {
     SWrestlerForm form = ValidForm();
     EXPECT_TRUE(AddWrestlerTitle(form, "World", m_federation));
     EXPECT_FALSE(holder.HoldsTitle("World"));
-    EXPECT_EQ(m_federation.m_changed, 1);
+    EXPECT_TRUE(m_federation.m_changed);
     EXPECT_FALSE(AddWrestlerTitle(form, "WORLD", m_federation));
 
     // Picks beyond the tenth are ignored and leave their holders alone.
@@ -297,7 +309,7 @@ TEST_F(WrestlerEditingTest, ExportWritesTheFormAndLeavesTheRecordAlone) {
     EXPECT_EQ(m_seam.desktop.choices.back().filter,
               "QORV Import files (*.qim)|*.qim|All files (*.*)|*.*||");
     EXPECT_EQ(m_edited.m_hometown, "");
-    EXPECT_EQ(m_federation.m_changed, 0);
+    EXPECT_FALSE(m_federation.m_changed);
 
     auto in = CLineReader::FromFile(m_dir.Path("out.qim"));
     ASSERT_TRUE(in);

@@ -1,4 +1,4 @@
-#include "roster/EditorText.h"
+#include "shell/EditorText.h"
 
 #include "roster/Text.h"
 
