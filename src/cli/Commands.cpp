@@ -34,7 +34,7 @@ namespace qorv {
 
 namespace {
 
-constexpr const char* kVersion = "4.1.0"; // the version of Qorv Pro it belongs to
+constexpr const char* kVersion = kProgramVersion;
 
 // The clock of a run: the calendar time or the --seed value, today or the --date value;
 // a command-line run never pauses.
@@ -315,7 +315,7 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     return kExitOk;
 }
 
-int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
+int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--out"}, {}, parsed))
         return Usage(err, *problem);
@@ -330,6 +330,9 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederation(fedPath, *federation))
         return Refuse(err, *error);
+    // Found before the save, whose repair sets a wrestler's missing escort to "None".
+    for (const std::string& line : federation->DanglingReferences())
+        out << fedPath << ": " << line << "\n";
     std::string reason;
     if (!federation->Save(outPath, &reason))
         return Refuse(err, CouldNotSave(outPath, reason));
@@ -340,14 +343,9 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
                               bool forWeb) {
-    std::string name = eventName;
-    for (char& c : name) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!keep)
-            c = '_';
-    }
-    return programDir + "results/" + name + (forWeb ? ".htm" : ".txt");
+    CCard format;
+    format.m_forWeb = forWeb;
+    return programDir + "results/" + ReportFileName(eventName, format);
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -385,7 +383,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (command == "rank")
         return RankCommand(args, err);
     if (command == "tidy")
-        return TidyCommand(args, err);
+        return TidyCommand(args, out, err);
     if (command == "odds")
         return OddsCommand(args, out, err);
     return Usage(err, "unknown command " + command);

@@ -213,7 +213,8 @@ void CRosterList::DeleteSelection() {
     if (!section)
         return;
     const std::string text = RowText(row);
-    if (Desktop().Ask(kMessageTitle, FormatS("Delete %s?", text), EButtons::YesNo) != EAnswer::Yes)
+    if (Desktop().Ask(kMessageTitle, DeleteQuestion(m_federation, *section, text),
+                      EButtons::YesNo) != EAnswer::Yes)
         return;
     DeleteRecord(m_federation, *section, text);
     RemoveRow(row);

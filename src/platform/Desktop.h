@@ -18,6 +18,8 @@ enum class EAnswer { Ok, Yes, No, Cancel };
 inline constexpr const char* kMessageTitle = "Qorv Message";
 // The application's name, the title of start-up and typed-code messages.
 inline constexpr const char* kAppTitle = "Qorv Pro";
+// The version of Qorv Pro that both programs say they are.
+inline constexpr const char* kProgramVersion = "4.1.0";
 
 struct SFileChoice {
     std::string filter;      // "desc|pattern|" pairs and a last "|"

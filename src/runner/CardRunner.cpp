@@ -249,6 +249,8 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     CMatchContext context;
     PrepareRunContext(context, card, federation, reportPath);
     card.m_hasRun = true;
+    // Records and titles change as the entries run: the federation now differs from its file.
+    federation.m_changed = 1;
     CCardRunner runner(context, card, federation, progress);
     auto error = runner.Run();
     if (historyFailures)
@@ -256,22 +258,40 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     return error;
 }
 
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
+std::string ReportExtension(const CCard& card) {
+    return card.m_forWeb ? "htm" : "txt";
+}
+
+std::string ReportFileName(const std::string& eventName, const CCard& card) {
+    std::string name = eventName;
+    for (char& c : name) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!keep)
+            c = '_';
+    }
+    return name + "." + ReportExtension(card);
+}
+
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
+    SFileChoice choice;
+    choice.filter = card.m_forWeb ? "Hypertext Document (*.htm)|*.htm||"
+                                  : "Text Document (*.txt)|*.txt||";
+    choice.defaultExt = ReportExtension(card);
+    choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
+    // Without an event name there is nothing to offer but the listing.
+    choice.initialName = card.m_eventName.empty() ? "*." + choice.defaultExt
+                                                  : ReportFileName(card.m_eventName, card);
+    return choice;
+}
+
+bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress,
+             const std::string& folder, std::string* savedPath) {
     if (card.m_entryCount <= 0) {
         ShowMessage(kNoEventsMessage);
         return false;
     }
-    SFileChoice choice;
-    if (card.m_forWeb) {
-        choice.filter = "Hypertext Document (*.htm)|*.htm||";
-        choice.initialName = ProgramDir() + "results/*.htm";
-        choice.defaultExt = "htm";
-    } else {
-        choice.filter = "Text Document (*.txt)|*.txt||";
-        choice.initialName = ProgramDir() + "results/*.txt";
-        choice.defaultExt = "txt";
-    }
-    choice.directory = ProgramDir();
+    const SFileChoice choice = ReportFileChoice(card, folder);
     const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
     if (!path)
         return false;
@@ -288,6 +308,8 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
             text += (text.empty() ? "" : "\n") + failure;
         ShowMessage(text);
     }
+    if (savedPath)
+        *savedPath = *path;
     if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
         Desktop().OpenDocument(*path);
     return true;

@@ -25,7 +25,9 @@ bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFeder
         ShowMessage(CouldNotSave(path, error));
         return false;
     }
-    if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
+    // The page lands in the program directory, which may be hidden: the question says where.
+    if (Desktop().Ask(kMessageTitle, FormatS(kSavedAsQuestion, path), EButtons::YesNo) ==
+        EAnswer::Yes)
         Desktop().OpenDocument(path);
     return true;
 }
