@@ -80,6 +80,16 @@ std::string SelectedLine(const QListWidget* list) {
     return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
+std::vector<std::string> SelectedLines(const QListWidget* list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->isSelected() && !item->isHidden())
+            lines.push_back(item->text().toStdString());
+    }
+    return lines;
+}
+
 void ShowGauge(QProgressBar* gauge, int value, int low, int high) {
     gauge->setRange(low, std::max(low, high));
     gauge->setValue(std::clamp(value, gauge->minimum(), gauge->maximum()));

@@ -32,6 +32,8 @@ std::vector<std::string> Lines(const QListWidget* list);
 int InsertLine(QListWidget* list, const std::string& text);
 // The selected line's text, or empty when none is selected.
 std::string SelectedLine(const QListWidget* list);
+// Every selected line that is shown, in list order.
+std::vector<std::string> SelectedLines(const QListWidget* list);
 
 // A gauge from 0 (or `low`) to `high` showing `value`; a value beyond the range shows the
 // gauge full (or empty) with the value as its text.
