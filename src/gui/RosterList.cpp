@@ -79,6 +79,8 @@ void CRosterList::Rebuild() {
     for (ESection section : kSections) {
         auto* row = new QTreeWidgetItem(this, QStringList(SectionName(section)));
         row->setData(0, kSectionRole, static_cast<int>(section));
+        // An empty section shows its arrow too, and opens and closes like the others.
+        row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         row->setIcon(0, Picture(IsOpen(section) ? EPicture::SectionOpen : EPicture::SectionClosed));
     }
     for (ESection section : kSections)

@@ -18,8 +18,8 @@ namespace qorv::gui {
 
 namespace {
 
-// The selected lines of `list` that are shown, taken out of it; the line that followed the
-// first of them becomes current.
+// The selected lines of `list` that are shown, taken out of it; the line above the first of
+// them becomes current (or the one now in its place when it was the first).
 std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
     std::vector<QListWidgetItem*> taken;
     int first = -1;
@@ -31,10 +31,8 @@ std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
         }
     }
     list->clearSelection();
-    if (first >= 0 && list->count() > 0) {
-        list->setCurrentRow(std::min(first, list->count() - 1));
-        list->currentItem()->setSelected(!list->currentItem()->isHidden());
-    }
+    if (first >= 0 && list->count() > 0)
+        list->setCurrentRow(std::min(first > 0 ? first - 1 : 0, list->count() - 1));
     return taken;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QListWidgetItem;
+
 #include <memory>
 
 namespace Ui {
