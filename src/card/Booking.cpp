@@ -223,9 +223,8 @@ SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federatio
     }
     choice.gimmickPath = entry.m_gimmickPath;
     choice.title = entry.m_title.empty() ? std::string(kNonTitleMatch) : entry.m_title;
-    choice.winner = entry.m_forcedWinner >= 0 && entry.m_forcedWinner < count
-                        ? entry.m_forcedWinner
-                        : -1;
+    choice.winner =
+        entry.m_forcedWinner >= 0 && entry.m_forcedWinner < count ? entry.m_forcedWinner : -1;
     if (entry.m_kind == kBattleRoyal)
         return choice;
     if (entry.m_forcedWay >= kWayPin)

@@ -126,7 +126,8 @@ void CMainFrame::ConnectCommands() {
 void CMainFrame::RefreshTitle() {
     const std::string& path = m_federation->m_path;
     const QString file = path.empty() ? tr("Untitled") : QFileInfo(Q(path)).fileName();
-    setWindowTitle(QString("%1[*] - %2 %3").arg(file, kAppTitle, kProgramVersion));
+    setWindowTitle(
+        QString("%1[*] - %2 %3").arg(file, QString(kAppTitle), QString(kProgramVersion)));
     setWindowModified(m_federation->m_changed != 0);
 }
 
@@ -142,9 +143,9 @@ void CMainFrame::Opened() {
 void CMainFrame::Saved() {
     m_rosterList->Rebuild();
     RefreshTitle();
-    statusBar()->showMessage(tr("Saved %1 at %2")
-                                 .arg(Q(m_federation->m_path),
-                                      QTime::currentTime().toString("HH:mm:ss")));
+    statusBar()->showMessage(
+        tr("Saved %1 at %2")
+            .arg(Q(m_federation->m_path), QTime::currentTime().toString("HH:mm:ss")));
 }
 
 void CMainFrame::New() {

@@ -155,8 +155,7 @@ void CRosterList::mousePressEvent(QMouseEvent* event) {
         return; // the selection stays as it was
     // A press on a section's arrow is the tree's own; a press on its name toggles it here.
     const bool onArrow = event->position().toPoint().x() < visualItemRect(row).left();
-    if (event->button() == Qt::LeftButton && !RecordSection(row) && !onArrow &&
-        !JustToggled(row)) {
+    if (event->button() == Qt::LeftButton && !RecordSection(row) && !onArrow && !JustToggled(row)) {
         Toggle(row);
         m_lastToggled = row;
         m_sinceToggle.start();

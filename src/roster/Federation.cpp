@@ -352,8 +352,7 @@ void CFederation::ClearTitleFromTeams(const std::string& title) {
 
 // ---- names that point at wrestlers ----
 
-bool CFederation::RenameWrestlerReferences(const std::string& oldName,
-                                           const std::string& newName) {
+bool CFederation::RenameWrestlerReferences(const std::string& oldName, const std::string& newName) {
     if (oldName == newName)
         return false;
     bool changed = false;

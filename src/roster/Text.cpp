@@ -80,7 +80,6 @@ std::string FormatS(std::string_view form, std::string_view value) {
     return out;
 }
 
-
 // Room for an extension within the usual limit of a file name's length.
 std::string FileStem(std::string_view name) {
     constexpr std::size_t kStemWidth = 250;

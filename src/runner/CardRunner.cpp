@@ -275,8 +275,8 @@ std::string ReportFileName(const std::string& eventName, const CCard& card) {
 
 SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
     SFileChoice choice;
-    choice.filter = card.m_forWeb ? "Hypertext Document (*.htm)|*.htm||"
-                                  : "Text Document (*.txt)|*.txt||";
+    choice.filter =
+        card.m_forWeb ? "Hypertext Document (*.htm)|*.htm||" : "Text Document (*.txt)|*.txt||";
     choice.defaultExt = ReportExtension(card);
     choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
     // Without an event name there is nothing to offer but the listing.

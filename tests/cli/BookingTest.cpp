@@ -196,8 +196,9 @@ TEST_F(CBookingTest, ABookedEntryGivesBackTheChoiceThatBooksItAgain) {
     fourWayTag.wayOption = 0; // drawn at booking: the edit offers the option drawn
     SMatchChoice tag = Choice({T("Riders"), T("Kings")});
     tag.runIns = {{W("Sly"), {false, true, false, false}}};
-    for (auto [kind, choice] : {std::pair{int(kSingles), singles}, std::pair{int(kFourWayTag), fourWayTag},
-                                std::pair{int(kTag), tag}}) {
+    for (auto [kind, choice] :
+         {std::pair{int(kSingles), singles}, std::pair{int(kFourWayTag), fourWayTag},
+          std::pair{int(kTag), tag}}) {
         auto booked = Entry(kind);
         ASSERT_EQ(BookMatch(choice, arena, federation, *booked), std::nullopt);
         const SMatchChoice back = ChoiceOfEntry(*booked, federation);

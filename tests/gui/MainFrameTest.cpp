@@ -6,9 +6,9 @@
 #include "gui/QorvApp.h"
 #include "gui/RosterList.h"
 
+#include "card/Card.h"
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
-#include "card/Card.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "shell/FedCommands.h"
@@ -18,8 +18,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>

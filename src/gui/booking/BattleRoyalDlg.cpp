@@ -9,6 +9,7 @@
 #include "roster/Federation.h"
 #include "roster/Text.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -101,6 +102,9 @@ void CBattleRoyalDlg::AddParticipant() {
     }
     for (QListWidgetItem* item : TakeSelected(m_ui->rosterList))
         AddToParticipants(item);
+    // While narrowed, the next line shown is ready for the next Return.
+    if (!m_ui->filter->text().isEmpty())
+        Filter(m_ui->filter->text());
 }
 
 void CBattleRoyalDlg::RemoveParticipant() {

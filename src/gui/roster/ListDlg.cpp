@@ -2,6 +2,7 @@
 
 #include "ui_ListDlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace qorv::gui {
