@@ -16,7 +16,10 @@
 #include "shell/CardFile.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace qorv::gui {
 
@@ -46,12 +49,18 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     m_ui->kindList->setCurrentRow(0);
     m_ui->forWeb->setChecked(true);
     // Every kind name shows whole; the card's long lines get the room that is left.
-    m_ui->kindList->setMinimumWidth(m_ui->kindList->sizeHintForColumn(0) +
-                                    2 * m_ui->kindList->frameWidth() +
-                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int kindWidth = m_ui->kindList->sizeHintForColumn(0) + 2 * m_ui->kindList->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_ui->kindList->setMinimumWidth(kindWidth);
+    m_ui->kindList->setMaximumWidth(kindWidth);
     // Room for a four-way match's line; a longer one scrolls and shows whole in its tooltip.
-    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     m_ui->listsLayout->setStretchFactor(m_ui->cardList, 1);
+    // Opened wide enough for whole lines where the screen has the room.
+    if (const QScreen* screen = this->screen()) {
+        const int wanted = minimumSizeHint().width() + fontMetrics().averageCharWidth() * 60;
+        resize(std::min(wanted, screen->availableGeometry().width() * 9 / 10), sizeHint().height());
+    }
 
     connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
     connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);
