@@ -421,7 +421,8 @@ std::vector<std::string> CFederation::DanglingReferences() const {
     };
     for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
         if (const CWrestler* wrestler = m_wrestlers[i].get())
-            if (wrestler->m_escort != "None" && !names(wrestler->m_escort))
+            if (!wrestler->m_escort.empty() && wrestler->m_escort != "None" &&
+                !names(wrestler->m_escort))
                 note("wrestler", wrestler->FirstName(), "escort", wrestler->m_escort);
     for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
         if (const CTeam* team = m_teams[i].get()) {

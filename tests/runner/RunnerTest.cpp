@@ -176,8 +176,9 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
         const char* initial;
         const char* ext;
     };
-    for (const SCase& c : {SCase{true, "Hypertext Document (*.htm)|*.htm||", "*.htm", "htm"},
-                           SCase{false, "Text Document (*.txt)|*.txt||", "*.txt", "txt"}}) {
+    for (const SCase& c :
+         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
+          SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
         card.m_forWeb = c.forWeb;
         const std::string path = dir + "results/out." + c.ext;
         seam.desktop.choices.clear();
