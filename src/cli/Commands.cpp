@@ -330,7 +330,7 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederation(fedPath, *federation))
         return Refuse(err, *error);
-    // Found before the save, whose repair sets a wrestler's missing escort to "None".
+    // The read has set a wrestler's missing escort to "None"; what is left names nobody.
     for (const std::string& line : federation->DanglingReferences())
         out << fedPath << ": " << line << "\n";
     std::string reason;

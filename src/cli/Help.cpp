@@ -93,8 +93,8 @@ constexpr const char* kTidyHelp =
     "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
     "\n"
     "Loads and saves a federation file, which sorts and repairs it, to OUT.qfd or in place.\n"
-    "Prints one line for every team member and escort that names no wrestler of the roster\n"
-    "(a wrestler's escort becomes None; team members and team escorts are kept).\n"
+    "A wrestler's escort that names nobody becomes None. Team members and team escorts that\n"
+    "name no wrestler of the roster are kept, one line each on standard output.\n"
     "\n"
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 
