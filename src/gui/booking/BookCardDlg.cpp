@@ -65,7 +65,10 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
     connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);
     connect(m_ui->edit, &QPushButton::clicked, this, &CBookCardDlg::Edit);
-    connect(m_ui->cardList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Edit);
+    connect(m_ui->cardList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_ui->cardList->setCurrentItem(item);
+        Edit();
+    });
     m_ui->cardList->installEventFilter(this);
     connect(m_ui->eventName, &QLineEdit::textEdited, this, &CBookCardDlg::Changed);
     connect(m_ui->forWeb, &QRadioButton::clicked, this, &CBookCardDlg::Changed);
@@ -166,9 +169,7 @@ void CBookCardDlg::Add() {
         return;
     // After the selected line, so that a card can be built from its middle; last otherwise.
     const int selected = m_ui->cardList->currentRow();
-    const int row = selected >= 0 && m_ui->cardList->currentItem()->isSelected()
-                        ? selected + 1
-                        : m_card.m_entryCount;
+    const int row = selected >= 0 ? selected + 1 : m_card.m_entryCount;
     QListWidgetItem* line = CardLine(*entry);
     if (!m_card.Insert(row, std::move(entry))) {
         delete line;

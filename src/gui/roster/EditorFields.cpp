@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QValidator>
 
@@ -94,6 +95,12 @@ void ShowGauge(QProgressBar* gauge, int value, int low, int high) {
     gauge->setRange(low, std::max(low, high));
     gauge->setValue(std::clamp(value, gauge->minimum(), gauge->maximum()));
     gauge->setFormat(QString::number(value));
+    // The number is drawn in one colour across the edge of the fill: split between two
+    // colours there, a "5" reads like "$".
+    gauge->setAlignment(Qt::AlignCenter);
+    QPalette palette = gauge->palette();
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
+    gauge->setPalette(palette);
 }
 
 } // namespace qorv::gui
