@@ -90,8 +90,8 @@ std::string FileStem(std::string_view name) {
             c = '_';
     }
     if (stem.empty())
-        stem = "_";
-    else if (stem.front() == '.')
+        return std::string(1, '_');
+    if (stem.front() == '.')
         stem.front() = '_';
     return stem;
 }

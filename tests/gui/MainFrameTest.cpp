@@ -54,6 +54,13 @@ QTreeWidgetItem* Row(CRosterList& list, ESection section, const QString& text) {
     return nullptr;
 }
 
+// Start-up on a program directory, nothing else asked for.
+SStartOptions Options(const std::string& programDir) {
+    SStartOptions options;
+    options.programDir = programDir;
+    return options;
+}
+
 // A single click, far enough from the last one not to make a double click.
 void Click(CRosterList& list, QTreeWidgetItem* row) {
     QTest::qWait(QApplication::doubleClickInterval() + 20);
@@ -76,7 +83,7 @@ private slots:
         const std::string missing = m_seam->Path("no-such-folder");
         {
             CQorvApp app;
-            QVERIFY(!app.InitInstance({missing, std::nullopt, std::nullopt}, false));
+            QVERIFY(!app.InitInstance(Options(missing), false));
             QVERIFY(!app.MainFrame());
         }
         QCOMPARE(m_seam->Desktop().messages.size(), 1u);
@@ -86,7 +93,7 @@ private slots:
         const std::string here = QDir::currentPath().toStdString();
         {
             CQorvApp app;
-            QVERIFY(!app.InitInstance({m_seam->Path(""), std::nullopt, std::nullopt}, false));
+            QVERIFY(!app.InitInstance(Options(m_seam->Path("")), false));
         }
         QCOMPARE(m_seam->Desktop().messages.size(), 2u);
         QCOMPARE(m_seam->Desktop().messages[1].text,
@@ -96,7 +103,7 @@ private slots:
         // With the bundled data it starts, and the program directory is absolute.
         {
             CQorvApp app;
-            QVERIFY(app.InitInstance({QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt}, false));
+            QVERIFY(app.InitInstance(Options(QORV_SOURCE_DIR "/data"), false));
             QVERIFY(app.MainFrame());
             QCOMPARE(app.MainFrame()->windowTitle(), QString("Untitled[*] - Qorv Pro 4.1.0"));
             QVERIFY(ProgramDir().front() == '/' && ProgramDir().back() == '/');
@@ -132,7 +139,8 @@ private slots:
         std::filesystem::copy_file(QORV_SOURCE_DIR "/data/samples/sample.qfd", fed);
         {
             CQorvApp app;
-            SStartOptions options{QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt, fed};
+            SStartOptions options = Options(QORV_SOURCE_DIR "/data");
+            options.file = fed;
             QVERIFY(app.InitInstance(options, false));
             QCOMPARE(app.MainFrame()->Federation().m_path, fed);
             QVERIFY(app.MainFrame()->Federation().m_wrestlerCount > 0);
@@ -142,8 +150,8 @@ private slots:
         {
             // A file that does not read is reported; the program starts all the same.
             CQorvApp app;
-            SStartOptions options{QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt,
-                                  m_seam->Path("missing.qfd")};
+            SStartOptions options = Options(QORV_SOURCE_DIR "/data");
+            options.file = m_seam->Path("missing.qfd");
             QVERIFY(app.InitInstance(options, false));
             QCOMPARE(m_seam->Desktop().messages.back().text,
                      "Could not open " + m_seam->Path("missing.qfd"));
