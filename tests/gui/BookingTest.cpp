@@ -149,6 +149,7 @@ private slots:
                 texts += list->item(i)->text();
             return texts;
         };
+        list->setCurrentRow(0);
         Click(&card, "moveUp"); // the first line stays
         QCOMPARE(order(), QString("ABCABC"));
         list->setCurrentRow(2);
@@ -435,6 +436,12 @@ private slots:
         QCOMPARE(Child<QComboBox>(&dialog, "winsBy")->currentText(),
                  QString("Let Qorv book the match"));
         QCOMPARE(Child<QListWidget>(&dialog, "runInList")->currentRow(), 0);
+        // Different participants from the start; the same one twice is refused.
+        for (int p = 1; p <= n; ++p)
+            QCOMPARE(Child<QComboBox>(&dialog, ("participant" + std::to_string(p)).c_str())
+                         ->currentIndex(),
+                     p - 1);
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(0);
 
         Click(&dialog, "ok");
         QCOMPARE(Messages(),
@@ -592,14 +599,15 @@ private slots:
         const QString third = roster->item(2)->text();
 
         for (int i = 0; i < 3; ++i) {
-            roster->setCurrentRow(2); // the line above takes the selection
+            // Lists take several at once: a line is chosen alone.
+            roster->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
             Click(&dialog, "addParticipant");
             QCOMPARE(roster->currentRow(), 1);
         }
         Click(&dialog, "ok");
         QCOMPARE(Messages(), std::vector<std::string>{
                                  "There must be at least four wrestlers in a Battle Royal"});
-        roster->setCurrentRow(0);
+        roster->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "addParticipant");
         QCOMPARE(roster->currentRow(), 0);
         QCOMPARE(participants->count(), 4);
@@ -607,11 +615,11 @@ private slots:
         QCOMPARE(winner->itemText(4), first);
 
         winner->setCurrentIndex(1); // the first chosen...
-        participants->setCurrentRow(0);
+        participants->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "removeParticipant"); // ...goes back: "Let Qorv Decide" again
         QCOMPARE(winner->currentIndex(), 0);
         QCOMPARE(roster->item(1)->text(), third); // back in its alphabetical place
-        roster->setCurrentRow(2);
+        roster->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "addParticipant");
         winner->setCurrentIndex(2);
         Click(&dialog, "ok");
@@ -623,7 +631,7 @@ private slots:
 
         // The 101st wrestler is refused.
         while (participants->count() < kMaxEntryWrestlers) {
-            roster->setCurrentRow(0);
+            roster->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
             Click(&dialog, "addParticipant");
         }
         Seam().messages.clear();

@@ -33,7 +33,8 @@ std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
     }
     list->clearSelection();
     if (first >= 0 && list->count() > 0)
-        list->setCurrentRow(std::min(first > 0 ? first - 1 : 0, list->count() - 1));
+        list->setCurrentRow(std::min(first > 0 ? first - 1 : 0, list->count() - 1),
+                            QItemSelectionModel::ClearAndSelect);
     return taken;
 }
 
