@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real qorv through the desktop launcher under Xvfb, as a new user would on a
 # fresh account: the launcher copies the default program directory, the main window comes
-# up, and a screenshot of the screen shows it (not a blank screen).
+# up (its title ends with the program's name and version), and a screenshot of the screen shows it (not a blank screen).
 # Usage: start-under-xvfb.sh QORV SOURCE_DIR [SHOT.png]
 set -euo pipefail
 qorv=$1
@@ -18,7 +18,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     "$1/packaging/qorv-pro" & pid=$!
     for _ in $(seq 1 100); do
         sleep 0.2
-        xwininfo -root -tree | grep -q "\"Qorv Pro 4.1.0\"" && break
+        xwininfo -root -tree | grep -q "Qorv Pro 4.1.0\"" && break
     done
     sleep 1
     xwininfo -root -tree > "$2/windows.txt"
@@ -27,7 +27,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wait $pid || true
 ' _ "$src" "$tmp" "$shot"
 
-grep -q '"Qorv Pro 4.1.0"' "$tmp/windows.txt" || { echo "no main window" >&2; exit 1; }
+grep -q 'Qorv Pro 4.1.0"' "$tmp/windows.txt" || { echo "no main window" >&2; exit 1; }
 [ -f "$XDG_DATA_HOME/qorv-pro/moves/moves.qms" ] || { echo "no program directory copy" >&2; exit 1; }
 [ -f "$XDG_DATA_HOME/qorv-pro/sample.qfd" ] || { echo "no sample federation" >&2; exit 1; }
 colors=$(convert "$shot" -format %k info:)
