@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real qorv through the desktop launcher under Xvfb, as a new user would on a
 # fresh account: the launcher copies the default program directory, the main window comes
-# up (its title ends with the program's name and version), and a screenshot of the screen shows it (not a blank screen).
+# up (its title ends with the program's name and version), and a screenshot of the screen
+# shows it (not a blank screen).
 # Usage: start-under-xvfb.sh QORV SOURCE_DIR [SHOT.png]
 set -euo pipefail
 qorv=$1
