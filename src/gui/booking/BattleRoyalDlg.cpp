@@ -5,6 +5,7 @@
 #include "card/Booking.h"
 #include "card/Card.h"
 #include "gui/booking/BookingSupport.h"
+#include "gui/roster/EditorFields.h"
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
@@ -130,20 +131,7 @@ void CBattleRoyalDlg::RemoveParticipant() {
 }
 
 void CBattleRoyalDlg::Filter(const QString& text) {
-    QListWidgetItem* first = nullptr;
-    for (int i = 0; i < m_ui->rosterList->count(); ++i) {
-        QListWidgetItem* item = m_ui->rosterList->item(i);
-        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && !first)
-            first = item;
-    }
-    m_ui->rosterList->clearSelection();
-    if (first) {
-        m_ui->rosterList->setCurrentItem(first);
-        first->setSelected(true);
-        m_ui->rosterList->scrollToItem(first);
-    }
+    NarrowList(m_ui->rosterList, text);
 }
 
 bool CBattleRoyalDlg::eventFilter(QObject* watched, QEvent* event) {

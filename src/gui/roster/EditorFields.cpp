@@ -81,6 +81,22 @@ std::string SelectedLine(const QListWidget* list) {
     return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
+void NarrowList(QListWidget* list, const QString& text) {
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    list->clearSelection();
+    if (first) {
+        list->setCurrentItem(first, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(first);
+    }
+}
+
 std::vector<std::string> SelectedLines(const QListWidget* list) {
     std::vector<std::string> lines;
     for (int i = 0; i < list->count(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "ui_ListDlg.h"
 
+#include "gui/roster/EditorFields.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -34,21 +36,7 @@ void CListDlg::EnableFilter() {
 void CListDlg::Filter(const QString& text) {
     if (m_ui->filter->text() != text)
         m_ui->filter->setText(text); // comes back here through textChanged
-    QListWidgetItem* first = nullptr;
-    for (int i = 0; i < m_ui->list->count(); ++i) {
-        QListWidgetItem* item = m_ui->list->item(i);
-        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && !first)
-            first = item;
-    }
-    // The selection follows what is shown, so that Return adds a line one can see.
-    m_ui->list->clearSelection();
-    if (first) {
-        m_ui->list->setCurrentItem(first);
-        first->setSelected(true);
-        m_ui->list->scrollToItem(first);
-    }
+    NarrowList(m_ui->list, text);
 }
 
 bool CListDlg::eventFilter(QObject* watched, QEvent* event) {
