@@ -6,6 +6,7 @@
 #include "roster/Random.h"
 #include "roster/Text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace qorv {
@@ -200,6 +201,52 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
     Clip(booked->m_listText, CCardEntry::kListTextWidth);
     entry = std::move(*booked);
     return std::nullopt;
+}
+
+SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federation) {
+    SMatchChoice choice;
+    const bool tag = IsTagKind(entry.m_kind);
+    const int count = tag ? entry.m_teamCount : entry.m_wrestlerCount;
+    for (int i = 0; i < count && i < kMaxEntryWrestlers; ++i) {
+        int found = -1;
+        if (tag) {
+            for (int t = 0; t < federation.m_teamCount && i < kMaxEntryTeams; ++t)
+                if (federation.m_teams[t].get() == entry.m_teams[i])
+                    found = t;
+        } else {
+            for (int w = 0; w < federation.m_wrestlerCount; ++w)
+                if (federation.m_wrestlers[w].get() == entry.m_wrestlers[i])
+                    found = w;
+        }
+        if (found >= 0)
+            choice.participants.push_back(found);
+    }
+    choice.gimmickPath = entry.m_gimmickPath;
+    choice.title = entry.m_title.empty() ? std::string(kNonTitleMatch) : entry.m_title;
+    choice.winner =
+        entry.m_forcedWinner >= 0 && entry.m_forcedWinner < count ? entry.m_forcedWinner : -1;
+    if (entry.m_kind == kBattleRoyal)
+        return choice;
+    if (entry.m_forcedWay >= kWayPin)
+        for (int k = 1; k <= entry.m_wayOptionCount && k <= kMaxWayOptions; ++k)
+            if (entry.m_wayOptions[k].location == entry.m_forcedLocation &&
+                entry.m_wayOptions[k].way == entry.m_forcedWay) {
+                choice.wayOption = k;
+                break;
+            }
+    const int rows = std::min(federation.m_wrestlerCount, kInterferenceRows);
+    for (int r = 0; r < rows; ++r) {
+        SRunIn runIn{r, {}};
+        bool any = false;
+        for (int j = 0; j < count && j < 4; ++j)
+            if (entry.m_interference[r][j]) {
+                runIn.attacks[j] = true;
+                any = true;
+            }
+        if (any)
+            choice.runIns.push_back(runIn);
+    }
+    return choice;
 }
 
 std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,

@@ -88,6 +88,14 @@ bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
                                      CFederation& federation, CCardEntry& entry);
 
+// What a booked match or battle royal entry holds, as its dialog chose it, so that the
+// dialog can open on the entry again: participants found in the federation by the entry's
+// records (a participant no longer in the roster is left out), the gimmick path, the
+// title, the forced winner, the way option of the stored finish (0 when the program books
+// it; a three- or four-way match's drawn finish is the option it drew) and the run-ins.
+// BookMatch of the choice books the same entry again.
+SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federation);
+
 // The battle royal's "&Ok": fewer than four or more than 100 participants, duplicates and a
 // gimmick without way options are refused; the finish is always drawn (Random(n) + 1).
 // `choice.wayOption` and `choice.runIns` are not used.

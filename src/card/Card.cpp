@@ -68,6 +68,23 @@ bool CCard::Append(std::unique_ptr<CCardEntry> entry) {
     return true;
 }
 
+bool CCard::Insert(int index, std::unique_ptr<CCardEntry> entry) {
+    if (!entry || index < 0 || index > m_entryCount || m_entryCount >= kMaxEntries)
+        return false;
+    for (int i = m_entryCount; i > index; --i)
+        m_entries[i] = std::move(m_entries[i - 1]);
+    m_entries[index] = std::move(entry);
+    ++m_entryCount;
+    return true;
+}
+
+bool CCard::Replace(int index, std::unique_ptr<CCardEntry> entry) {
+    if (!entry || index < 0 || index >= m_entryCount)
+        return false;
+    m_entries[index] = std::move(entry);
+    return true;
+}
+
 void CCard::Remove(int index) {
     if (index < 0 || index >= m_entryCount)
         return;

@@ -102,6 +102,11 @@ public:
     std::optional<std::string> CheckAdd(int kind, const CFederation& federation) const;
     // Places a filled entry behind the last one; false when the card is full.
     bool Append(std::unique_ptr<CCardEntry> entry);
+    // Places a filled entry at `index` (0..count), the later ones moving down; false when
+    // the card is full or the index is out of range.
+    bool Insert(int index, std::unique_ptr<CCardEntry> entry);
+    // Puts an edited entry in the place of entry `index`; false when there is none.
+    bool Replace(int index, std::unique_ptr<CCardEntry> entry);
     void Remove(int index);
     void MoveUp(int index);
     void MoveDown(int index);

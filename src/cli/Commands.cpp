@@ -309,7 +309,7 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     return kExitOk;
 }
 
-int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
+int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--out"}, {"--wait", "--dry-run"}, parsed))
         return Usage(err, *problem);
@@ -336,6 +336,9 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
+    // The read has set a wrestler's missing escort to "None"; what is left names nobody.
+    for (const std::string& line : federation->DanglingReferences())
+        out << fedPath << ": " << line << "\n";
     if (dryRun) {
         if (federation->m_convertedEncoding)
             err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
@@ -396,7 +399,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (command == "rank")
         return RankCommand(args, err);
     if (command == "tidy")
-        return TidyCommand(args, err);
+        return TidyCommand(args, out, err);
     if (command == "odds")
         return OddsCommand(args, out, err);
     return Usage(err, "unknown command " + command);

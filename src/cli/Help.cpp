@@ -110,6 +110,8 @@ constexpr const char* kTidyHelp =
     "A file that is not UTF-8 is read as Windows-1252 and saved in UTF-8.\n"
     "  --wait              wait while another run or program writes the file\n"
     "  --dry-run           read only, and say whether the file would be converted\n"
+    "A wrestler's escort that names nobody becomes None. Team members and team escorts that\n"
+    "name no wrestler of the roster are kept, one line each on standard output.\n"
     "\n"
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 

@@ -6,7 +6,7 @@ _qorv_cli() {
     command=${COMP_WORDS[1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "run list rank tidy help --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "run list rank tidy odds help --help --version" -- "$cur"))
         return
     fi
     case $prev in
@@ -15,7 +15,7 @@ _qorv_cli() {
         --program-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
         --by) COMPREPLY=($(compgen -W "wins losses ratio name push" -- "$cur")); return ;;
         --out) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --seed | --date) return ;;
+        --seed | --date | --runs | --jobs) return ;;
     esac
     local options
     case $command in
@@ -23,11 +23,12 @@ _qorv_cli() {
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
         tidy) options="--out --wait --dry-run --help" ;;
-        help) COMPREPLY=($(compgen -W "run list rank tidy" -- "$cur")); return ;;
+        odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --help" ;;
+        help) COMPREPLY=($(compgen -W "run list rank tidy odds" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
-    elif [ "$command" = run ]; then
+    elif [ "$command" = run ] || [ "$command" = odds ]; then
         COMPREPLY=($(compgen -f -X '!*.json' -- "$cur") $(compgen -d -- "$cur"))
     elif [ "$command" = tidy ]; then
         COMPREPLY=($(compgen -f -X '!*.qfd' -- "$cur") $(compgen -d -- "$cur"))

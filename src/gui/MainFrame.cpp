@@ -17,10 +17,22 @@
 #include "ui_MainFrame.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
 
 namespace qorv::gui {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::CMainFrame>()),
@@ -52,6 +64,12 @@ CMainFrame::CMainFrame(QWidget* parent)
 
     ConnectCommands();
     setFocusPolicy(Qt::StrongFocus);
+    // Every command and editor may mark the federation changed (a run does too); the title
+    // catches up with the flag a few times a second.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &CMainFrame::RefreshTitle);
+    titleTimer->start(250);
+    RefreshTitle();
 
     // 75 % of the screen's width by 70 % of its height, centred.
     if (const QScreen* screen = this->screen()) {
@@ -94,24 +112,58 @@ void CMainFrame::ConnectCommands() {
     connect(m_ui->actionAbout, &QAction::triggered, this, &CMainFrame::About);
 }
 
+void CMainFrame::RefreshTitle() {
+    const std::string& path = m_federation->m_path;
+    const QString file = path.empty() ? tr("Untitled") : QFileInfo(Q(path)).fileName();
+    setWindowTitle(
+        QString("%1[*] - %2 %3").arg(file, QString(kAppTitle), QString(kVersion)));
+    setWindowModified(m_federation->m_changed != 0);
+}
+
+void CMainFrame::Opened() {
+    m_rosterList->Rebuild();
+    RefreshTitle();
+    if (!m_federation->m_path.empty())
+        statusBar()->showMessage(tr("Opened %1").arg(Q(m_federation->m_path)));
+    else
+        statusBar()->clearMessage();
+}
+
+void CMainFrame::Saved() {
+    m_rosterList->Rebuild();
+    RefreshTitle();
+    statusBar()->showMessage(
+        tr("Saved %1 at %2")
+            .arg(Q(m_federation->m_path), QTime::currentTime().toString("HH:mm:ss")));
+}
+
 void CMainFrame::New() {
     if (NewFederation(*m_federation))
-        m_rosterList->Rebuild();
+        Opened();
 }
 
 void CMainFrame::Open() {
     if (OpenFederation(*m_federation))
-        m_rosterList->Rebuild();
+        Opened();
+}
+
+bool CMainFrame::OpenFile(const std::string& path) {
+    if (!OpenFederationFile(*m_federation, path))
+        return false;
+    Opened();
+    return true;
 }
 
 void CMainFrame::Save() {
     if (SaveFederation(*m_federation))
-        m_rosterList->Rebuild();
+        Saved();
+    RefreshTitle();
 }
 
 void CMainFrame::SaveAs() {
     if (SaveFederationAs(*m_federation))
-        m_rosterList->Rebuild();
+        Saved();
+    RefreshTitle();
 }
 
 void CMainFrame::Exit() {
@@ -221,6 +273,7 @@ void CMainFrame::BookEvent() {
         return;
     RunBookCard(this, *m_federation);
     m_rosterList->Rebuild();
+    RefreshTitle();
 }
 
 void CMainFrame::TitleHistory() {

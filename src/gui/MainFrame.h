@@ -53,6 +53,13 @@ public:
     void Help();
     void About();
 
+    // Opens the federation file named on the command line; false (reported) when it
+    // cannot be read.
+    bool OpenFile(const std::string& path);
+
+    // The title names the federation's file and shows "*" while it has changes to save.
+    void RefreshTitle();
+
     // The typed-code handler, for one character typed while the window has the focus.
     void TypeCharacter(char c);
 
@@ -70,6 +77,10 @@ private:
     void ConnectCommands();
     void AddRandomWrestler();
     void Show(QPointer<QWidget>& slot, QWidget* window);
+    // After a federation was read or written: the roster shown again, the title, and the
+    // status bar saying what happened to which file.
+    void Opened();
+    void Saved();
 
     std::unique_ptr<Ui::CMainFrame> m_ui;
     std::unique_ptr<CFederation> m_federation;

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <QFileInfo>
 
 namespace qorv::gui {
 
@@ -30,17 +31,44 @@ bool EnterProgramDir() {
 
 } // namespace
 
+const char* const kStartUsage =
+    "Usage: qorv [OPTIONS] [FILE.qfd]\n"
+    "\n"
+    "Qorv Pro, the desktop program: keeps a wrestling federation's roster, books cards and\n"
+    "writes their reports. FILE.qfd is a federation to open at once.\n"
+    "\n"
+    "Options:\n"
+    "  --program-dir DIR   the program directory (moves, gimmicks, commentary, results)\n"
+    "  --seed N            every reading of the clock for seeding gives N (0 to 4294967295)\n"
+    "  --date YYYY-MM-DD   the date written into title-history lines\n"
+    "  -h, --help          print this help and exit\n"
+    "  -v, --version       print the version and exit\n"
+    "\n"
+    "Without --program-dir: $QORV_DIR, else build1/qorvdir in ~/.config/Hollrane/qorv.conf,\n"
+    "else the current directory.\n";
+
 std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error) {
     QCommandLineParser parser;
     const QCommandLineOption programDir("program-dir", "The program directory.", "DIR");
     const QCommandLineOption seed("seed", "Every reading of the clock for seeding gives N.", "N");
     const QCommandLineOption date("date", "The date of title-history lines.", "YYYY-MM-DD");
-    parser.addOptions({programDir, seed, date});
+    const QCommandLineOption help({"h", "help"}, "This help.");
+    const QCommandLineOption version({"v", "version"}, "The version.");
+    parser.addOptions({programDir, seed, date, help, version});
     if (!parser.parse(arguments)) {
         *error = parser.errorText().toStdString();
         return std::nullopt;
     }
     SStartOptions options;
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        *error = "qorv opens one federation file at a time";
+        return std::nullopt;
+    }
+    if (files.size() == 1)
+        options.file = QFileInfo(files[0]).absoluteFilePath().toStdString();
     if (parser.isSet(programDir))
         options.programDir = parser.value(programDir).toStdString();
     if (parser.isSet(seed)) {
@@ -95,6 +123,9 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
         m_mainFrame.reset();
         return false;
     }
+    // A file that does not read is reported; the program goes on with an empty federation.
+    if (options.file)
+        m_mainFrame->OpenFile(*options.file);
     // The desktop learns the five file kinds from the installed package, not from here.
     return true;
 }

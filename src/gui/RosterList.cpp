@@ -45,11 +45,17 @@ CRosterList::CRosterList(CFederation& federation, QWidget* parent)
     setObjectName("rosterList");
     setHeaderHidden(true);
     setColumnCount(1);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
+    // The sections show their arrows, and the tree's own keys open and close them (Right
+    // or + opens, Left or - closes); the section's picture follows.
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
     setExpandsOnDoubleClick(false);
     setIndentation(20);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* row) { Follow(row, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* row) { Follow(row, false); });
     Rebuild();
 }
 
@@ -73,6 +79,8 @@ void CRosterList::Rebuild() {
     for (ESection section : kSections) {
         auto* row = new QTreeWidgetItem(this, QStringList(SectionName(section)));
         row->setData(0, kSectionRole, static_cast<int>(section));
+        // An empty section shows its arrow too, and opens and closes like the others.
+        row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         row->setIcon(0, Picture(IsOpen(section) ? EPicture::SectionOpen : EPicture::SectionClosed));
     }
     for (ESection section : kSections)
@@ -117,6 +125,14 @@ void CRosterList::ShowOpen(ESection section, bool open) {
     row->setExpanded(open);
 }
 
+void CRosterList::Follow(QTreeWidgetItem* row, bool open) {
+    if (RecordSection(row))
+        return;
+    const auto section = static_cast<ESection>(row->data(0, kSectionRole).toInt());
+    if (IsOpen(section) != open)
+        ShowOpen(section, open);
+}
+
 void CRosterList::OpenSection(ESection section) {
     ShowOpen(section, true);
 }
@@ -137,7 +153,9 @@ void CRosterList::mousePressEvent(QMouseEvent* event) {
     QTreeWidgetItem* row = itemAt(event->position().toPoint());
     if (!row)
         return; // the selection stays as it was
-    if (event->button() == Qt::LeftButton && !RecordSection(row) && !JustToggled(row)) {
+    // A press on a section's arrow is the tree's own; a press on its name toggles it here.
+    const bool onArrow = event->position().toPoint().x() < visualItemRect(row).left();
+    if (event->button() == Qt::LeftButton && !RecordSection(row) && !onArrow && !JustToggled(row)) {
         Toggle(row);
         m_lastToggled = row;
         m_sinceToggle.start();
@@ -213,7 +231,8 @@ void CRosterList::DeleteSelection() {
     if (!section)
         return;
     const std::string text = RowText(row);
-    if (Desktop().Ask(kMessageTitle, FormatS("Delete %s?", text), EButtons::YesNo) != EAnswer::Yes)
+    if (Desktop().Ask(kMessageTitle, DeleteQuestion(m_federation, *section, text),
+                      EButtons::YesNo) != EAnswer::Yes)
         return;
     DeleteRecord(m_federation, *section, text);
     RemoveRow(row);

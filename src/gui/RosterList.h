@@ -53,6 +53,8 @@ protected:
 
 private:
     void Toggle(QTreeWidgetItem* sectionRow);
+    // Keeps a section's open state and picture with the tree's arrow and keys.
+    void Follow(QTreeWidgetItem* row, bool open);
     // Whether the press is the second of a double click on a section just toggled.
     bool JustToggled(const QTreeWidgetItem* row) const;
     void ShowOpen(ESection section, bool open);

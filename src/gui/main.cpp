@@ -1,13 +1,35 @@
 // qorv, the desktop program.
 
 #include "gui/QorvApp.h"
+#include "platform/Version.h"
 #include "platform/Program.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
+
+namespace {
+
+// --help and --version answer before the application starts, so that they work without
+// a display.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+int Refuse(const std::string& error) {
+    std::fprintf(stderr, "qorv: %s\nTry 'qorv --help'.\n", error.c_str());
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // For the launcher, which must not read the settings file itself: the program
@@ -26,15 +48,27 @@ int main(int argc, char* argv[]) {
         std::printf("%s\n", chosen.dir.c_str());
         return 0;
     }
+    std::string error;
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const auto options = qorv::gui::ParseStartOptions(arguments, &error);
+        if (!options)
+            return Refuse(error);
+        if (options->help)
+            std::fputs(qorv::gui::kStartUsage, stdout);
+        else
+            std::printf("qorv %s\n", qorv::kVersion);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("qorv");
     QApplication::setOrganizationName("Hollrane");
-    std::string error;
     const auto options = qorv::gui::ParseStartOptions(QApplication::arguments(), &error);
-    if (!options) {
-        std::fprintf(stderr, "qorv: %s\n", error.c_str());
-        return 2;
-    }
+    if (!options)
+        return Refuse(error);
     qorv::gui::CQorvApp qorvApp;
     if (!qorvApp.InitInstance(*options))
         return 1;

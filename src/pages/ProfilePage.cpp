@@ -10,9 +10,6 @@ namespace qorv {
 
 namespace {
 
-// Room for ".htm" within the usual limit of a file name's length.
-constexpr std::size_t kFileNameStemWidth = 250;
-
 // Ten cells, the first `value` of them in the font colour, whatever the stat maximum.
 std::string StatBar(int value, const std::string& color) {
     std::string bar;
@@ -62,17 +59,7 @@ std::string ProfilePage(const CWrestler& wrestler, const CFederation& federation
 }
 
 std::string ProfilePageFileName(const std::string& displayName) {
-    std::string stem = ClipText(displayName, kFileNameStemWidth);
-    for (char& c : stem) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || byte < 0x20 || byte == 0x7F)
-            c = '_';
-    }
-    if (stem.empty())
-        stem = "_";
-    else if (stem.front() == '.')
-        stem.front() = '_';
-    return stem + ".htm";
+    return FileStem(displayName) + ".htm";
 }
 
 bool WriteProfilePage(CWrestler& wrestler, const CFederation& federation, std::string* path,

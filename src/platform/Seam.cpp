@@ -71,8 +71,14 @@ std::optional<SDate> ParseDate(std::string_view text) {
     return SDate{year, month, day};
 }
 
-void OfferToView(const std::string& path) {
-    if (Desktop().Ask(kMessageTitle, kSavedQuestion, EButtons::YesNo) == EAnswer::Yes)
+void OfferToView(const std::string& path, bool sayWhere) {
+    std::string question = kSavedQuestion;
+    if (sayWhere) {
+        const std::string form = kSavedAsQuestion;
+        const std::size_t at = form.find("%s");
+        question = form.substr(0, at) + path + form.substr(at + 2);
+    }
+    if (Desktop().Ask(kMessageTitle, question, EButtons::YesNo) == EAnswer::Yes)
         Desktop().OpenDocument(path);
 }
 

@@ -57,7 +57,11 @@ inline constexpr const char* kDateError = "--date needs a date written YYYY-MM-D
 
 inline constexpr const char* kSavedQuestion =
     "Your File has been saved.\nWould you like to view it?";
-// Asks kSavedQuestion about the file just written at `path`; Yes opens it.
-void OfferToView(const std::string& path);
+// The same question naming the file, for a file whose place the user did not choose.
+inline constexpr const char* kSavedAsQuestion =
+    "Your File has been saved as\n%s\nWould you like to view it?";
+// Asks kSavedQuestion (kSavedAsQuestion with the path when `sayWhere`) about the file just
+// written at `path`; Yes opens it.
+void OfferToView(const std::string& path, bool sayWhere = false);
 
 } // namespace qorv

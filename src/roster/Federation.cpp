@@ -5,6 +5,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -344,6 +345,91 @@ void CFederation::ClearTitleFromTeams(const std::string& title) {
             for (auto& slot : m_teams[i]->m_titles)
                 if (slot == title)
                     slot.clear();
+}
+
+// ---- names that point at wrestlers ----
+
+bool CFederation::RenameWrestlerReferences(const std::string& oldName, const std::string& newName) {
+    if (oldName == newName)
+        return false;
+    bool changed = false;
+    auto rename = [&](std::string& text, std::size_t width) {
+        if (text == oldName) {
+            text = ClipText(newName, width);
+            changed = true;
+        }
+    };
+    for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
+        if (CTeam* team = m_teams[i].get()) {
+            for (std::string& member : team->m_members)
+                rename(member, CTeam::kMemberWidth);
+            rename(team->m_escort, CTeam::kEscortWidth);
+        }
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i])
+            rename(m_wrestlers[i]->m_escort, CWrestler::kEscortWidth);
+    return changed;
+}
+
+CFederation::SReferences CFederation::WrestlerReferences(const std::string& name) const {
+    SReferences found;
+    for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
+        if (const CTeam* team = m_teams[i].get()) {
+            for (const std::string& member : team->m_members)
+                if (member == name) {
+                    found.teams.push_back(team->m_name);
+                    break;
+                }
+            if (team->m_escort == name)
+                found.escorted.push_back(team->m_name);
+        }
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i] && m_wrestlers[i]->m_escort == name)
+            found.escorted.push_back(m_wrestlers[i]->FirstName());
+    return found;
+}
+
+void CFederation::RemoveWrestlerReferences(const std::string& name) {
+    for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
+        if (CTeam* team = m_teams[i].get()) {
+            auto& members = team->m_members;
+            // Later members move up, so the ones after him still count as members.
+            auto kept = std::remove(members.begin(), members.end(), name);
+            std::fill(kept, members.end(), std::string());
+            if (team->m_escort == name)
+                team->m_escort = "None";
+        }
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i] && m_wrestlers[i]->m_escort == name)
+            m_wrestlers[i]->m_escort = "None";
+}
+
+std::vector<std::string> CFederation::DanglingReferences() const {
+    std::unordered_map<std::string, int> firstNames;
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (m_wrestlers[i])
+            firstNames.emplace(m_wrestlers[i]->FirstName(), i);
+    auto names = [&](const std::string& text) { return firstNames.count(text) > 0; };
+    std::vector<std::string> lines;
+    auto note = [&](const char* kind, const std::string& owner, const char* role,
+                    const std::string& text) {
+        lines.push_back(std::string(kind) + " \"" + owner + "\": " + role + " \"" + text +
+                        "\" names no wrestler");
+    };
+    for (int i = 0; i < m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (const CWrestler* wrestler = m_wrestlers[i].get())
+            if (!wrestler->m_escort.empty() && wrestler->m_escort != "None" &&
+                !names(wrestler->m_escort))
+                note("wrestler", wrestler->FirstName(), "escort", wrestler->m_escort);
+    for (int i = 0; i < m_teamCount && i < kMaxTeams; ++i)
+        if (const CTeam* team = m_teams[i].get()) {
+            for (const std::string& member : team->m_members)
+                if (!member.empty() && !names(member))
+                    note("team", team->m_name, "member", member);
+            if (team->m_escort != "None" && !team->m_escort.empty() && !names(team->m_escort))
+                note("team", team->m_name, "escort", team->m_escort);
+        }
+    return lines;
 }
 
 // ---- the .qfd file ----

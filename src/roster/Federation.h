@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -98,6 +99,24 @@ public:
     void SortTeamsBy(ERankingKey key);
 
     void Tidy();
+
+    // Names that point at a wrestler by his first alternative, as stored: team member
+    // slots and the escorts of wrestlers and teams. A rename or a deletion that left them
+    // would break the team without a word.
+    // Every slot and escort equal to `oldName` becomes `newName`; true when one changed.
+    bool RenameWrestlerReferences(const std::string& oldName, const std::string& newName);
+    // The teams naming `name` as a member, and the wrestlers and teams naming him as escort.
+    struct SReferences {
+        std::vector<std::string> teams;
+        std::vector<std::string> escorted;
+    };
+    SReferences WrestlerReferences(const std::string& name) const;
+    // Takes `name` off every team (later members move up) and every escort it fills
+    // becomes "None".
+    void RemoveWrestlerReferences(const std::string& name);
+    // One line per member slot or escort that names no roster wrestler, e.g.
+    // `team "Crew": member "Cole Ransom" names no wrestler`.
+    std::vector<std::string> DanglingReferences() const;
     void ClearTitleFromWrestlers(const std::string& title);
     void ClearTitleFromTeams(const std::string& title);
 

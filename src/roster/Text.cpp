@@ -80,4 +80,20 @@ std::string FormatS(std::string_view form, std::string_view value) {
     return out;
 }
 
+// Room for an extension within the usual limit of a file name's length.
+std::string FileStem(std::string_view name) {
+    constexpr std::size_t kStemWidth = 250;
+    std::string stem = ClipText(name, kStemWidth);
+    for (char& c : stem) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || byte < 0x20 || byte == 0x7F)
+            c = '_';
+    }
+    if (stem.empty())
+        return std::string(1, '_');
+    if (stem.front() == '.')
+        stem.front() = '_';
+    return stem;
+}
+
 } // namespace qorv

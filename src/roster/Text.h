@@ -24,4 +24,9 @@ int AtoI(std::string_view text);
 // printf-like replacement of the first "%s" by `value` (the system's message forms).
 std::string FormatS(std::string_view form, std::string_view value);
 
+// A file name made from a name (clipped to 250 bytes): "/", a leading "." and control
+// characters become "_", so the file stays in the folder it is made for; an empty name
+// gives "_". No extension is added.
+std::string FileStem(std::string_view name);
+
 } // namespace qorv

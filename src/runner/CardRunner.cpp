@@ -244,6 +244,8 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     CMatchContext context;
     PrepareRunContext(context, card, federation, reportPath);
     card.m_hasRun = true;
+    // Records and titles change as the entries run: the federation now differs from its file.
+    federation.m_changed = 1;
     CCardRunner runner(context, card, federation, progress);
     auto error = runner.Run();
     if (historyFailures)
@@ -269,17 +271,29 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     return std::nullopt;
 }
 
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
+std::string ReportFileName(const std::string& eventName, const CCard& card) {
+    return DefaultReportName(eventName, "." + std::string(ReportFormatOf(card.m_format).extension));
+}
+
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
+    const SReportFormat& format = ReportFormatOf(card.m_format);
+    SFileChoice choice;
+    choice.filter = format.ChooserFilter();
+    choice.defaultExt = format.extension;
+    choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
+    // Without an event name there is nothing to offer but the listing.
+    choice.initialName =
+        card.m_eventName.empty() ? format.Pattern() : ReportFileName(card.m_eventName, card);
+    return choice;
+}
+
+bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress,
+             const std::string& folder, std::string* savedPath) {
     if (card.m_entryCount <= 0) {
         ShowMessage(kNoEventsMessage);
         return false;
     }
-    const SReportFormat& format = ReportFormatOf(card.m_format);
-    SFileChoice choice;
-    choice.filter = format.ChooserFilter();
-    choice.initialName = ProgramDir() + "results/" + format.Pattern();
-    choice.defaultExt = format.extension;
-    choice.directory = ProgramDir();
+    const SFileChoice choice = ReportFileChoice(card, folder);
     const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
     if (!path)
         return false;
@@ -306,6 +320,8 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress) {
             text += (text.empty() ? "" : "\n") + failure;
         ShowMessage(text);
     }
+    if (savedPath)
+        *savedPath = *path;
     OfferToView(*path);
     return true;
 }

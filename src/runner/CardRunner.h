@@ -4,6 +4,7 @@
 // directly, no question).
 
 #include "narration/ReportFormat.h"
+#include "platform/Desktop.h"
 
 #include <optional>
 #include <string>
@@ -86,14 +87,24 @@ private:
 // unknown kind writes the error line.
 void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report);
 
+// The report file's name for an event: DefaultReportName of the event's name and the
+// card format's extension, as the command line's default report path has it.
+std::string ReportFileName(const std::string& eventName, const CCard& card);
+// The chooser of "R&un Card": the format's filter and extension, the event's file name
+// offered, starting in `folder` (the program directory's results/ when empty).
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
+
 // The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file, runs, reports a failure, and on success says which
-// title-history lines could not be written, if any, then asks "Your File has been
-// saved.\nWould you like to view it?" and opens the report on Yes. True when a report was
-// saved.
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = nullptr);
+// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
+// success says which title-history lines could not be written, if any, then asks "Your
+// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
+// a report was saved; its path goes to `savedPath` when given. The federation is marked
+// changed once the entries run.
+bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = nullptr,
+             const std::string& folder = {}, std::string* savedPath = nullptr);
 
 // The command line's run: the report goes to `reportPath`; no chooser and no question.
+// The federation is marked changed once the entries run.
 // Refuses an empty card and a report that cannot be created before anything runs.
 // nullopt on success, else the error text. The title-history lines that could not be
 // written (the report is saved all the same) go to `historyFailures` when given, what the

@@ -87,8 +87,22 @@ bool SaveFederation(CFederation& federation) {
     return WriteTo(federation, federation.m_path);
 }
 
+SFileChoice SaveAsChoice(const CFederation& federation) {
+    SFileChoice choice = FileChoice(EChooser::SaveFed);
+    if (!federation.m_path.empty()) {
+        // Beside the file it came from, under its own name.
+        const std::size_t slash = federation.m_path.rfind('/');
+        if (slash != std::string::npos)
+            choice.directory = federation.m_path.substr(0, slash + 1);
+        choice.initialName = federation.m_path.substr(slash == std::string::npos ? 0 : slash + 1);
+    } else if (!federation.m_name.empty() && federation.m_name != "None") {
+        choice.initialName = FileStem(federation.m_name) + ".qfd";
+    }
+    return choice;
+}
+
 bool SaveFederationAs(CFederation& federation) {
-    const auto path = Desktop().ChooseSaveFile(FileChoice(EChooser::SaveFed));
+    const auto path = Desktop().ChooseSaveFile(SaveAsChoice(federation));
     if (!path)
         return false;
     return WriteTo(federation, *path);
@@ -113,11 +127,15 @@ bool OpenFederation(CFederation& federation) {
     const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::OpenFed));
     if (!path)
         return false;
+    return OpenFederationFile(federation, *path);
+}
+
+bool OpenFederationFile(CFederation& federation, const std::string& path) {
     // Read beside the open federation, so that a file that is refused changes nothing.
     auto loaded = std::make_unique<CFederation>();
     std::string error;
-    if (!loaded->Load(*path, &error)) {
-        ShowMessage(error.empty() ? FormatS("Could not open %s", *path) : error);
+    if (!loaded->Load(path, &error)) {
+        ShowMessage(error.empty() ? FormatS("Could not open %s", path) : error);
         return false;
     }
     federation = std::move(*loaded);

@@ -33,6 +33,9 @@ inline constexpr const char* kConvertedMessage =
 // read from Windows-1252 says once, after its first save, that it is now UTF-8. True when
 // the file was written or reloaded.
 bool SaveFederation(CFederation& federation);
+// Save As's chooser: a federation read from a file offers that file; a new one its name
+// (made a file name) with ".qfd", unless it is still "None".
+SFileChoice SaveAsChoice(const CFederation& federation);
 // Save As: the chooser, then the write. False when cancelled or not written.
 bool SaveFederationAs(CFederation& federation);
 
@@ -46,6 +49,9 @@ bool NewFederation(CFederation& federation);
 // cannot be read is reported and the open federation stays as it was. True when a file
 // was read.
 bool OpenFederation(CFederation& federation);
+// The read of Open without its question and chooser, for a file named on the command
+// line: a file that cannot be read is reported and the federation stays as it was.
+bool OpenFederationFile(CFederation& federation, const std::string& path);
 // Exit: AskToSave, then Reset. True when the program may end.
 bool ExitFederation(CFederation& federation);
 // Import: the chooser, then ImportWrestler. True when a wrestler was added.

@@ -210,7 +210,7 @@ std::optional<STakenRecord> TakeRecord(CFederation& f, ESection section,
     const bool empty = std::visit([](const auto& p) { return p == nullptr; }, record);
     if (empty)
         return std::nullopt;
-    return STakenRecord{section, std::move(record)};
+    return STakenRecord{section, std::move(record), rowText};
 }
 
 std::string PutBackRecord(CFederation& f, STakenRecord taken, bool confirmed) {
@@ -222,6 +222,8 @@ std::string PutBackRecord(CFederation& f, STakenRecord taken, bool confirmed) {
                 if (confirmed)
                     p->PickAlternative(0);
                 row = p->FirstName();
+                if (confirmed)
+                    f.RenameWrestlerReferences(taken.oldName, row);
                 f.AddWrestler(std::move(p));
             } else {
                 row = p->m_name;
@@ -241,10 +243,39 @@ std::string PutBackRecord(CFederation& f, STakenRecord taken, bool confirmed) {
     return row;
 }
 
+namespace {
+
+// "A", "A and B", "A, B and C".
+std::string NameList(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string DeleteQuestion(const CFederation& f, ESection section, const std::string& rowText) {
+    std::string question = FormatS("Delete %s?", rowText);
+    if (section != ESection::Wrestlers)
+        return question;
+    const CFederation::SReferences found = f.WrestlerReferences(rowText);
+    if (!found.teams.empty())
+        question += "\nHe is a member of " + NameList(found.teams) + ".";
+    if (!found.escorted.empty())
+        question += "\nHe is the escort of " + NameList(found.escorted) + ".";
+    return question;
+}
+
 void DeleteRecord(CFederation& f, ESection section, const std::string& rowText) {
     switch (section) {
     case ESection::Wrestlers:
         f.DeleteWrestler(rowText);
+        if (f.FindWrestler(rowText) < 0)
+            f.RemoveWrestlerReferences(rowText);
         break;
     case ESection::Teams:
         f.DeleteTeam(rowText);

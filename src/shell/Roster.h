@@ -54,6 +54,8 @@ using RecordPtr =
 struct STakenRecord {
     ESection section = ESection::Wrestlers;
     RecordPtr record;
+    // The row text when taken: a wrestler renamed in his editor is renamed from it.
+    std::string oldName;
 };
 
 // Finds the record of a row (wrestlers by exact first alternative, the others ignoring
@@ -62,12 +64,20 @@ std::optional<STakenRecord> TakeRecord(CFederation& federation, ESection section
                                        const std::string& rowText);
 
 // Puts a taken record back behind the last of its list. Confirmed: a wrestler shows his
-// first alternative again and the federation is marked changed. Returns the record's
+// first alternative again, the teams and escorts that named him by his old first
+// alternative name him by the new one, and the federation is marked changed. Returns the record's
 // present row text.
 std::string PutBackRecord(CFederation& federation, STakenRecord taken, bool confirmed);
 
+// The question before a row is deleted: "Delete %s?", and for a wrestler who is on a
+// team or escorts someone a line that says so, e.g.
+// "Delete Brick Malone?\nHe is a member of Steel City Wrecking Crew."
+std::string DeleteQuestion(const CFederation& federation, ESection section,
+                           const std::string& rowText);
+
 // Deletes the record of a row with the federation's deletion of its section and marks
-// the federation changed.
+// the federation changed. A deleted wrestler is taken off his teams, and the escorts he
+// filled become "None".
 void DeleteRecord(CFederation& federation, ESection section, const std::string& rowText);
 
 } // namespace qorv

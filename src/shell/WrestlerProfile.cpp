@@ -25,7 +25,8 @@ bool WriteWrestlerProfile(const SWrestlerForm& form, CWrestler& wrestler, CFeder
         ShowMessage(CouldNotSave(path, error));
         return false;
     }
-    OfferToView(path);
+    // The page lands in the program directory, which may be hidden: the question says where.
+    OfferToView(path, true);
     return true;
 }
 

@@ -187,6 +187,58 @@ TEST_F(CBookingTest, RunInsByParticipantsAreRefusedOthersMerge) {
     EXPECT_EQ(refused->m_teamCount, 0);
 }
 
+TEST_F(CBookingTest, ABookedEntryGivesBackTheChoiceThatBooksItAgain) {
+    SMatchChoice singles = Choice({W("Sly"), W("Korvan")});
+    singles.winner = 1;
+    singles.wayOption = 4;
+    singles.runIns = {{W("Max"), {true, false, false, false}}};
+    SMatchChoice fourWayTag = Choice({T("Kings"), T("Riders"), T("Bulldogs"), T("Steel City")});
+    fourWayTag.wayOption = 0; // drawn at booking: the edit offers the option drawn
+    SMatchChoice tag = Choice({T("Riders"), T("Kings")});
+    tag.runIns = {{W("Sly"), {false, true, false, false}}};
+    for (auto [kind, choice] :
+         {std::pair{int(kSingles), singles}, std::pair{int(kFourWayTag), fourWayTag},
+          std::pair{int(kTag), tag}}) {
+        auto booked = Entry(kind);
+        ASSERT_EQ(BookMatch(choice, arena, federation, *booked), std::nullopt);
+        const SMatchChoice back = ChoiceOfEntry(*booked, federation);
+        EXPECT_EQ(back.participants, choice.participants);
+        EXPECT_EQ(back.gimmickPath, choice.gimmickPath);
+        EXPECT_EQ(back.title, choice.title);
+        EXPECT_EQ(back.winner, choice.winner);
+        EXPECT_EQ(back.runIns.size(), choice.runIns.size());
+        auto again = Entry(kind);
+        ASSERT_EQ(BookMatch(back, arena, federation, *again), std::nullopt);
+        EXPECT_EQ(again->m_listText, booked->m_listText);
+        EXPECT_EQ(again->m_forcedWay, booked->m_forcedWay);
+        EXPECT_EQ(again->m_forcedLocation, booked->m_forcedLocation);
+        EXPECT_EQ(again->m_forcedWinner, booked->m_forcedWinner);
+        EXPECT_EQ(again->m_interference, booked->m_interference);
+    }
+    EXPECT_EQ(ChoiceOfEntry(*Entry(kSingles), federation).wayOption, 0);
+}
+
+TEST_F(CBookingTest, EditedAndInsertedEntriesTakeTheirPlace) {
+    CCard card;
+    for (const char* text : {"one", "three"}) {
+        auto entry = Entry(kTextBlock);
+        entry->m_listText = text;
+        ASSERT_TRUE(card.Append(std::move(entry)));
+    }
+    auto two = Entry(kTextBlock);
+    two->m_listText = "two";
+    ASSERT_TRUE(card.Insert(1, std::move(two)));
+    auto edited = Entry(kTextBlock);
+    edited->m_listText = "THREE";
+    ASSERT_TRUE(card.Replace(2, std::move(edited)));
+    EXPECT_FALSE(card.Replace(3, Entry(kTextBlock)));
+    EXPECT_FALSE(card.Insert(4, Entry(kTextBlock)));
+    ASSERT_EQ(card.m_entryCount, 3);
+    EXPECT_EQ(card.m_entries[0]->m_listText, "one");
+    EXPECT_EQ(card.m_entries[1]->m_listText, "two");
+    EXPECT_EQ(card.m_entries[2]->m_listText, "THREE");
+}
+
 TEST_F(CBookingTest, BookingsThatCouldNotRunAreRefusedWithoutADraw) {
     const struct {
         int kind;

@@ -429,8 +429,11 @@ TEST_F(CCliFixture, RankWritesThePageAndTidyRepairsTheFile) {
     text.replace(escort, 12, "|Nobody Here\r\n");
     ASSERT_TRUE(WriteFileSafely(root + "untidy.qfd", text));
 
+    // Team members that name nobody are kept and listed (Ghosts has nobody of the roster).
     result = Cli({"tidy", "untidy.qfd", "--out", "tidy.qfd"});
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "untidy.qfd: team \"Ghosts\": member \"Casper\" names no wrestler\n"
+                          "untidy.qfd: team \"Ghosts\": member \"Nobody\" names no wrestler\n");
     EXPECT_EQ(Read(root + "untidy.qfd"), text);
     const std::string tidy = Read(root + "tidy.qfd");
     EXPECT_EQ(tidy.find("Nobody Here"), std::string::npos);

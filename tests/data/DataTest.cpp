@@ -299,6 +299,9 @@ TEST_F(DataTest, TheSampleFederationIsCompleteAndStoredAsTheProgramStoresIt) {
     CMoveLibrary library;
     ASSERT_TRUE(library.Load("moves/moves.qms", true));
     int escorts = 0, alternatives = 0, stables = 0, heldSingles = 0, heldTeams = 0;
+    // An unbooked singles finish follows the winner's finishers, so the roster mixes them:
+    // most own a knock-out finisher, some only a submission finisher, some neither.
+    int knockOut = 0, submissionOnly = 0, neither = 0;
     for (int i = 0; i < fed.m_wrestlerCount; ++i) {
         CWrestler& w = *fed.m_wrestlers[i];
         SCOPED_TRACE(w.FirstName());
@@ -308,8 +311,11 @@ TEST_F(DataTest, TheSampleFederationIsCompleteAndStoredAsTheProgramStoresIt) {
         heldSingles += std::any_of(w.m_titles.begin(), w.m_titles.end(),
                                    [](const std::string& t) { return !t.empty(); });
         EXPECT_GE(w.m_moveCount, 20);
-        EXPECT_GT(w.CountMoves(1, 1, kKnockOutFinisher), 0);
-        EXPECT_GT(w.CountMoves(1, 1, kSubmissionFinisher), 0);
+        const bool hasKnockOut = w.CountMoves(1, 1, kKnockOutFinisher) > 0;
+        const bool hasSubmission = w.CountMoves(1, 1, kSubmissionFinisher) > 0;
+        knockOut += hasKnockOut;
+        submissionOnly += !hasKnockOut && hasSubmission;
+        neither += !hasKnockOut && !hasSubmission;
         EXPECT_GT(w.CountMoves(1, 1, kMatchPrepare), 0);
         for (int m = 0; m < w.m_moveCount; ++m) {
             const CMove& move = *w.m_moves[m];
@@ -320,6 +326,9 @@ TEST_F(DataTest, TheSampleFederationIsCompleteAndStoredAsTheProgramStoresIt) {
             EXPECT_EQ(move.m_damage, known->m_damage);
         }
     }
+    EXPECT_GE(knockOut, fed.m_wrestlerCount / 2);
+    EXPECT_GE(submissionOnly, 3);
+    EXPECT_GE(neither, 2);
     EXPECT_GE(escorts, 3);
     EXPECT_GE(alternatives, 5);
     EXPECT_GE(stables, 3);

@@ -85,6 +85,33 @@ class CBookingTest : public QObject {
         Click(dialog, "ok");
     }
 
+    // One entry of each of the twelve kinds, every match between distinct participants.
+    void BookEveryKind(CBookCardDlg& card) {
+        AddEntry(card, kSingles, [](QWidget* d) {
+            Child<QComboBox>(d, "winsBy")->setCurrentIndex(1);
+            DistinctAndOk(d);
+        });
+        AddEntry(card, kThreeWay, DistinctAndOk);
+        AddEntry(card, kFourWay, DistinctAndOk);
+        AddEntry(card, kTag, DistinctAndOk);
+        AddEntry(card, kThreeWayTag, DistinctAndOk);
+        AddEntry(card, kFourWayTag, DistinctAndOk);
+        AddEntry(card, kTagElimination, DistinctAndOk);
+        AddEntry(card, kBattleRoyal, FourParticipantsAndOk);
+        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "Backstage"); });
+        AddEntry(card, kCommercialBreak);
+        AddEntry(card, kCrewChange, [](QWidget* d) {
+            Child<QComboBox>(d, "commentator1")->setCurrentIndex(2);
+            Click(d, "ok");
+        });
+        AddEntry(card, kTournament, [](QWidget* d) {
+            for (int s = 1; s <= 8; ++s)
+                Child<QComboBox>(d, ("slot" + std::to_string(s)).c_str())->setCurrentIndex(s);
+            Click(d, "ok");
+        });
+        QCOMPARE(card.Card().m_entryCount, 12);
+    }
+
 private slots:
     void init() {
         m_seam = std::make_unique<CGuiSeam>();
@@ -111,8 +138,8 @@ private slots:
         for (const char* text : {"A", "B", "C"})
             AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(selected->text(), QString("A"));
+        QCOMPARE(list->currentRow(), 2); // each new entry after the selected one
+        QCOMPARE(selected->text(), QString("C"));
 
         auto order = [&] {
             QString texts;
@@ -122,6 +149,7 @@ private slots:
                 texts += list->item(i)->text();
             return texts;
         };
+        list->setCurrentRow(0);
         Click(&card, "moveUp"); // the first line stays
         QCOMPARE(order(), QString("ABCABC"));
         list->setCurrentRow(2);
@@ -151,6 +179,121 @@ private slots:
         // A cancelled entry dialog adds nothing.
         AddEntry(card, kTextBlock, [](QWidget* d) { Click(d, "cancel"); });
         QCOMPARE(card.Card().m_entryCount, 0);
+
+        // A new entry goes after the selected line, and the whole line is its tooltip.
+        for (const char* text : {"A", "C"})
+            AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
+        list->setCurrentRow(0);
+        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "B"); });
+        QCOMPARE(order(), QString("ABCABC"));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->item(1)->toolTip(), QString("B"));
+    }
+
+    void aBookedEntryIsEditedInPlace() {
+        CBookCardDlg card(*m_federation);
+        card.show();
+        auto* list = Child<QListWidget>(&card, "cardList");
+        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "Before"); });
+        AddEntry(card, kSingles, DistinctAndOk);
+        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "After"); });
+        const std::string before = card.Card().m_entries[1]->m_listText;
+
+        // "&Edit…" opens the singles dialog on the entry; Cancel leaves it.
+        list->setCurrentRow(1);
+        bool seen = false;
+        OnNextModal(
+            [&](QWidget* d) {
+                QCOMPARE(Child<QComboBox>(d, "participant1")->currentIndex(), 0);
+                QCOMPARE(Child<QComboBox>(d, "participant2")->currentIndex(), 1);
+                Click(d, "cancel");
+            },
+            &seen);
+        Click(&card, "edit");
+        QVERIFY(seen);
+        QCOMPARE(card.Card().m_entries[1]->m_listText, before);
+
+        // Return on the line: OK with a third wrestler replaces the entry where it stood.
+        seen = false;
+        OnNextModal(
+            [&](QWidget* d) {
+                Child<QComboBox>(d, "participant2")->setCurrentIndex(2);
+                Child<QRadioButton>(d, "win1")->setChecked(true);
+                Click(d, "ok");
+            },
+            &seen);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(seen);
+        QCOMPARE(card.Card().m_entryCount, 3);
+        QCOMPARE(card.Card().m_entries[1]->m_forcedWinner, 0);
+        QVERIFY(card.Card().m_entries[1]->m_listText != before);
+        QCOMPARE(list->item(1)->text(),
+                 QString::fromStdString(card.Card().m_entries[1]->m_listText));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(card.Card().m_entries[2]->m_listText, std::string("After"));
+
+        // A double click on a text block opens it with its words.
+        seen = false;
+        OnNextModal(
+            [&](QWidget* d) {
+                QCOMPARE(Child<QLineEdit>(d, "description")->text(), QString("Before"));
+                TextBlock(d, "Opening");
+            },
+            &seen);
+        emit list->itemDoubleClicked(list->item(0));
+        QVERIFY(seen);
+        QCOMPARE(card.Card().m_entries[0]->m_listText, std::string("Opening"));
+    }
+
+    // Every kind edited without a change and OK'd books the same card again.
+    void everyKindEditedAndSavedReadsBackTheSame() {
+        CBookCardDlg card(*m_federation);
+        card.show();
+        BookEveryKind(card);
+        const std::string first = m_seam->Path("first.json");
+        Seam().files = {first};
+        Click(&card, "saveCard");
+        auto* list = Child<QListWidget>(&card, "cardList");
+        for (int row = 0; row < card.Card().m_entryCount; ++row) {
+            if (card.Card().m_entries[row]->m_kind == kCommercialBreak)
+                continue;
+            list->setCurrentRow(row);
+            bool seen = false;
+            OnNextModal([](QWidget* d) { Click(d, "ok"); }, &seen);
+            Click(&card, "edit");
+            QVERIFY2(seen, qPrintable(QString("row %1").arg(row)));
+        }
+        const std::string second = m_seam->Path("second.json");
+        Seam().files = {second};
+        Click(&card, "saveCard");
+        QCOMPARE(FileText(second), FileText(first));
+        // Opened again, it is the same card.
+        Seam().files = {second};
+        Click(&card, "openCard");
+        const std::string third = m_seam->Path("third.json");
+        Seam().files = {third};
+        Click(&card, "saveCard");
+        QCOMPARE(FileText(third), FileText(first));
+    }
+
+    void theReportChooserOffersTheEventWhereTheLastReportWent() {
+        CBookCardDlg card(*m_federation);
+        Child<QLineEdit>(&card, "eventName")->setText("Harbor Night");
+        AddEntry(card, kCommercialBreak);
+        std::filesystem::create_directories(m_seam->Path("shows"));
+        Seam().files = {m_seam->Path("shows/harbor.htm")};
+        Click(&card, "runCard");
+        QCOMPARE(Seam().choices.back().initialName, std::string("Harbor_Night.htm"));
+        QCOMPARE(Seam().choices.back().directory, m_seam->Path("results/"));
+
+        CBookCardDlg next(*m_federation);
+        Child<QRadioButton>(&next, "forEmail")->setChecked(true);
+        AddEntry(next, kCommercialBreak);
+        Seam().files = {std::nullopt};
+        Click(&next, "runCard");
+        QCOMPARE(Seam().choices.back().initialName, std::string("*.txt"));
+        QCOMPARE(Seam().choices.back().directory, m_seam->Path("shows/"));
     }
 
     void aHundredEntriesAtMost() {
@@ -208,6 +351,27 @@ private slots:
             Click(&card, "close");
             QVERIFY(Seam().messages.empty());
             QVERIFY(!card.isVisible());
+        }
+        {
+            // Saved and not changed since: nothing is lost, nothing asked. Changed again: asked.
+            CBookCardDlg card(*m_federation);
+            card.show();
+            AddEntry(card, kCommercialBreak);
+            Seam().files = {m_seam->Path("kept.json")};
+            Click(&card, "saveCard");
+            Click(&card, "close");
+            QVERIFY(Seam().messages.empty());
+            QVERIFY(!card.isVisible());
+
+            card.show();
+            Seam().files = {m_seam->Path("kept.json")};
+            Click(&card, "openCard");
+            QCOMPARE(card.Card().m_entryCount, 1);
+            AddEntry(card, kCommercialBreak);
+            Seam().answers = {EAnswer::No};
+            Click(&card, "close");
+            QCOMPARE(Messages(), std::vector<std::string>{question});
+            QVERIFY(card.isVisible());
         }
     }
 
@@ -272,6 +436,12 @@ private slots:
         QCOMPARE(Child<QComboBox>(&dialog, "winsBy")->currentText(),
                  QString("Let Qorv book the match"));
         QCOMPARE(Child<QListWidget>(&dialog, "runInList")->currentRow(), 0);
+        // Different participants from the start; the same one twice is refused.
+        for (int p = 1; p <= n; ++p)
+            QCOMPARE(Child<QComboBox>(&dialog, ("participant" + std::to_string(p)).c_str())
+                         ->currentIndex(),
+                     p - 1);
+        Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(0);
 
         Click(&dialog, "ok");
         QCOMPARE(Messages(),
@@ -429,14 +599,15 @@ private slots:
         const QString third = roster->item(2)->text();
 
         for (int i = 0; i < 3; ++i) {
-            roster->setCurrentRow(2); // the line above takes the selection
+            // Lists take several at once: a line is chosen alone.
+            roster->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
             Click(&dialog, "addParticipant");
             QCOMPARE(roster->currentRow(), 1);
         }
         Click(&dialog, "ok");
         QCOMPARE(Messages(), std::vector<std::string>{
                                  "There must be at least four wrestlers in a Battle Royal"});
-        roster->setCurrentRow(0);
+        roster->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "addParticipant");
         QCOMPARE(roster->currentRow(), 0);
         QCOMPARE(participants->count(), 4);
@@ -444,11 +615,11 @@ private slots:
         QCOMPARE(winner->itemText(4), first);
 
         winner->setCurrentIndex(1); // the first chosen...
-        participants->setCurrentRow(0);
+        participants->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "removeParticipant"); // ...goes back: "Let Qorv Decide" again
         QCOMPARE(winner->currentIndex(), 0);
         QCOMPARE(roster->item(1)->text(), third); // back in its alphabetical place
-        roster->setCurrentRow(2);
+        roster->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
         Click(&dialog, "addParticipant");
         winner->setCurrentIndex(2);
         Click(&dialog, "ok");
@@ -460,7 +631,7 @@ private slots:
 
         // The 101st wrestler is refused.
         while (participants->count() < kMaxEntryWrestlers) {
-            roster->setCurrentRow(0);
+            roster->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
             Click(&dialog, "addParticipant");
         }
         Seam().messages.clear();
@@ -469,6 +640,36 @@ private slots:
                  std::vector<std::string>{"The maximum of 100 wrestlers has been reached"});
         QCOMPARE(Seam().messages[0].title, std::string("Qorv Pro"));
         QCOMPARE(roster->count(), everyone - 100);
+    }
+
+    void battleRoyalTakesSeveralAtOnceNarrowedByTheFindBox() {
+        CCardEntry entry;
+        entry.m_kind = kBattleRoyal;
+        CBattleRoyalDlg dialog(entry, *m_federation);
+        QVERIFY(dialog.Prepare());
+        auto* roster = Child<QListWidget>(&dialog, "rosterList");
+        auto* participants = Child<QListWidget>(&dialog, "participantList");
+        auto* filter = Child<QLineEdit>(&dialog, "filter");
+        QTest::keyClicks(filter, "pike");
+        QTest::keyClick(filter, Qt::Key_Return);
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(participants->count(), 2);
+        QCOMPARE(participants->item(0)->text(), QString("Nolan Pike"));
+        QCOMPARE(participants->item(1)->text(), QString("Wade Pike"));
+        QTest::keyClick(filter, Qt::Key_Return); // nothing left to add
+        QCOMPARE(participants->count(), 2);
+
+        filter->clear();
+        roster->clearSelection();
+        roster->item(0)->setSelected(true);
+        roster->item(3)->setSelected(true);
+        const QString first = roster->item(0)->text();
+        Click(&dialog, "addParticipant");
+        QCOMPARE(participants->count(), 4);
+        QCOMPARE(participants->item(2)->text(), first);
+        QCOMPARE(Child<QComboBox>(&dialog, "winnerList")->count(), 5);
+        Click(&dialog, "ok");
+        QCOMPARE(entry.m_wrestlerCount, 4);
     }
 
     void tournamentCrewChangeAndTextBlockStoreWhatWasChosen() {
@@ -538,28 +739,7 @@ private slots:
         CBookCardDlg card(*m_federation);
         card.show();
         Child<QLineEdit>(&card, "eventName")->setText("Harbor Night");
-        AddEntry(card, kSingles, [](QWidget* d) {
-            Child<QComboBox>(d, "winsBy")->setCurrentIndex(1);
-            DistinctAndOk(d);
-        });
-        AddEntry(card, kThreeWay, DistinctAndOk);
-        AddEntry(card, kFourWay, DistinctAndOk);
-        AddEntry(card, kTag, DistinctAndOk);
-        AddEntry(card, kThreeWayTag, DistinctAndOk);
-        AddEntry(card, kFourWayTag, DistinctAndOk);
-        AddEntry(card, kTagElimination, DistinctAndOk);
-        AddEntry(card, kBattleRoyal, FourParticipantsAndOk);
-        AddEntry(card, kTextBlock, [](QWidget* d) { TextBlock(d, "Backstage"); });
-        AddEntry(card, kCommercialBreak);
-        AddEntry(card, kCrewChange, [](QWidget* d) {
-            Child<QComboBox>(d, "commentator1")->setCurrentIndex(2);
-            Click(d, "ok");
-        });
-        AddEntry(card, kTournament, [](QWidget* d) {
-            for (int s = 1; s <= 8; ++s)
-                Child<QComboBox>(d, ("slot" + std::to_string(s)).c_str())->setCurrentIndex(s);
-            Click(d, "ok");
-        });
+        BookEveryKind(card);
         QCOMPARE(card.Card().m_entryCount, 12);
 
         const std::string saved = m_seam->Path("harbor.json");

@@ -1,5 +1,6 @@
 // Every dialog resizes through its layout: at its smallest size nothing is cut off or
-// squeezed below its own minimum, and made larger it grows. Set QORV_DIALOG_SHOTS to a
+// squeezed below its own minimum, it fits a 1600 x 1000 screen at 200 % scale, and made
+// larger it grows. Set QORV_DIALOG_SHOTS to a
 // folder to keep a picture of each dialog as shown, smallest and larger.
 
 #include "GuiSupport.h"
@@ -90,6 +91,10 @@ class CDialogLayoutTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Keep(dialog, name, "shown");
         const QSize least = dialog.minimumSizeHint();
+        // At 200 % scale every dialog still fits a 1600 x 1000 screen, its buttons in sight.
+        QVERIFY2(least.width() <= 800 && least.height() <= 500,
+                 qPrintable(
+                     QString("%1 needs %2 x %3").arg(name).arg(least.width()).arg(least.height())));
         dialog.resize(least);
         QCoreApplication::processEvents();
         Keep(dialog, name, "small");

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,9 @@ namespace qorv::test {
 class CGuiSeam {
 public:
     CGuiSeam() : m_oldDir(ProgramDir()) {
+        // Settings the windows remember (the last report folder) stay out of the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
         for (const char* sub : {"moves", "gimmicks", "commentary", "results", "help"})
             QDir(m_dir.path()).mkpath(sub);
         SetProgramDir(m_dir.path().toStdString());

@@ -6,6 +6,7 @@
 #include "gui/QorvApp.h"
 #include "gui/RosterList.h"
 
+#include "card/Card.h"
 #include "pages/TitleHistory.h"
 #include "platform/Program.h"
 #include "platform/Version.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -55,6 +57,13 @@ QTreeWidgetItem* Row(CRosterList& list, ESection section, const QString& text) {
     return nullptr;
 }
 
+// Start-up on a program directory, nothing else asked for.
+SStartOptions Options(const std::string& programDir) {
+    SStartOptions options;
+    options.programDir = programDir;
+    return options;
+}
+
 // A single click, far enough from the last one not to make a double click.
 void Click(CRosterList& list, QTreeWidgetItem* row) {
     QTest::qWait(QApplication::doubleClickInterval() + 20);
@@ -77,7 +86,7 @@ private slots:
         const std::string missing = m_seam->Path("no-such-folder");
         {
             CQorvApp app;
-            QVERIFY(!app.InitInstance({missing, std::nullopt, std::nullopt}, false));
+            QVERIFY(!app.InitInstance(Options(missing), false));
             QVERIFY(!app.MainFrame());
         }
         QCOMPARE(m_seam->Desktop().messages.size(), 1u);
@@ -87,7 +96,7 @@ private slots:
         const std::string here = QDir::currentPath().toStdString();
         {
             CQorvApp app;
-            QVERIFY(!app.InitInstance({m_seam->Path(""), std::nullopt, std::nullopt}, false));
+            QVERIFY(!app.InitInstance(Options(m_seam->Path("")), false));
         }
         QCOMPARE(m_seam->Desktop().messages.size(), 2u);
         QCOMPARE(m_seam->Desktop().messages[1].text,
@@ -97,9 +106,9 @@ private slots:
         // With the bundled data it starts, and the program directory is absolute.
         {
             CQorvApp app;
-            QVERIFY(app.InitInstance({QORV_SOURCE_DIR "/data", std::nullopt, std::nullopt}, false));
+            QVERIFY(app.InitInstance(Options(QORV_SOURCE_DIR "/data"), false));
             QVERIFY(app.MainFrame());
-            QCOMPARE(app.MainFrame()->windowTitle(), QString("Qorv Pro ") + kVersion);
+            QCOMPARE(app.MainFrame()->windowTitle(), QString("Untitled[*] - Qorv Pro ") + kVersion);
             QVERIFY(ProgramDir().front() == '/' && ProgramDir().back() == '/');
             QVERIFY(MovesLibrary().Count() > 0);
         }
@@ -117,6 +126,87 @@ private slots:
         QVERIFY(!ParseStartOptions({"qorv", "--seed", "-1"}, &error));
         QVERIFY(!ParseStartOptions({"qorv", "--date", "2026-13-01"}, &error));
         QVERIFY(!ParseStartOptions({"qorv", "--bogus"}, &error));
+
+        // A federation file, made absolute: start-up changes the current directory.
+        options = ParseStartOptions({"qorv", "shows/fed.qfd"}, &error);
+        QVERIFY(options && options->file);
+        QCOMPARE(*options->file, QDir::current().absoluteFilePath("shows/fed.qfd").toStdString());
+        QVERIFY(!ParseStartOptions({"qorv", "a.qfd", "b.qfd"}, &error));
+        QVERIFY(ParseStartOptions({"qorv", "--help"}, &error)->help);
+        QVERIFY(ParseStartOptions({"qorv", "-v"}, &error)->version);
+    }
+
+    void theFileOnTheCommandLineIsOpened() {
+        const std::string here = QDir::currentPath().toStdString();
+        const std::string fed = m_seam->Path("sample.qfd");
+        std::filesystem::copy_file(QORV_SOURCE_DIR "/data/samples/sample.qfd", fed);
+        {
+            CQorvApp app;
+            SStartOptions options = Options(QORV_SOURCE_DIR "/data");
+            options.file = fed;
+            QVERIFY(app.InitInstance(options, false));
+            QCOMPARE(app.MainFrame()->Federation().m_path, fed);
+            QVERIFY(app.MainFrame()->Federation().m_wrestlerCount > 0);
+            QCOMPARE(app.MainFrame()->windowTitle(), QString("sample.qfd[*] - Qorv Pro 4.1.0"));
+            QVERIFY(!app.MainFrame()->isWindowModified());
+        }
+        {
+            // A file that does not read is reported; the program starts all the same.
+            CQorvApp app;
+            SStartOptions options = Options(QORV_SOURCE_DIR "/data");
+            options.file = m_seam->Path("missing.qfd");
+            QVERIFY(app.InitInstance(options, false));
+            QCOMPARE(m_seam->Desktop().messages.back().text,
+                     "Could not open " + m_seam->Path("missing.qfd"));
+            QVERIFY(app.MainFrame()->Federation().m_path.empty());
+        }
+        QDir::setCurrent(QString::fromStdString(here));
+    }
+
+    void aRunIsAChangeThatExitAsksAbout() {
+        const std::filesystem::path data = QORV_SOURCE_DIR "/data";
+        const std::filesystem::path dir = m_seam->Path("");
+        for (const char* sub : {"gimmicks", "commentary"})
+            std::filesystem::copy(data / sub, dir / sub,
+                                  std::filesystem::copy_options::overwrite_existing |
+                                      std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(data / "com.dat", dir / "com.dat");
+        std::filesystem::copy_file(data / "samples/sample.qfd", dir / "sample.qfd");
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(frame.OpenFile(m_seam->Path("sample.qfd")));
+        QVERIFY(!frame.isWindowModified());
+
+        bool ran = false;
+        test::OnNextModal(
+            [&](QWidget* dialog) {
+                test::Child<QListWidget>(dialog, "kindList")->setCurrentRow(kCommercialBreak);
+                test::Click(dialog, "add");
+                m_seam->Desktop().files = {m_seam->Path("results/show.htm")};
+                m_seam->Desktop().answers = {EAnswer::No}; // do not view it
+                test::Click(dialog, "runCard");
+                test::Click(dialog, "close");
+            },
+            &ran);
+        frame.BookEvent();
+        QVERIFY(ran);
+        QCOMPARE(frame.Federation().m_changed, 1);
+        QVERIFY(frame.isWindowModified());
+        QCOMPARE(frame.windowTitle(), QString("sample.qfd[*] - Qorv Pro 4.1.0"));
+
+        m_seam->Desktop().messages.clear();
+        m_seam->Desktop().answers = {EAnswer::Cancel};
+        frame.Exit();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(m_seam->Desktop().messages.size(), 1u);
+        QCOMPARE(m_seam->Desktop().messages[0].text, std::string(kSaveChangesQuestion));
+
+        // Saved: the star goes and the status bar says where it went.
+        frame.Save();
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(frame.statusBar()->currentMessage().startsWith(
+            "Saved " + QString::fromStdString(m_seam->Path("sample.qfd")) + " at "));
+        frame.Federation().m_changed = 0;
     }
 
     void menusAndToolbarAreAsWritten() {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
 
 using namespace qorv;
 
@@ -177,6 +179,65 @@ private slots:
         Trigger(frame, "actionDeleteSelection");
         QCOMPARE(frame.Federation().m_refereeCount, 0);
         QCOMPARE(m_seam->Desktop().messages.back().text, std::string("Delete Hebner?"));
+    }
+
+    void sectionsShowArrowsAndOpenWithTheTreeKeys() {
+        gui::CRosterList& list = m_frame->RosterList();
+        QVERIFY(list.rootIsDecorated());
+        for (ESection section : {ESection::Wrestlers, ESection::Teams}) {
+            QTreeWidgetItem* row = list.SectionRow(section);
+            list.setCurrentItem(row);
+            if (list.IsOpen(section))
+                QTest::keyClick(&list, Qt::Key_Left);
+            QVERIFY(!list.IsOpen(section));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QVERIFY(list.IsOpen(section) && row->isExpanded());
+            QTest::keyClick(&list, Qt::Key_Minus);
+            QVERIFY(!list.IsOpen(section) && !row->isExpanded());
+            QTest::keyClick(&list, Qt::Key_Plus);
+            QVERIFY(list.IsOpen(section));
+        }
+    }
+
+    void renameAndDeleteKeepTeamsAndEscortsWhole() {
+        gui::CMainFrame& frame = *m_frame;
+        CFederation& f = frame.Federation();
+        for (const char* name : {"Cole Ransom", "Brick Malone", "Dex Varga"}) {
+            auto w = std::make_unique<CWrestler>();
+            w->m_name = name;
+            w->m_escort = "None";
+            w->AppendMove(NamedMove("Suplex"));
+            f.AddWrestler(std::move(w));
+        }
+        f.m_wrestlers[2]->m_escort = "Cole Ransom";
+        auto team = std::make_unique<CTeam>();
+        team->m_name = "Steel City Wrecking Crew";
+        team->m_escort = "None";
+        team->m_members = {"Brick Malone", "Cole Ransom"};
+        f.AddTeam(std::move(team));
+        frame.RosterList().Rebuild();
+
+        frame.RosterList().OpenSection(ESection::Wrestlers);
+        frame.RosterList().SelectRow(
+            frame.RosterList().SectionRow(ESection::Wrestlers)->child(1)); // Cole Ransom
+        WithDialog(frame, "actionEditSelection", [](QWidget* d) {
+            Child<QLineEdit>(d, "namesEdit")->setText("Cole Ransome");
+            Child<QPushButton>(d, "okButton")->click();
+        });
+        const CTeam& crew = *f.m_teams[0];
+        QCOMPARE(crew.m_members[1], std::string("Cole Ransome"));
+        QCOMPARE(f.m_wrestlers[f.FindWrestler("Dex Varga")]->m_escort, std::string("Cole Ransome"));
+
+        // Deleting a member says so; Yes takes him off the team.
+        frame.RosterList().SelectRow(
+            frame.RosterList().SectionRow(ESection::Wrestlers)->child(0)); // Brick Malone
+        m_seam->Desktop().answers.push_back(EAnswer::Yes);
+        Trigger(frame, "actionDeleteSelection");
+        QCOMPARE(m_seam->Desktop().messages.back().text,
+                 std::string("Delete Brick Malone?\nHe is a member of Steel City Wrecking Crew."));
+        QCOMPARE(crew.m_members[0], std::string("Cole Ransome"));
+        QCOMPARE(crew.MemberCount(), 1);
+        QVERIFY(f.DanglingReferences().empty());
     }
 
     void moveLibraryEditorSavesOnOkAndDiscardsOnClose() {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace qorv;
@@ -159,6 +160,35 @@ private slots:
         QCOMPARE(m_wrestler->m_moves[1]->m_name, std::string("Armbar"));
         QCOMPARE(Child<QListWidget>(&dialog, "movesList")->count(), 2);
         QCOMPARE(m_federation->m_changed, true);
+    }
+
+    void movePickerTakesSeveralAndReturnInTheFindBoxAdds() {
+        for (const char* name : {"Armbar", "Powerbomb", "Powerslam", "Suplex"})
+            MovesLibrary().Append(NamedMove(name));
+        gui::CWrestlerDlg dialog(*m_wrestler, *m_federation);
+        bool picked = false;
+        test::OnNextModal(
+            [](QWidget* picker) {
+                auto* filter = Child<QLineEdit>(picker, "filter");
+                QVERIFY(filter->isVisibleTo(picker));
+                QTest::keyClicks(filter, "Powers");
+                QTest::keyClick(filter, Qt::Key_Return); // adds Powerslam, stays open
+                QVERIFY(picker->isVisible());
+                filter->clear();
+                auto* list = Child<QListWidget>(picker, "list");
+                list->clearSelection();
+                list->item(0)->setSelected(true); // Armbar
+                list->item(1)->setSelected(true); // Powerbomb
+                Child<QPushButton>(picker, "addButton")->click();
+                Child<QPushButton>(picker, "okButton")->click();
+            },
+            &picked);
+        Child<QPushButton>(&dialog, "addMoveButton")->click();
+        QVERIFY(picked);
+        QCOMPARE(m_wrestler->m_moveCount, 4);
+        QCOMPARE(m_wrestler->m_moves[1]->m_name, std::string("Powerslam"));
+        QCOMPARE(m_wrestler->m_moves[2]->m_name, std::string("Armbar"));
+        QCOMPARE(m_wrestler->m_moves[3]->m_name, std::string("Powerbomb"));
     }
 
     void randSetAndAddFileThroughThePicker() {

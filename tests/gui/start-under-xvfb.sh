@@ -19,7 +19,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     "$1/packaging/qorv-pro" & pid=$!
     for _ in $(seq 1 100); do
         sleep 0.2
-        xwininfo -root -tree | grep -qF "\"$4\"" && break
+        xwininfo -root -tree | grep -qF "$4\"" && break
     done
     sleep 1
     xwininfo -root -tree > "$2/windows.txt"
@@ -28,7 +28,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wait $pid || true
 ' _ "$src" "$tmp" "$shot" "$title"
 
-grep -qF "\"$title\"" "$tmp/windows.txt" || { echo "no main window" >&2; exit 1; }
+grep -qF "$title\"" "$tmp/windows.txt" || { echo "no main window" >&2; exit 1; }
 [ -f "$XDG_DATA_HOME/qorv-pro/moves/moves.qms" ] || { echo "no program directory copy" >&2; exit 1; }
 [ -f "$XDG_DATA_HOME/qorv-pro/sample.qfd" ] || { echo "no sample federation" >&2; exit 1; }
 colors=$(convert "$shot" -format %k info:)

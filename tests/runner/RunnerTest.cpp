@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include "narration/ReportName.h"
 #include "resources/Commercials.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
@@ -216,8 +217,8 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
         const char* ext;
     };
     for (const SCase& c :
-         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "results/*.htm", "htm"},
-          SCase{false, "Text Document (*.txt)|*.txt||", "results/*.txt", "txt"}}) {
+         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
+          SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
         card.m_format = c.forWeb ? EReportFormat::Html : EReportFormat::Text;
         const std::string path = dir + "results/out." + c.ext;
         seam.desktop.choices.clear();
@@ -228,7 +229,8 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
         EXPECT_TRUE(RunCard(card, federation));
         ASSERT_EQ(seam.desktop.choices.size(), 1u);
         EXPECT_EQ(seam.desktop.choices[0].filter, c.filter);
-        EXPECT_EQ(seam.desktop.choices[0].initialName, dir + c.initial);
+        EXPECT_EQ(seam.desktop.choices[0].initialName, c.initial);
+        EXPECT_EQ(seam.desktop.choices[0].directory, dir + "results/");
         EXPECT_EQ(seam.desktop.choices[0].defaultExt, c.ext);
         ASSERT_EQ(seam.desktop.messages.size(), 1u);
         EXPECT_EQ(seam.desktop.messages[0].text,
@@ -237,6 +239,27 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
         EXPECT_TRUE(card.m_hasRun);
         EXPECT_TRUE(std::filesystem::exists(path));
     }
+}
+
+TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
+    card.m_eventName = "Harbor Havoc: Night 2";
+    card.m_format = EReportFormat::Text;
+    SFileChoice choice = ReportFileChoice(card);
+    EXPECT_EQ(choice.initialName, DefaultReportName(card.m_eventName, ".txt"));
+    EXPECT_EQ(choice.directory, dir + "results/");
+    choice = ReportFileChoice(card, "/srv/shows/");
+    EXPECT_EQ(choice.directory, "/srv/shows/");
+
+    // The run hands back where the report went and leaves the federation changed.
+    AddText("Backstage", "hi");
+    federation.m_changed = 0;
+    const std::string path = dir + "results/kept.txt";
+    seam.desktop.files.push_back(path);
+    seam.desktop.answers.push_back(EAnswer::No);
+    std::string saved;
+    EXPECT_TRUE(RunCard(card, federation, nullptr, dir + "results/", &saved));
+    EXPECT_EQ(saved, path);
+    EXPECT_EQ(federation.m_changed, 1);
 }
 
 } // namespace

@@ -99,6 +99,18 @@ TEST_F(FedCommandsTest, ASaveThatCannotWriteIsReportedAndKeepsTheChanges) {
     EXPECT_FALSE(fed.m_changed);
 }
 
+TEST_F(FedCommandsTest, SaveAsOffersTheFederationsNameOrItsFile) {
+    EXPECT_EQ(SaveAsChoice(fed).initialName, "*.qfd"); // still "None"
+    fed.m_name = "Tidewater/Championship Wrestling";
+    SFileChoice choice = SaveAsChoice(fed);
+    EXPECT_EQ(choice.initialName, "Tidewater_Championship Wrestling.qfd");
+    EXPECT_EQ(choice.directory, ProgramDir());
+    fed.m_path = "/srv/feds/tcw.qfd";
+    choice = SaveAsChoice(fed);
+    EXPECT_EQ(choice.initialName, "tcw.qfd");
+    EXPECT_EQ(choice.directory, "/srv/feds/");
+}
+
 TEST_F(FedCommandsTest, OpenReadsTheChosenFileAndARefusedFileChangesNothing) {
     fed.m_changed = false;
     ASSERT_TRUE(fed.Save(Path("one.qfd")));

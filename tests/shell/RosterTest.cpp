@@ -131,5 +131,83 @@ TEST(ShellRoster, SectionRowsListFirstAlternativesInListOrder) {
     EXPECT_STREQ(SectionName(ESection::Referees), "Referees");
 }
 
+// A team with members, an escorted wrestler and an escorted team, around "Brick Malone".
+struct SNamedRoster {
+    CFederation f;
+    SNamedRoster() {
+        AddWrestler(f, "Brick Malone;The Brick");
+        AddWrestler(f, "Cole Ransom");
+        AddWrestler(f, "Dex Varga");
+        f.m_wrestlers[2]->m_escort = "Brick Malone";
+        for (const char* name : {"Steel City Wrecking Crew", "Harbor Hawks"}) {
+            auto team = std::make_unique<CTeam>();
+            team->m_name = name;
+            team->m_escort = "None";
+            f.AddTeam(std::move(team));
+        }
+        f.m_teams[0]->m_members[0] = "Brick Malone";
+        f.m_teams[0]->m_members[1] = "Dex Varga";
+        f.m_teams[1]->m_members[0] = "Cole Ransom";
+        f.m_teams[1]->m_escort = "Brick Malone";
+        f.m_changed = 0;
+    }
+};
+
+TEST(ShellRoster, ARenamedWrestlerStaysOnHisTeamsAndEscorts) {
+    CScopedSeam seam;
+    SNamedRoster r;
+    auto taken = TakeRecord(r.f, ESection::Wrestlers, "Brick Malone");
+    ASSERT_TRUE(taken);
+    std::get<std::unique_ptr<CWrestler>>(taken->record)->m_name = "Brick Malony;The Brick";
+    EXPECT_EQ(PutBackRecord(r.f, std::move(*taken), true), "Brick Malony");
+    EXPECT_EQ(r.f.m_teams[0]->m_members[0], "Brick Malony");
+    EXPECT_EQ(r.f.m_teams[0]->m_members[1], "Dex Varga");
+    EXPECT_EQ(r.f.m_teams[1]->m_escort, "Brick Malony");
+    const int dex = r.f.FindWrestler("Dex Varga");
+    ASSERT_GE(dex, 0);
+    EXPECT_EQ(r.f.m_wrestlers[dex]->m_escort, "Brick Malony");
+    EXPECT_TRUE(r.f.DanglingReferences().empty());
+
+    // Cancelled, nothing is renamed (the editor stored nothing to keep).
+    auto again = TakeRecord(r.f, ESection::Wrestlers, "Cole Ransom");
+    std::get<std::unique_ptr<CWrestler>>(again->record)->m_name = "Cole Ransome";
+    PutBackRecord(r.f, std::move(*again), false);
+    EXPECT_EQ(r.f.m_teams[1]->m_members[0], "Cole Ransom");
+}
+
+TEST(ShellRoster, DeletingAWrestlerSaysWhereHeIsNamedAndTakesHimOff) {
+    CScopedSeam seam;
+    SNamedRoster r;
+    EXPECT_EQ(DeleteQuestion(r.f, ESection::Wrestlers, "Brick Malone"),
+              "Delete Brick Malone?\nHe is a member of Steel City Wrecking Crew.\n"
+              "He is the escort of Harbor Hawks and Dex Varga.");
+    EXPECT_EQ(DeleteQuestion(r.f, ESection::Wrestlers, "Cole Ransom"),
+              "Delete Cole Ransom?\nHe is a member of Harbor Hawks.");
+    EXPECT_EQ(DeleteQuestion(r.f, ESection::Teams, "Harbor Hawks"), "Delete Harbor Hawks?");
+
+    DeleteRecord(r.f, ESection::Wrestlers, "Brick Malone");
+    // The member after him moves up, so the team still counts him.
+    EXPECT_EQ(r.f.m_teams[0]->m_members[0], "Dex Varga");
+    EXPECT_EQ(r.f.m_teams[0]->MemberCount(), 1);
+    EXPECT_EQ(r.f.m_teams[1]->m_escort, "None");
+    const int dex = r.f.FindWrestler("Dex Varga");
+    ASSERT_GE(dex, 0);
+    EXPECT_EQ(r.f.m_wrestlers[dex]->m_escort, "None");
+    EXPECT_TRUE(r.f.DanglingReferences().empty());
+    EXPECT_EQ(r.f.m_changed, 1);
+}
+
+TEST(ShellRoster, DanglingReferencesNameTheOwnerAndTheMissingName) {
+    SNamedRoster r;
+    r.f.m_teams[0]->m_members[2] = "Ghost";
+    r.f.m_teams[1]->m_escort = "Nobody";
+    r.f.m_wrestlers[2]->m_escort = "Phantom";
+    EXPECT_EQ(r.f.DanglingReferences(),
+              (std::vector<std::string>{
+                  R"(wrestler "Dex Varga": escort "Phantom" names no wrestler)",
+                  R"(team "Steel City Wrecking Crew": member "Ghost" names no wrestler)",
+                  R"(team "Harbor Hawks": escort "Nobody" names no wrestler)"}));
+}
+
 } // namespace
 } // namespace qorv

@@ -60,8 +60,8 @@ TEST_F(WrestlerProfileTest, StoresTheFormAsTypedWritesThePageAndOpensItOnYes) {
     EXPECT_EQ(m_wrestler.m_weight, "abc");
     EXPECT_FALSE(m_federation.m_changed);
     ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].text,
-              "Your File has been saved.\nWould you like to view it?");
+    EXPECT_EQ(m_seam.desktop.messages[0].text, "Your File has been saved as\n" + ProgramDir() +
+                                                   "Ace.htm\nWould you like to view it?");
     ASSERT_EQ(m_seam.desktop.opened.size(), 1u);
     EXPECT_EQ(m_seam.desktop.opened[0], ProgramDir() + "Ace.htm");
     const std::string page = Read("Ace.htm");

@@ -5,22 +5,38 @@
 #include "card/Booking.h"
 #include "card/Card.h"
 #include "gui/booking/BookingSupport.h"
+#include "gui/roster/EditorFields.h"
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace qorv::gui {
 
 namespace {
 
-// Takes the current line out of `list`, selecting the line above it (or the one now in its
-// place when it was the first).
-QListWidgetItem* TakeCurrent(QListWidget* list) {
-    const int row = list->currentRow();
-    QListWidgetItem* item = list->takeItem(row);
-    if (list->count() > 0)
-        list->setCurrentRow(row > 0 ? row - 1 : 0);
-    return item;
+// The selected lines of `list` that are shown, taken out of it; the line above the first of
+// them becomes current (or the one now in its place when it was the first).
+std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
+    std::vector<QListWidgetItem*> taken;
+    int first = -1;
+    for (int row = list->count() - 1; row >= 0; --row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->isSelected() && !item->isHidden()) {
+            taken.insert(taken.begin(), list->takeItem(row));
+            first = row;
+        }
+    }
+    list->clearSelection();
+    if (first >= 0 && list->count() > 0)
+        list->setCurrentRow(std::min(first > 0 ? first - 1 : 0, list->count() - 1),
+                            QItemSelectionModel::ClearAndSelect);
+    return taken;
 }
 
 } // namespace
@@ -37,6 +53,9 @@ CBattleRoyalDlg::CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWi
     }
     m_ui->rosterList->setCurrentRow(0);
     FillTitles(m_ui->titleList, m_federation, false);
+    connect(m_ui->filter, &QLineEdit::textChanged, this, &CBattleRoyalDlg::Filter);
+    m_ui->filter->installEventFilter(this);
+    m_ui->rosterList->installEventFilter(this);
 
     connect(m_ui->addParticipant, &QPushButton::clicked, this, &CBattleRoyalDlg::AddParticipant);
     connect(m_ui->rosterList, &QListWidget::itemDoubleClicked, this,
@@ -65,33 +84,89 @@ bool CBattleRoyalDlg::Prepare() {
     return true;
 }
 
-void CBattleRoyalDlg::AddParticipant() {
-    if (!m_ui->rosterList->currentItem())
-        return;
-    if (m_ui->participantList->count() >= kMaxEntryWrestlers) {
-        Desktop().Message(kAppTitle, kBattleRoyalFull, EIcon::Information);
-        return;
-    }
-    QListWidgetItem* item = TakeCurrent(m_ui->rosterList);
+void CBattleRoyalDlg::AddToParticipants(QListWidgetItem* item) {
     m_ui->winnerList->addItem(item->text(), item->data(Qt::UserRole));
     m_ui->participantList->addItem(item);
 }
 
-void CBattleRoyalDlg::RemoveParticipant() {
-    const int row = m_ui->participantList->currentRow();
-    if (row < 0)
+void CBattleRoyalDlg::AddParticipant() {
+    std::vector<QListWidgetItem*> chosen;
+    for (int row = 0; row < m_ui->rosterList->count(); ++row) {
+        QListWidgetItem* item = m_ui->rosterList->item(row);
+        if (item->isSelected() && !item->isHidden())
+            chosen.push_back(item);
+    }
+    if (chosen.empty())
         return;
-    const bool wasWinner = m_ui->winnerList->currentIndex() == row + 1;
-    QListWidgetItem* item = TakeCurrent(m_ui->participantList);
-    m_ui->winnerList->removeItem(row + 1);
-    if (wasWinner)
-        m_ui->winnerList->setCurrentIndex(0);
-    // Back into its alphabetical place.
-    int place = 0;
-    while (place < m_ui->rosterList->count() &&
-           CompareNoCase(S(m_ui->rosterList->item(place)->text()), S(item->text())) <= 0)
-        ++place;
-    m_ui->rosterList->insertItem(place, item);
+    if (m_ui->participantList->count() + static_cast<int>(chosen.size()) > kMaxEntryWrestlers) {
+        Desktop().Message(kAppTitle, kBattleRoyalFull, EIcon::Information);
+        return;
+    }
+    for (QListWidgetItem* item : TakeSelected(m_ui->rosterList))
+        AddToParticipants(item);
+    // While narrowed, the next line shown is ready for the next Return.
+    if (!m_ui->filter->text().isEmpty())
+        Filter(m_ui->filter->text());
+}
+
+void CBattleRoyalDlg::RemoveParticipant() {
+    const std::vector<QListWidgetItem*> taken = TakeSelected(m_ui->participantList);
+    for (QListWidgetItem* item : taken) {
+        // The winner list holds "Let Qorv Decide" and then the participants by their data.
+        const int index = m_ui->winnerList->findData(item->data(Qt::UserRole));
+        const bool wasWinner = index == m_ui->winnerList->currentIndex();
+        if (index > 0)
+            m_ui->winnerList->removeItem(index);
+        if (wasWinner)
+            m_ui->winnerList->setCurrentIndex(0);
+        // Back into its alphabetical place.
+        int place = 0;
+        while (place < m_ui->rosterList->count() &&
+               CompareNoCase(S(m_ui->rosterList->item(place)->text()), S(item->text())) <= 0)
+            ++place;
+        item->setSelected(false);
+        item->setHidden(!item->text().contains(m_ui->filter->text(), Qt::CaseInsensitive));
+        m_ui->rosterList->insertItem(place, item);
+    }
+}
+
+void CBattleRoyalDlg::Filter(const QString& text) {
+    NarrowList(m_ui->rosterList, text);
+}
+
+bool CBattleRoyalDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_ui->filter || watched == m_ui->rosterList)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            AddParticipant();
+            return true;
+        }
+        if (watched == m_ui->filter && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+            QCoreApplication::sendEvent(m_ui->rosterList, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CBattleRoyalDlg::Fill(const CCardEntry& booked) {
+    const SMatchChoice choice = ChoiceOfEntry(booked, m_federation);
+    CGimmick gimmick;
+    if (!choice.gimmickPath.empty() && gimmick.Load(choice.gimmickPath)) {
+        m_gimmickPath = choice.gimmickPath;
+        m_gimmick = std::move(gimmick);
+        m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+    }
+    for (int wrestler : choice.participants)
+        for (int row = 0; row < m_ui->rosterList->count(); ++row)
+            if (m_ui->rosterList->item(row)->data(Qt::UserRole).toInt() == wrestler) {
+                AddToParticipants(m_ui->rosterList->takeItem(row));
+                break;
+            }
+    m_ui->rosterList->setCurrentRow(0);
+    m_ui->winnerList->setCurrentIndex(std::max(0, choice.winner + 1));
+    m_ui->titleList->setCurrentIndex(std::max(0, m_ui->titleList->findText(Q(choice.title))));
 }
 
 void CBattleRoyalDlg::Change() {

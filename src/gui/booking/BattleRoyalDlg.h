@@ -1,6 +1,7 @@
 #pragma once
-// "Battle Royal": wrestlers move between the roster and the participants; the winner, the
-// title and the gimmick are chosen; "&Ok" books the entry and draws its finish.
+// "Battle Royal": wrestlers move between the roster and the participants, several at a
+// time, the roster narrowed by a find box; the winner, the title and the gimmick are
+// chosen; "&Ok" books the entry and draws its finish.
 
 #include "resources/Gimmick.h"
 
@@ -31,11 +32,18 @@ public:
 
     // Loads "gimmicks/Battle Royal.q3g"; false after "Gimmick file not found".
     bool Prepare();
+    // Opens on a booked battle royal: its participants, winner, title and gimmick.
+    void Fill(const CCardEntry& booked);
     void accept() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The selected (shown) roster lines become participants, in roster order.
     void AddParticipant();
     void RemoveParticipant();
+    void Filter(const QString& text);
+    void AddToParticipants(QListWidgetItem* item);
     void Change();
 
     std::unique_ptr<Ui::CBattleRoyalDlg> m_ui;

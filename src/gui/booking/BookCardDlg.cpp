@@ -17,7 +17,11 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace qorv::gui {
 
@@ -26,11 +30,13 @@ namespace {
 constexpr const char* kFullCard = "This event has reached the maximum of 100 matches.";
 constexpr const char* kCardLost = "If you leave now your card will be lost.\nAre you sure?";
 
-template <class TDialog> bool RunPrepared(TDialog& dialog) {
+template <class TDialog> bool RunPrepared(TDialog& dialog, const CCardEntry* booked) {
     if constexpr (requires { dialog.Prepare(); }) {
         if (!dialog.Prepare())
             return false;
     }
+    if (booked)
+        dialog.Fill(*booked);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -58,14 +64,30 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     setTabOrder(previous, m_ui->kindList);
     m_formats->button(static_cast<int>(EReportFormat::Html))->setChecked(true);
     // Every kind name shows whole; the card's long lines get the room that is left.
-    m_ui->kindList->setMinimumWidth(m_ui->kindList->sizeHintForColumn(0) +
-                                    2 * m_ui->kindList->frameWidth() +
-                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    const int kindWidth = m_ui->kindList->sizeHintForColumn(0) + 2 * m_ui->kindList->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_ui->kindList->setMinimumWidth(kindWidth);
+    m_ui->kindList->setMaximumWidth(kindWidth);
+    // Room for a four-way match's line; a longer one scrolls and shows whole in its tooltip.
+    m_ui->cardList->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     m_ui->listsLayout->setStretchFactor(m_ui->cardList, 1);
+    // Opened wide enough for whole lines where the screen has the room.
+    if (const QScreen* screen = this->screen()) {
+        const int wanted = minimumSizeHint().width() + fontMetrics().averageCharWidth() * 60;
+        resize(std::min(wanted, screen->availableGeometry().width() * 9 / 10), sizeHint().height());
+    }
 
     connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
     connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);
+    connect(m_ui->edit, &QPushButton::clicked, this, &CBookCardDlg::Edit);
+    connect(m_ui->cardList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_ui->cardList->setCurrentItem(item);
+        Edit();
+    });
+    m_ui->cardList->installEventFilter(this);
+    connect(m_ui->eventName, &QLineEdit::textEdited, this, &CBookCardDlg::Changed);
+    connect(m_ui->forWeb, &QRadioButton::clicked, this, &CBookCardDlg::Changed);
+    connect(m_ui->forEmail, &QRadioButton::clicked, this, &CBookCardDlg::Changed);
     connect(m_ui->moveUp, &QPushButton::clicked, this, &CBookCardDlg::MoveUp);
     connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
     connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
@@ -79,32 +101,69 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
 
 CBookCardDlg::~CBookCardDlg() = default;
 
-bool CBookCardDlg::RunEntryDialog(CCardEntry& entry) {
+bool CBookCardDlg::RunEntryDialog(CCardEntry& entry, const CCardEntry* booked) {
     switch (entry.m_kind) {
     case kBattleRoyal: {
         CBattleRoyalDlg dialog(entry, m_federation, this);
-        return RunPrepared(dialog);
+        return RunPrepared(dialog, booked);
     }
     case kTextBlock: {
         CTextBlockDlg dialog(entry, this);
-        return RunPrepared(dialog);
+        return RunPrepared(dialog, booked);
     }
     case kCommercialBreak:
+        // Nothing to choose: a new break is booked at once, a booked one stays as it is.
+        if (booked)
+            return false;
         BookCommercialBreak(entry);
         return true;
     case kCrewChange: {
         CCrewChangeDlg dialog(entry, m_federation, this);
-        return RunPrepared(dialog);
+        return RunPrepared(dialog, booked);
     }
     case kTournament: {
         CTournamentDlg dialog(entry, m_federation, this);
-        return RunPrepared(dialog);
+        return RunPrepared(dialog, booked);
     }
     default: {
         CMatchDlg dialog(entry, m_federation, this);
-        return RunPrepared(dialog);
+        return RunPrepared(dialog, booked);
     }
     }
+}
+
+QListWidgetItem* CBookCardDlg::CardLine(const CCardEntry& entry) {
+    auto* item = new QListWidgetItem(Q(entry.m_listText));
+    item->setToolTip(Q(entry.m_listText));
+    return item;
+}
+
+bool CBookCardDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->cardList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Edit();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CBookCardDlg::Edit() {
+    const int row = m_ui->cardList->currentRow();
+    if (row < 0 || row >= m_card.m_entryCount || !m_card.m_entries[row])
+        return;
+    const CCardEntry& booked = *m_card.m_entries[row];
+    auto entry = std::make_unique<CCardEntry>();
+    entry->m_kind = booked.m_kind;
+    if (!RunEntryDialog(*entry, &booked))
+        return;
+    delete m_ui->cardList->takeItem(row);
+    m_ui->cardList->insertItem(row, CardLine(*entry));
+    m_card.Replace(row, std::move(entry));
+    m_ui->cardList->setCurrentRow(row);
+    Changed();
+    RefreshSelectedText();
 }
 
 void CBookCardDlg::Add() {
@@ -123,12 +182,17 @@ void CBookCardDlg::Add() {
     entry->m_kind = kind;
     if (!RunEntryDialog(*entry))
         return;
-    const QString text = Q(entry->m_listText);
-    if (!m_card.Append(std::move(entry)))
+    // After the selected line, so that a card can be built from its middle; last otherwise.
+    const int selected = m_ui->cardList->currentRow();
+    const int row = selected >= 0 ? selected + 1 : m_card.m_entryCount;
+    QListWidgetItem* line = CardLine(*entry);
+    if (!m_card.Insert(row, std::move(entry))) {
+        delete line;
         return;
-    m_ui->cardList->addItem(text);
-    if (m_ui->cardList->currentRow() < 0)
-        m_ui->cardList->setCurrentRow(0);
+    }
+    m_ui->cardList->insertItem(row, line);
+    m_ui->cardList->setCurrentRow(row);
+    Changed();
     RefreshSelectedText();
 }
 
@@ -137,6 +201,7 @@ void CBookCardDlg::MoveUp() {
     if (row <= 0)
         return;
     m_card.MoveUp(row);
+    Changed();
     m_ui->cardList->insertItem(row - 1, m_ui->cardList->takeItem(row));
     m_ui->cardList->setCurrentRow(row - 1);
     RefreshSelectedText();
@@ -147,6 +212,7 @@ void CBookCardDlg::MoveDown() {
     if (row < 0 || row + 1 >= m_ui->cardList->count())
         return;
     m_card.MoveDown(row);
+    Changed();
     m_ui->cardList->insertItem(row + 1, m_ui->cardList->takeItem(row));
     m_ui->cardList->setCurrentRow(row + 1);
     RefreshSelectedText();
@@ -157,6 +223,7 @@ void CBookCardDlg::Remove() {
     if (row < 0)
         return;
     m_card.Remove(row);
+    Changed();
     delete m_ui->cardList->takeItem(row);
     if (m_ui->cardList->count() > 0)
         m_ui->cardList->setCurrentRow(std::min(row, m_ui->cardList->count() - 1));
@@ -184,8 +251,11 @@ void CBookCardDlg::SaveCard() {
     const auto path = Desktop().ChooseSaveFile(CardFileChoice());
     if (!path)
         return;
-    if (const auto error = SaveCardFile(*path, m_card, m_federation))
+    if (const auto error = SaveCardFile(*path, m_card, m_federation)) {
         ShowMessage(*error);
+        return;
+    }
+    m_unsaved = false;
 }
 
 void CBookCardDlg::OpenCard() {
@@ -203,19 +273,20 @@ void CBookCardDlg::OpenCard() {
     m_ui->eventName->setText(Q(m_card.m_eventName));
     m_formats->button(static_cast<int>(m_card.m_format))->setChecked(true);
     RebuildCardList();
+    m_unsaved = false;
 }
 
 void CBookCardDlg::RebuildCardList() {
     m_ui->cardList->clear();
     for (int i = 0; i < m_card.m_entryCount; ++i)
-        m_ui->cardList->addItem(Q(m_card.m_entries[i]->m_listText));
+        m_ui->cardList->addItem(CardLine(*m_card.m_entries[i]));
     if (m_card.m_entryCount > 0)
         m_ui->cardList->setCurrentRow(0);
     RefreshSelectedText();
 }
 
 void CBookCardDlg::reject() {
-    if (!m_card.m_hasRun && m_card.m_entryCount > 0 &&
+    if (!m_card.m_hasRun && m_card.m_entryCount > 0 && m_unsaved &&
         Desktop().Ask(kMessageTitle, kCardLost, EButtons::YesNo) != EAnswer::Yes)
         return;
     m_card.Clear();

@@ -1,11 +1,13 @@
 #pragma once
 // "Book a Card": the event name, the report format and the card's entries, added through
-// the dialog of each kind, reordered, removed, saved to and opened from a card file, and
-// run.
+// the dialog of each kind (after the selected line), edited in it again, reordered,
+// removed, saved to and opened from a card file, and run.
 
 #include "card/Card.h"
 
 #include <QDialog>
+
+class QListWidgetItem;
 
 #include <memory>
 
@@ -30,11 +32,18 @@ public:
 
     const CCard& Card() const { return m_card; }
 
-    // "&Close", the close box and Escape: asks before an unrun card with entries is lost.
+    // "&Close", the close box and Escape: asks before an unrun card with entries is lost,
+    // unless it was saved (or opened) and not changed since.
     void reject() override;
+
+    // Return on a card line edits it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Add();
+    // "&Edit…", a double click or Return on a card line: the entry's dialog opens on it;
+    // "&Ok" puts the new entry in its place, Cancel leaves it.
+    void Edit();
     void MoveUp();
     void MoveDown();
     void Remove();
@@ -43,14 +52,20 @@ private:
     void OpenCard();
     // The event name and format from the boxes into the card.
     void TakeEventAndFormat();
-    bool RunEntryDialog(CCardEntry& entry);
+    // The dialog of the entry's kind; with `booked`, opened on that entry. True on "&Ok".
+    bool RunEntryDialog(CCardEntry& entry, const CCardEntry* booked = nullptr);
     void RebuildCardList();
+    // The card line of an entry: its list text, whole in the tooltip.
+    static QListWidgetItem* CardLine(const CCardEntry& entry);
+    void Changed() { m_unsaved = true; }
     void RefreshSelectedText();
 
     std::unique_ptr<Ui::CBookCardDlg> m_ui;
     CFederation& m_federation;
     CCard m_card;
     QButtonGroup* m_formats = nullptr; // the report format's radio buttons, by format id
+    // Whether the card differs from the last card file saved or opened.
+    bool m_unsaved = true;
 };
 
 } // namespace qorv::gui

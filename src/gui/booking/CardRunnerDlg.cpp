@@ -6,6 +6,8 @@
 #include "gui/booking/BookingSupport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
 
 namespace qorv::gui {
 
@@ -50,9 +52,15 @@ void CCardRunnerDlg::Position(int position, int count) {
 }
 
 bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) {
+    // The report chooser starts where the last report went; the first time in results/.
+    QSettings settings;
+    const std::string folder = S(settings.value(kReportFolderKey).toString());
     CCardRunnerDlg progress(parent);
-    const bool saved = RunCard(card, federation, &progress);
+    std::string path;
+    const bool saved = RunCard(card, federation, &progress, folder, &path);
     progress.hide();
+    if (saved)
+        settings.setValue(kReportFolderKey, QFileInfo(Q(path)).absolutePath() + "/");
     return saved;
 }
 

@@ -38,7 +38,10 @@ private:
     QStringList m_captions;
 };
 
-// The desktop's "R&un Card": the card runs with the progress window above `parent`.
+// The settings key of the folder the last report was saved in.
+inline constexpr const char* kReportFolderKey = "reports/folder";
+// The desktop's "R&un Card": the card runs with the progress window above `parent`; the
+// report chooser starts in the folder of the last report saved.
 bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation);
 
 } // namespace qorv::gui

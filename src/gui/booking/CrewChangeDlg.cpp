@@ -7,6 +7,8 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 
+#include <algorithm>
+
 namespace qorv::gui {
 
 namespace {
@@ -39,6 +41,17 @@ CCrewChangeDlg::CCrewChangeDlg(CCardEntry& entry, CFederation& federation, QWidg
 }
 
 CCrewChangeDlg::~CCrewChangeDlg() = default;
+
+void CCrewChangeDlg::Fill(const CCardEntry& booked) {
+    const auto lists = Slots(*m_ui);
+    for (int k = 0; k < 4; ++k)
+        if (booked.m_commentatorIndex[k] + 1 < lists[k]->count())
+            lists[k]->setCurrentIndex(std::max(0, booked.m_commentatorIndex[k] + 1));
+    if (booked.m_refereeIndex < m_ui->referee->count())
+        m_ui->referee->setCurrentIndex(std::max(0, booked.m_refereeIndex));
+    if (booked.m_announcerIndex < m_ui->announcer->count())
+        m_ui->announcer->setCurrentIndex(std::max(0, booked.m_announcerIndex));
+}
 
 void CCrewChangeDlg::accept() {
     std::array<int, 4> commentators{};

@@ -23,6 +23,8 @@ public:
     CCrewChangeDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr);
     ~CCrewChangeDlg() override;
 
+    // Opens on a booked crew change: its commentators, referee and announcer.
+    void Fill(const CCardEntry& booked);
     void accept() override;
 
 private:

@@ -8,6 +8,8 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 
+#include <algorithm>
+
 namespace qorv::gui {
 
 namespace {
@@ -53,7 +55,8 @@ CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent
                 m_participants[p]->addItem(Q(m_federation.m_wrestlers[wrestler]->m_displayName),
                                            wrestler);
         }
-        m_participants[p]->setCurrentIndex(0);
+        // Different participants from the start, where the roster has enough of them.
+        m_participants[p]->setCurrentIndex(std::min(p, m_participants[p]->count() - 1));
     }
     for (int r = 0; r < m_federation.m_wrestlerCount; ++r)
         m_ui->runInList->addItem(Q(m_federation.m_wrestlers[r]->m_displayName));
@@ -83,6 +86,34 @@ bool CMatchDlg::Prepare() {
     BuildWinsBy();
     RefreshRunIns();
     return true;
+}
+
+void CMatchDlg::Fill(const CCardEntry& booked) {
+    const SMatchChoice choice = ChoiceOfEntry(booked, m_federation);
+    CGimmick gimmick;
+    if (!choice.gimmickPath.empty() && gimmick.Load(choice.gimmickPath)) {
+        m_gimmickPath = choice.gimmickPath;
+        m_gimmick = std::move(gimmick);
+        m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+        BuildWinsBy();
+    }
+    for (int p = 0; p < m_count && p < static_cast<int>(choice.participants.size()); ++p) {
+        const int index = m_participants[p]->findData(choice.participants[p]);
+        if (index >= 0)
+            m_participants[p]->setCurrentIndex(index);
+    }
+    m_ui->titleList->setCurrentIndex(std::max(0, m_ui->titleList->findText(Q(choice.title))));
+    m_winners[choice.winner + 1]->setChecked(true);
+    if (choice.wayOption < m_ui->winsBy->count())
+        m_ui->winsBy->setCurrentIndex(choice.wayOption);
+    for (const SRunIn& runIn : choice.runIns)
+        if (runIn.wrestler < static_cast<int>(m_rows.size()))
+            m_rows[runIn.wrestler] = runIn.attacks;
+    // The boxes show the current row's flags before the refresh reads them back.
+    if (m_current >= 0 && m_current < static_cast<int>(m_rows.size()))
+        for (int j = 0; j < m_count; ++j)
+            m_attacks[j]->setChecked(m_rows[m_current][j]);
+    RefreshRunIns();
 }
 
 void CMatchDlg::BuildWinsBy() {

@@ -38,6 +38,8 @@ public:
     // Loads the gimmick a new entry starts with; false after "Gimmick file not found",
     // and the dialog is then not shown (it ends as cancelled).
     bool Prepare();
+    // Opens on a booked match: its participants, title, winner, gimmick, finish and run-ins.
+    void Fill(const CCardEntry& booked);
     // "&Ok": books the entry through the shared booking rules or shows why not.
     void accept() override;
 

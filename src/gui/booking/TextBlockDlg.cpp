@@ -17,6 +17,11 @@ CTextBlockDlg::CTextBlockDlg(CCardEntry& entry, QWidget* parent)
 
 CTextBlockDlg::~CTextBlockDlg() = default;
 
+void CTextBlockDlg::Fill(const CCardEntry& booked) {
+    m_ui->description->setText(Q(booked.m_listText));
+    m_ui->body->setPlainText(Q(booked.m_textBody.value_or("")));
+}
+
 void CTextBlockDlg::accept() {
     // The body's lines come separated by "\n".
     if (const auto refusal =

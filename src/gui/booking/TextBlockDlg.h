@@ -22,6 +22,8 @@ public:
     explicit CTextBlockDlg(CCardEntry& entry, QWidget* parent = nullptr);
     ~CTextBlockDlg() override;
 
+    // Opens on a booked text block: its description and body.
+    void Fill(const CCardEntry& booked);
     void accept() override;
 
 private:

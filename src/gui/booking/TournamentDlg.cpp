@@ -39,6 +39,20 @@ CTournamentDlg::CTournamentDlg(CCardEntry& entry, CFederation& federation, QWidg
 
 CTournamentDlg::~CTournamentDlg() = default;
 
+void CTournamentDlg::Fill(const CCardEntry& booked) {
+    // The lists hold "None" (or "Let Qorv Decide") and then the roster in its order.
+    auto row = [&](const CWrestler* wrestler) {
+        for (int i = 0; wrestler && i < m_federation.m_wrestlerCount; ++i)
+            if (m_federation.m_wrestlers[i].get() == wrestler)
+                return i + 1;
+        return 0;
+    };
+    const auto lists = Slots(*m_ui);
+    for (int i = 0; i < 8; ++i)
+        lists[i]->setCurrentIndex(row(booked.m_wrestlers[i]));
+    m_ui->winnerList->setCurrentIndex(row(booked.m_tournamentWinner));
+}
+
 void CTournamentDlg::accept() {
     std::array<std::string, 8> bracket;
     const auto lists = Slots(*m_ui);

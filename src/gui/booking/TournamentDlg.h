@@ -23,6 +23,8 @@ public:
     CTournamentDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr);
     ~CTournamentDlg() override;
 
+    // Opens on a booked tournament: its bracket and winner.
+    void Fill(const CCardEntry& booked);
     void accept() override;
 
 private:

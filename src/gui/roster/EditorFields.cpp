@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QValidator>
 
@@ -81,10 +82,42 @@ std::string SelectedLine(const QListWidget* list) {
     return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
+void NarrowList(QListWidget* list, const QString& text) {
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    list->clearSelection();
+    if (first) {
+        list->setCurrentItem(first, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(first);
+    }
+}
+
+std::vector<std::string> SelectedLines(const QListWidget* list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->isSelected() && !item->isHidden())
+            lines.push_back(item->text().toStdString());
+    }
+    return lines;
+}
+
 void ShowGauge(QProgressBar* gauge, int value, int low, int high) {
     gauge->setRange(low, std::max(low, high));
     gauge->setValue(std::clamp(value, gauge->minimum(), gauge->maximum()));
     gauge->setFormat(QString::number(value));
+    // The number is drawn in one colour across the edge of the fill: split between two
+    // colours there, a "5" reads like "$".
+    gauge->setAlignment(Qt::AlignCenter);
+    QPalette palette = gauge->palette();
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
+    gauge->setPalette(palette);
 }
 
 void SetAlignmentBox(QComboBox* box, EAlignment alignment) {

@@ -35,6 +35,11 @@ std::vector<std::string> Lines(const QListWidget* list);
 int InsertLine(QListWidget* list, const std::string& text);
 // The selected line's text, or empty when none is selected.
 std::string SelectedLine(const QListWidget* list);
+// Shows only the lines holding `text` (letter case ignored) and makes the first of them the
+// one selected line, so that Return adds a line one can see.
+void NarrowList(QListWidget* list, const QString& text);
+// Every selected line that is shown, in list order.
+std::vector<std::string> SelectedLines(const QListWidget* list);
 
 // The side box: the three sides in their order, `alignment` chosen.
 void SetAlignmentBox(QComboBox* box, EAlignment alignment);

@@ -2,6 +2,11 @@
 
 #include "ui_ListDlg.h"
 
+#include "gui/roster/EditorFields.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace qorv::gui {
 
 CListDlg::CListDlg(const QString& title, QWidget* parent)
@@ -13,6 +18,42 @@ CListDlg::CListDlg(const QString& title, QWidget* parent)
     connect(m_ui->removeButton, &QPushButton::clicked, this, [this] { Remove(); });
     connect(m_ui->okButton, &QPushButton::clicked, this, [this] { Ok(); });
     connect(m_ui->list, &QListWidget::itemDoubleClicked, this, [this] { Activate(); });
+    m_ui->filterLabel->hide();
+    m_ui->filter->hide();
+}
+
+void CListDlg::EnableFilter() {
+    m_filtered = true;
+    m_ui->filterLabel->show();
+    m_ui->filter->show();
+    m_ui->list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_ui->filter, &QLineEdit::textChanged, this, &CListDlg::Filter);
+    m_ui->filter->installEventFilter(this);
+    m_ui->list->installEventFilter(this);
+    m_ui->filter->setFocus();
+}
+
+void CListDlg::Filter(const QString& text) {
+    if (m_ui->filter->text() != text)
+        m_ui->filter->setText(text); // comes back here through textChanged
+    NarrowList(m_ui->list, text);
+}
+
+bool CListDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (m_filtered && event->type() == QEvent::KeyPress &&
+        (watched == m_ui->filter || watched == m_ui->list)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Add();
+            return true;
+        }
+        // Up and Down in the box walk the list, as in a search field.
+        if (watched == m_ui->filter && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+            QCoreApplication::sendEvent(m_ui->list, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 CListDlg::~CListDlg() = default;

@@ -29,6 +29,16 @@ public:
     QPushButton* RemoveButton() const;
     QPushButton* OkButton() const;
 
+    // A picker's list: several lines may be selected, a "&Find:" box above it narrows the
+    // list to the lines holding the typed text (letter case ignored) and selects the first
+    // of them, and Return in the box or the list adds the selection instead of closing.
+    // Without it the box is hidden.
+    void EnableFilter();
+    // Narrows the list to `text`, as typing it in the box does.
+    void Filter(const QString& text);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     virtual void Add() {}
     virtual void Edit() {}
@@ -39,6 +49,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::CListDlg> m_ui;
+    bool m_filtered = false;
 };
 
 } // namespace qorv::gui

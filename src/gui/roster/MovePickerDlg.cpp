@@ -4,6 +4,7 @@
 #include "gui/roster/WrestlerDlg.h"
 #include "platform/Desktop.h"
 #include "roster/MoveLibrary.h"
+#include "roster/Records.h"
 #include "shell/WrestlerEditing.h"
 
 #include <QListWidget>
@@ -16,11 +17,18 @@ CMovePickerDlg::CMovePickerDlg(CWrestlerDlg& opener, QWidget* parent)
     EditButton()->setText(tr("&Rand Set"));
     RemoveButton()->setText(tr("&Add File"));
     FillList(List(), MovePickerLines(MovesLibrary()));
+    EnableFilter();
 }
 
 void CMovePickerDlg::Add() {
-    if (const CMove* move = MovesLibrary().Find(SelectedLine(List())))
-        m_opener.AddMove(*move);
+    for (const std::string& line : SelectedLines(List())) {
+        if (m_opener.Wrestler().m_moveCount >= kMaxMoves) {
+            ShowMessage(kWrestlerMovesFull);
+            return;
+        }
+        if (const CMove* move = MovesLibrary().Find(line))
+            m_opener.AddMove(*move);
+    }
 }
 
 void CMovePickerDlg::Edit() {

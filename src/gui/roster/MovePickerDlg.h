@@ -1,6 +1,7 @@
 #pragma once
-// "Move List - Select a move": the moves library's moves, copied into the wrestler one at a
-// time, 75 random draws at once ("&Rand Set"), or from a move-set file ("&Add File").
+// "Move List - Select a move": the moves library's moves, copied into the wrestler as
+// selected (several at once, narrowed by the find box), 75 random draws at once
+// ("&Rand Set"), or from a move-set file ("&Add File").
 
 #include "gui/roster/ListDlg.h"
 
