@@ -2,6 +2,7 @@
 
 #include "card/Card.h"
 #include "narration/MatchContext.h"
+#include "narration/ReportName.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"

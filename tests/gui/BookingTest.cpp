@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(Seam().choices.back().directory, m_seam->Path("results/"));
 
         CBookCardDlg next(*m_federation);
-        Child<QRadioButton>(&next, "forEmail")->setChecked(true);
+        Child<QRadioButton>(&next, "format_text")->setChecked(true);
         AddEntry(next, kCommercialBreak);
         Seam().files = {std::nullopt};
         Click(&next, "runCard");

@@ -86,8 +86,7 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     });
     m_ui->cardList->installEventFilter(this);
     connect(m_ui->eventName, &QLineEdit::textEdited, this, &CBookCardDlg::Changed);
-    connect(m_ui->forWeb, &QRadioButton::clicked, this, &CBookCardDlg::Changed);
-    connect(m_ui->forEmail, &QRadioButton::clicked, this, &CBookCardDlg::Changed);
+    connect(m_formats, &QButtonGroup::buttonClicked, this, &CBookCardDlg::Changed);
     connect(m_ui->moveUp, &QPushButton::clicked, this, &CBookCardDlg::MoveUp);
     connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
     connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
