@@ -51,8 +51,9 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
-    if (auto problem = ParseArguments(args, {"--fed", "--program-dir", "--out", "--seed", "--date"},
-                                      {"--debug", "--save", "--quiet", "--open"}, parsed))
+    if (auto problem = ParseArguments(
+            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format"},
+            {"--debug", "--save", "--quiet", "--open"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "run needs exactly one card file");
@@ -69,6 +70,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         date = ParseDate(it->second);
         if (!date)
             return Usage(err, kDateError);
+    }
+    // --format overrides the card's own.
+    const SReportFormat* format = nullptr;
+    if (auto it = parsed.values.find("--format"); it != parsed.values.end()) {
+        format = FindReportFormat(it->second);
+        if (!format)
+            return Usage(err, "--format must be " + ReportFormatNameList());
     }
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
@@ -87,6 +95,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     auto card = std::make_unique<CCard>();
     if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
+    if (format)
+        card->m_format = format->id;
 
     std::string reportPath;
     std::string madeResults;

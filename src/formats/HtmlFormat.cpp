@@ -33,8 +33,8 @@ std::string Escape(std::string_view text, bool quotes) {
 }
 
 std::string Header(const SReportFacts& facts) {
-    return "<html><meta charset=\"utf-8\">\n<title>" + HtmlEscape(facts.eventName) + "</title>\n<body bgcolor=" +
-           std::string(facts.backgroundColor) +
+    return "<html><meta charset=\"utf-8\">\n<title>" + HtmlEscape(facts.eventName) +
+           "</title>\n<body bgcolor=" + std::string(facts.backgroundColor) +
            ">\n<font face=\"verdana, arial, helvetica\" size=2 color=" +
            std::string(facts.fontColor) + ">\n";
 }
@@ -75,7 +75,7 @@ const SReportFormat kHtmlFormat{
     "htm",
     "Hypertext Document",
     " For the World wide Web ",
-    {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n"},
+    {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n", ""},
     HtmlEscape,
     Header,
     Footer,

@@ -26,8 +26,12 @@ const SReportFormat kTextFormat{
     "txt",
     "Text Document",
     " For the Email or Newsgroup ",
-    {"\n", "", "", "", "", "\n"},
-    Same, Header, Footer, "", "",
+    {"\n", "", "", "", "", "\n", ""},
+    Same,
+    Header,
+    Footer,
+    "",
+    "",
 };
 
 } // namespace qorv

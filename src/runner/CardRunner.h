@@ -4,6 +4,7 @@
 // directly, no question).
 
 #include "narration/ReportFormat.h"
+#include "pages/ResultsLedger.h"
 
 #include <optional>
 #include <string>
@@ -42,8 +43,10 @@ std::optional<std::string> CheckReportPath(const std::string& path);
 
 // The progress dialog's run: seeds the generator from the clock, writes the header,
 // every entry in card order with its heading, the footer, and saves the report to the
-// context's m_reportPath. Each entry is preceded by its caption and a pause of 200 ms
-// through Clock().Wait, the end by "100% done" and another pause.
+// context's m_reportPath, then appends the show to the results ledger of the program
+// directory (a ledger that cannot be written is one of the run's messages). Each entry is preceded
+// by its caption and a pause of 200 ms through Clock().Wait, the end by "100% done" and another
+// pause.
 class CCardRunner {
 public:
     CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
@@ -70,6 +73,7 @@ public:
 private:
     // Seeds the generator, writes the header, every entry and the footer into m_report.
     void RunEntries(bool captions);
+    void AppendToLedger();
 
     CMatchContext& m_context;
     CCard& m_card;
@@ -77,6 +81,8 @@ private:
     IRunProgress* m_progress;
     int m_index = 0;
     CReport m_report;
+    // What each entry of the run came to, for the results ledger.
+    std::vector<SLedgerEntry> m_ledgerEntries;
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an
