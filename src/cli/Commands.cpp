@@ -8,6 +8,7 @@
 #include "cli/ListCommand.h"
 #include "cli/OddsCommand.h"
 #include "pages/Rankings.h"
+#include "pages/Site.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -173,6 +175,45 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     return kExitOk;
 }
 
+int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SArguments parsed;
+    if (auto problem = ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
+        return Usage(err, *problem);
+    if (!parsed.positionals.empty())
+        return Usage(err, "site takes no file name outside its options");
+    for (const char* required : {"--fed", "--out"})
+        if (!parsed.values.count(required))
+            return Usage(err, std::string("site needs ") + required);
+    std::optional<SDate> date;
+    if (auto it = parsed.values.find("--date"); it != parsed.values.end()) {
+        date = ParseDate(it->second);
+        if (!date)
+            return Usage(err, kDateError);
+    }
+    CCliDesktop desktop(err);
+    CRunClock clock(std::nullopt, date);
+    CSeamScope seam(desktop, clock);
+    std::optional<std::string> programDir;
+    if (auto it = parsed.values.find("--program-dir"); it != parsed.values.end())
+        programDir = it->second;
+    SetProgramDir(ResolveProgramDir(programDir));
+
+    auto federation = std::make_unique<CFederation>();
+    if (auto error = ReadFederationFile(parsed.values["--fed"], *federation))
+        return Refuse(err, *error);
+    SSiteOptions options;
+    options.outDir = parsed.values["--out"];
+    options.programDir = ProgramDir();
+    options.today = Clock().Today();
+    std::vector<std::string> warnings;
+    if (auto error = PublishFederationSite(*federation, options, &warnings))
+        return Refuse(err, *error);
+    for (const std::string& warning : warnings)
+        err << warning << '\n';
+    out << (std::filesystem::path(options.outDir) / "index.html").string() << '\n';
+    return kExitOk;
+}
+
 int TidyCommand(const std::vector<std::string>& args, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--out"}, {}, parsed))
@@ -242,6 +283,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return RunCommand(args, out, err);
     if (command == "rank")
         return RankCommand(args, err);
+    if (command == "site")
+        return SiteCommand(args, out, err);
     if (command == "tidy")
         return TidyCommand(args, err);
     if (command == "odds")

@@ -8,6 +8,7 @@ const char* const kUsage =
     "  qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR] [--json]\n"
     "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
     " [--program-dir DIR]\n"
+    "  qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
     "  qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet]\n"
@@ -95,6 +96,20 @@ constexpr const char* kRankHelp =
     "\n"
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 
+constexpr const char* kSiteHelp =
+    "Usage: qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
+    "\n"
+    "Publishes the federation's website into the folder DIR: an index (champions, latest\n"
+    "shows), a page per show (its report and results), wrestler, team and title (the\n"
+    "lineage from the title history FED.qfd.txt, reigns in days), the roster and the\n"
+    "rankings. The shows come from the results ledger, results/shows.jsonl of the program\n"
+    "directory. A second run replaces the pages it wrote and nothing else. The index's path\n"
+    "is printed; unreadable ledger lines are named on standard error.\n"
+    "  --date YYYY-MM-DD   the site's date, to which current reigns are counted (default\n"
+    "                      today)\n"
+    "\n"
+    "Exit status: 0 published; 1 a file cannot be read or written; 2 bad usage.\n";
+
 constexpr const char* kTidyHelp =
     "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd]\n"
     "\n"
@@ -128,6 +143,8 @@ std::optional<std::string> CommandHelp(const std::string& command) {
         return std::string(kListHelp) + "\n" + kProgramDirText;
     if (command == "rank")
         return std::string(kRankHelp) + "\n" + kProgramDirText;
+    if (command == "site")
+        return std::string(kSiteHelp) + "\n" + kProgramDirText;
     if (command == "tidy")
         return std::string(kTidyHelp);
     if (command == "odds")

@@ -6,7 +6,7 @@ _qorv_cli() {
     command=${COMP_WORDS[1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "run list rank tidy help --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "run list rank site tidy help --help --version" -- "$cur"))
         return
     fi
     case $prev in
@@ -23,8 +23,9 @@ _qorv_cli() {
         run) options="--fed --program-dir --out --format --seed --date --debug --save --quiet --open --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
+        site) options="--fed --out --program-dir --date --help" ;;
         tidy) options="--out --help" ;;
-        help) COMPREPLY=($(compgen -W "run list rank tidy" -- "$cur")); return ;;
+        help) COMPREPLY=($(compgen -W "run list rank site tidy" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
