@@ -88,6 +88,7 @@ void CMainFrame::ConnectCommands() {
     connect(m_ui->actionBookEvent, &QAction::triggered, this, &CMainFrame::BookEvent);
     connect(m_ui->actionTitleHistory, &QAction::triggered, this, &CMainFrame::TitleHistory);
     connect(m_ui->actionRank, &QAction::triggered, this, &CMainFrame::Rank);
+    connect(m_ui->actionPublishSite, &QAction::triggered, this, &CMainFrame::PublishSite);
     connect(m_ui->actionHelp, &QAction::triggered, this, &CMainFrame::Help);
     connect(m_ui->actionAbout, &QAction::triggered, this, &CMainFrame::About);
 }
@@ -231,6 +232,10 @@ void CMainFrame::TitleHistory() {
 
 void CMainFrame::Rank() {
     RunRankings(this, *m_federation);
+}
+
+void CMainFrame::PublishSite() {
+    RunPublishSite(this, *m_federation);
 }
 
 void CMainFrame::Help() {

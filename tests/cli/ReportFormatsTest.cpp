@@ -106,7 +106,9 @@ std::string Cmark(const std::string& path) {
 }
 
 TEST_F(CCliFixture, SampleCardsTellTheSameShowInEveryFormat) {
-    const std::string data = QORV_SOURCE_DIR "/data/";
+    // A copy of the bundled program directory: the runs add to its results ledger.
+    const std::string data = root + "data/";
+    fs::copy(QORV_SOURCE_DIR "/data", data, fs::copy_options::recursive);
     fs::copy_file(data + "samples/sample.qfd", root + "sample.qfd");
     CFederation federation;
     ASSERT_TRUE(federation.Load(root + "sample.qfd"));
