@@ -186,11 +186,19 @@ std::string Identity(const SSite& site, const std::string& name) {
     return "n:" + name;
 }
 
+// Links written for a page one folder down, made right for a page at the top.
+std::string UpOneFolderLess(std::string html) {
+    const std::string from = "href=\"../";
+    for (std::size_t at = html.find(from); at != std::string::npos; at = html.find(from, at))
+        html.erase(at + 6, 3);
+    return html;
+}
+
 std::string Page(const SSite& site, const std::string& title, const std::string& up,
                  const std::string& body) {
     const std::string fed = site.federation.m_name;
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       E(title) + " - " + E(fed) + "</title>\n<link rel=\"stylesheet\" href=\"" + up +
+                       (title == fed ? E(fed) : E(title) + " - " + E(fed)) + "</title>\n<link rel=\"stylesheet\" href=\"" + up +
                        "style.css\">\n</head>\n<body>\n<nav>" + Link(up + "index.html", fed) +
                        Link(up + "roster.html", "Roster") + Link(up + "shows.html", "Shows") +
                        Link(up + "rankings.html", "Rankings") + "</nav>\n<main>\n";
@@ -245,6 +253,20 @@ std::string ReignsTable(const SSite& site, const std::string& title, const std::
                 "</td></tr>\n";
     }
     return html + "</table>\n";
+}
+
+// The wrestlers and teams the roster marks as holding the title, linked from a page one
+// folder down.
+std::string RosterHolders(const SSite& site, const std::string& title) {
+    std::string html;
+    const CFederation& federation = site.federation;
+    for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (const CWrestler* w = federation.m_wrestlers[i].get(); w && w->HoldsTitle(title))
+            html += (html.empty() ? "" : ", ") + HolderLink(site, w->FirstName());
+    for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i)
+        if (const CTeam* t = federation.m_teams[i].get(); t && t->HoldsTitle(title))
+            html += (html.empty() ? "" : ", ") + HolderLink(site, t->m_name);
+    return html;
 }
 
 std::string ResultText(const SLedgerEntry& entry) {
@@ -503,17 +525,24 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         std::string holder = "<span class=\"vacant\">vacant</span>";
         std::string since;
         std::string days;
+        const std::string rosterHolders = RosterHolders(site, lineage.title);
         if (!lineage.reigns.empty() && lineage.reigns.back().current) {
             const SReign& reign = lineage.reigns.back();
             holder = HolderLink(site, reign.holder);
             since = IsoDate(reign.won);
             days = std::to_string(reign.days);
+        } else if (!rosterHolders.empty()) {
+            holder = rosterHolders; // the roster's holder, whom the history does not name
         }
         champions += "<tr><td>" + Link("titles/" + stem + ".html", lineage.title) + "</td><td>" +
                      // Links on the index are one folder up from the pages they copy.
-                     (holder.rfind("<a href=\"../", 0) == 0 ? "<a href=\"" + holder.substr(12) : holder) +
+                     UpOneFolderLess(holder) +
                      "</td><td>" + since + "</td><td class=\"number\">" + days + "</td></tr>\n";
-        const std::string body = "<h1>" + E(lineage.title) + "</h1>\n<h2>Lineage</h2>\n" +
+        const std::string body = "<h1>" + E(lineage.title) + "</h1>\n" +
+                                 (rosterHolders.empty() ? std::string()
+                                                        : "<p>Held now, as the roster says, by " +
+                                                              rosterHolders + ".</p>\n") +
+                                 "<h2>Lineage</h2>\n" +
                                  (lineage.reigns.empty() ? std::string("<p>The title has not changed hands yet.</p>\n")
                                                          : ReignsTable(site, lineage.title, lineage.reigns, true)) +
                                  "<p>Reigns are counted in days from the day won to the day lost; the "

@@ -13,9 +13,11 @@ namespace fs = std::filesystem;
 
 std::map<std::string, std::string> Files(const std::string& dir) {
     std::map<std::string, std::string> files;
-    for (const auto& item : fs::recursive_directory_iterator(dir))
-        if (item.is_regular_file())
-            files[fs::relative(item.path(), dir).string()] = CCliFixture::Read(item.path().string());
+    for (const auto& item : fs::recursive_directory_iterator(dir)) {
+        std::string text;
+        if (item.is_regular_file() && ReadWholeFile(item.path().string(), text))
+            files[fs::relative(item.path(), dir).string()] = text;
+    }
     return files;
 }
 
