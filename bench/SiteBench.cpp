@@ -27,7 +27,8 @@ void BM_SiteOfAThousandWrestlers(benchmark::State& state) {
     std::vector<std::string> history;
     for (int i = 0; i < 400; ++i) {
         const int title = i % 8;
-        const std::string holder = title < 5 ? WrestlerName((i * 37) % 1000) : TeamName((i * 11) % 500);
+        const std::string holder =
+            title < 5 ? WrestlerName((i * 37) % 1000) : TeamName((i * 11) % 500);
         history.push_back(holder + " wins " + (title < 5 ? "Singles Title " : "Team Title ") +
                           std::to_string(title) + " title on " + std::to_string(1 + i / 36) + "/" +
                           std::to_string(1 + (i % 36) * 27 / 36) + "/2025");
@@ -37,16 +38,21 @@ void BM_SiteOfAThousandWrestlers(benchmark::State& state) {
         SLedgerShow show;
         show.federation = federation->m_name;
         show.event = "Weekly Show " + std::to_string(s);
-        show.date = "2025-" + std::string(s / 28 % 12 < 9 ? "0" : "") + std::to_string(1 + s / 28 % 12) +
-                    "-" + (s % 28 < 9 ? "0" : "") + std::to_string(1 + s % 28);
+        show.date = "2025-" + std::string(s / 28 % 12 < 9 ? "0" : "") +
+                    std::to_string(1 + s / 28 % 12) + "-" + (s % 28 < 9 ? "0" : "") +
+                    std::to_string(1 + s % 28);
         show.format = "html";
         show.report = "results/missing.htm";
         for (int m = 0; m < 10; ++m) {
             const int a = (s * 10 + m) * 7 % 1000;
             const int b = (a + 1 + m) % 1000;
-            show.entries.push_back({"singles", {WrestlerName(a), WrestlerName(b)},
+            show.entries.push_back({"singles",
+                                    {WrestlerName(a), WrestlerName(b)},
                                     m == 0 ? "Singles Title " + std::to_string(s % 5) : "",
-                                    WrestlerName(a), "pin", "the ring", false});
+                                    WrestlerName(a),
+                                    "pin",
+                                    "the ring",
+                                    false});
         }
         ledger.shows.push_back(std::move(show));
     }

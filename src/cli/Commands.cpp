@@ -177,7 +177,8 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
-    if (auto problem = ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
+    if (auto problem =
+            ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
         return Usage(err, *problem);
     if (!parsed.positionals.empty())
         return Usage(err, "site takes no file name outside its options");

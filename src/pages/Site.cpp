@@ -60,7 +60,8 @@ std::optional<SDate> ParseIsoDate(std::string_view text) {
         return std::nullopt;
     SDate date;
     auto number = [&](std::size_t at, std::size_t length, int& value) {
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + length, value);
+        const auto [end, error] =
+            std::from_chars(text.data() + at, text.data() + at + length, value);
         return error == std::errc() && end == text.data() + at + length;
     };
     if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day) ||
@@ -121,7 +122,8 @@ std::string Link(const std::string& href, std::string_view text) {
     return "<a href=\"" + A(href) + "\">" + E(text) + "</a>";
 }
 
-constexpr const char* kStyle = R"(body { font-family: Verdana, Arial, Helvetica, sans-serif; margin: 0; color: #1d1d1f; background: #fafafa; line-height: 1.45; }
+constexpr const char* kStyle =
+    R"(body { font-family: Verdana, Arial, Helvetica, sans-serif; margin: 0; color: #1d1d1f; background: #fafafa; line-height: 1.45; }
 nav { background: #14213d; padding: .6em 1em; }
 nav a { color: #fff; margin-right: 1.2em; text-decoration: none; font-weight: bold; }
 main { max-width: 60em; margin: 0 auto; padding: 1em; }
@@ -142,16 +144,17 @@ struct SSite {
     const CFederation& federation;
     const SSiteOptions& options;
     SLineages lineages;
-    std::vector<const SLedgerShow*> shows;                   // this federation's, in ledger order
-    std::vector<SDate> showDates;                            // parsed, or the site's date
-    std::map<std::string, std::string> wrestlerStem;         // any name alternative -> stem
-    std::map<std::string, std::string> teamStem;             // team name -> stem
-    std::map<std::string, std::string> titleStem;            // title name -> stem
-    std::vector<std::string> wrestlerStems;                  // by roster index
+    std::vector<const SLedgerShow*> shows;           // this federation's, in ledger order
+    std::vector<SDate> showDates;                    // parsed, or the site's date
+    std::map<std::string, std::string> wrestlerStem; // any name alternative -> stem
+    std::map<std::string, std::string> teamStem;     // team name -> stem
+    std::map<std::string, std::string> titleStem;    // title name -> stem
+    std::vector<std::string> wrestlerStems;          // by roster index
     std::vector<std::string> teamStems;
-    std::vector<std::string> showStems;                      // by index in `shows`
-    std::map<std::string, std::vector<std::pair<int, int>>> entriesOf; // participant -> (show, entry)
-    std::vector<std::string> reportLinks;                    // by show: the copied report, or empty
+    std::vector<std::string> showStems; // by index in `shows`
+    std::map<std::string, std::vector<std::pair<int, int>>>
+        entriesOf;                        // participant -> (show, entry)
+    std::vector<std::string> reportLinks; // by show: the copied report, or empty
 };
 
 std::vector<std::string> Alternatives(const std::string& name) {
@@ -197,11 +200,13 @@ std::string UpOneFolderLess(std::string html) {
 std::string Page(const SSite& site, const std::string& title, const std::string& up,
                  const std::string& body) {
     const std::string fed = site.federation.m_name;
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       (title == fed ? E(fed) : E(title) + " - " + E(fed)) + "</title>\n<link rel=\"stylesheet\" href=\"" + up +
-                       "style.css\">\n</head>\n<body>\n<nav>" + Link(up + "index.html", fed) +
-                       Link(up + "roster.html", "Roster") + Link(up + "shows.html", "Shows") +
-                       Link(up + "rankings.html", "Rankings") + "</nav>\n<main>\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+        (title == fed ? E(fed) : E(title) + " - " + E(fed)) +
+        "</title>\n<link rel=\"stylesheet\" href=\"" + up + "style.css\">\n</head>\n<body>\n<nav>" +
+        Link(up + "index.html", fed) + Link(up + "roster.html", "Roster") +
+        Link(up + "shows.html", "Shows") + Link(up + "rankings.html", "Rankings") +
+        "</nav>\n<main>\n";
     page += body;
     page += "</main>\n<footer>Published " + IsoDate(site.options.today) +
             " by Qorv Pro. The matches are simulated.</footer>\n</body>\n</html>\n";
@@ -229,21 +234,23 @@ std::optional<int> Defences(const SSite& site, const std::string& title, const S
     return known ? std::optional(count) : std::nullopt;
 }
 
-std::string ReignsTable(const SSite& site, const std::string& title, const std::vector<SReign>& reigns,
-                        bool withHolder) {
-    std::string html = "<table>\n<tr><th>#</th>" + std::string(withHolder ? "<th>Holder</th>" : "<th>Title</th>") +
+std::string ReignsTable(const SSite& site, const std::string& title,
+                        const std::vector<SReign>& reigns, bool withHolder) {
+    std::string html = "<table>\n<tr><th>#</th>" +
+                       std::string(withHolder ? "<th>Holder</th>" : "<th>Title</th>") +
                        "<th>Won</th><th>Lost</th><th>Days</th><th>Defences</th></tr>\n";
     int number = 0;
     for (const SReign& reign : reigns) {
         if (reign.vacancy) {
             html += "<tr class=\"vacant\"><td></td><td>vacated</td><td>" + IsoDate(reign.won) +
                     "</td><td>" + (reign.lost ? IsoDate(*reign.lost) : std::string("current")) +
-                    "</td><td class=\"number\">" + std::to_string(reign.days) + "</td><td></td></tr>\n";
+                    "</td><td class=\"number\">" + std::to_string(reign.days) +
+                    "</td><td></td></tr>\n";
             continue;
         }
         const auto defences = Defences(site, title, reign);
-        html += std::string(reign.current ? "<tr class=\"current\">" : "<tr>") + "<td class=\"number\">" +
-                std::to_string(++number) + "</td><td>" +
+        html += std::string(reign.current ? "<tr class=\"current\">" : "<tr>") +
+                "<td class=\"number\">" + std::to_string(++number) + "</td><td>" +
                 (withHolder ? HolderLink(site, reign.holder)
                             : Link("../titles/" + site.titleStem.at(title) + ".html", title)) +
                 "</td><td>" + IsoDate(reign.won) + "</td><td>" +
@@ -294,7 +301,8 @@ std::string MatchHistory(const SSite& site, const std::string& name) {
     const auto found = site.entriesOf.find(name);
     if (found == site.entriesOf.end())
         return "<p>No matches in the results ledger yet.</p>\n";
-    std::string html = "<table>\n<tr><th>Date</th><th>Show</th><th>Match</th><th>Result</th></tr>\n";
+    std::string html =
+        "<table>\n<tr><th>Date</th><th>Show</th><th>Match</th><th>Result</th></tr>\n";
     int wins = 0;
     int losses = 0;
     const auto& entries = found->second;
@@ -311,8 +319,9 @@ std::string MatchHistory(const SSite& site, const std::string& name) {
         }
         html += "<tr><td>" + E(show.date) + "</td><td>" +
                 Link("../shows/" + site.showStems[it->first] + ".html", show.event) + "</td><td>" +
-                ParticipantsHtml(site, entry) + (entry.title.empty() ? "" : " (" + E(entry.title) + ")") +
-                "</td><td>" + E(result) + "</td></tr>\n";
+                ParticipantsHtml(site, entry) +
+                (entry.title.empty() ? "" : " (" + E(entry.title) + ")") + "</td><td>" + E(result) +
+                "</td></tr>\n";
     }
     return "<p>In the ledger: " + std::to_string(wins) + " won, " + std::to_string(losses) +
            " lost.</p>\n" + html + "</table>\n";
@@ -336,7 +345,8 @@ std::string ReignsOf(const SSite& site, const std::string& name) {
 std::string ReportCopyName(const SSite& site, std::size_t index, std::string* content) {
     const SLedgerShow& show = *site.shows[index];
     const fs::path given(show.report);
-    const std::vector<fs::path> tries = {given, fs::path(site.options.programDir) / "results" / given.filename()};
+    const std::vector<fs::path> tries = {given, fs::path(site.options.programDir) / "results" /
+                                                    given.filename()};
     for (const fs::path& path : tries) {
         std::error_code error;
         if (path.empty() || !fs::is_regular_file(path, error))
@@ -349,7 +359,8 @@ std::string ReportCopyName(const SSite& site, std::size_t index, std::string* co
         const auto dot = extension.find('.');
         extension = dot == std::string::npos ? ".txt" : extension.substr(dot);
         // Only the known kinds keep their ending; anything else is served as text.
-        if (extension != ".htm" && extension != ".txt" && extension != ".bbcode.txt" && extension != ".md")
+        if (extension != ".htm" && extension != ".txt" && extension != ".bbcode.txt" &&
+            extension != ".md")
             extension = ".txt";
         return site.showStems[index] + "-report" + extension;
     }
@@ -398,7 +409,8 @@ std::optional<SHistoryLine> ParseHistoryLine(const std::string& line,
     const std::string* best = nullptr;
     for (const std::string& title : titles) {
         const std::string tail = " wins " + title;
-        if (front.size() > tail.size() && front.compare(front.size() - tail.size(), tail.size(), tail) == 0 &&
+        if (front.size() > tail.size() &&
+            front.compare(front.size() - tail.size(), tail.size(), tail) == 0 &&
             (!best || title.size() > best->size()))
             best = &title;
     }
@@ -424,8 +436,8 @@ bool IsVacancy(std::string_view holder) {
     return name == "vacant" || name == "vacated";
 }
 
-SLineages ReadLineages(const std::vector<std::string>& lines, const std::vector<std::string>& titles,
-                       SDate today) {
+SLineages ReadLineages(const std::vector<std::string>& lines,
+                       const std::vector<std::string>& titles, SDate today) {
     SLineages result;
     std::map<std::string, std::size_t> index;
     for (const std::string& title : titles)
@@ -475,13 +487,17 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         if (federation.m_titleRecords[i])
             titleNames.push_back(federation.m_titleRecords[i]->m_name);
 
-    SSite site{federation, options, ReadLineages(historyLines, titleNames, options.today), {}, {}, {},
-               {}, {}, {}, {}, {}, {}, {}};
+    SSite site{federation, options, ReadLineages(historyLines, titleNames, options.today),
+               {},         {},      {},
+               {},         {},      {},
+               {},         {},      {},
+               {}};
 
     CStems wrestlerStems;
     for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i) {
         const CWrestler* wrestler = federation.m_wrestlers[i].get();
-        const std::string stem = wrestler ? wrestlerStems.Take(wrestler->FirstName()) : std::string();
+        const std::string stem =
+            wrestler ? wrestlerStems.Take(wrestler->FirstName()) : std::string();
         site.wrestlerStems.push_back(stem);
         if (wrestler)
             for (const std::string& name : Alternatives(wrestler->m_name))
@@ -519,7 +535,8 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     files.emplace_back("style.css", kStyle);
 
     // Titles and their lineages.
-    std::string champions = "<table>\n<tr><th>Title</th><th>Champion</th><th>Since</th><th>Days</th></tr>\n";
+    std::string champions =
+        "<table>\n<tr><th>Title</th><th>Champion</th><th>Since</th><th>Days</th></tr>\n";
     for (const SLineage& lineage : site.lineages.titles) {
         const std::string stem = site.titleStem.at(lineage.title);
         std::string holder = "<span class=\"vacant\">vacant</span>";
@@ -536,17 +553,19 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         }
         champions += "<tr><td>" + Link("titles/" + stem + ".html", lineage.title) + "</td><td>" +
                      // Links on the index are one folder up from the pages they copy.
-                     UpOneFolderLess(holder) +
-                     "</td><td>" + since + "</td><td class=\"number\">" + days + "</td></tr>\n";
-        const std::string body = "<h1>" + E(lineage.title) + "</h1>\n" +
-                                 (rosterHolders.empty() ? std::string()
-                                                        : "<p>Held now, as the roster says, by " +
-                                                              rosterHolders + ".</p>\n") +
-                                 "<h2>Lineage</h2>\n" +
-                                 (lineage.reigns.empty() ? std::string("<p>The title has not changed hands yet.</p>\n")
-                                                         : ReignsTable(site, lineage.title, lineage.reigns, true)) +
-                                 "<p>Reigns are counted in days from the day won to the day lost; the "
-                                 "current reign to " + IsoDate(options.today) + ".</p>\n";
+                     UpOneFolderLess(holder) + "</td><td>" + since + "</td><td class=\"number\">" +
+                     days + "</td></tr>\n";
+        const std::string body =
+            "<h1>" + E(lineage.title) + "</h1>\n" +
+            (rosterHolders.empty()
+                 ? std::string()
+                 : "<p>Held now, as the roster says, by " + rosterHolders + ".</p>\n") +
+            "<h2>Lineage</h2>\n" +
+            (lineage.reigns.empty() ? std::string("<p>The title has not changed hands yet.</p>\n")
+                                    : ReignsTable(site, lineage.title, lineage.reigns, true)) +
+            "<p>Reigns are counted in days from the day won to the day lost; the "
+            "current reign to " +
+            IsoDate(options.today) + ".</p>\n";
         files.emplace_back("titles/" + stem + ".html", Page(site, lineage.title, "../", body));
     }
     champions += "</table>\n";
@@ -565,7 +584,8 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         } else {
             body += "<p class=\"note\">The report " + E(show.report) + " could not be found.</p>\n";
         }
-        body += "<h2>Results</h2>\n<table>\n<tr><th>#</th><th>Entry</th><th>Match</th><th>Result</th></tr>\n";
+        body += "<h2>Results</h2>\n<table>\n<tr><th>#</th><th>Entry</th><th>Match</th><th>Result</"
+                "th></tr>\n";
         int matches = 0;
         for (std::size_t e = 0; e < show.entries.size(); ++e) {
             const SLedgerEntry& entry = show.entries[e];
@@ -573,24 +593,31 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                 ++matches;
             std::string match = ParticipantsHtml(site, entry);
             if (!entry.title.empty() && site.titleStem.count(entry.title))
-                match += " (" + Link("../titles/" + site.titleStem.at(entry.title) + ".html", entry.title) + ")";
-            body += "<tr><td class=\"number\">" + std::to_string(e + 1) + "</td><td>" + E(entry.kind) +
-                    "</td><td>" + match + "</td><td>" + E(ResultText(entry)) + "</td></tr>\n";
+                match +=
+                    " (" +
+                    Link("../titles/" + site.titleStem.at(entry.title) + ".html", entry.title) +
+                    ")";
+            body += "<tr><td class=\"number\">" + std::to_string(e + 1) + "</td><td>" +
+                    E(entry.kind) + "</td><td>" + match + "</td><td>" + E(ResultText(entry)) +
+                    "</td></tr>\n";
         }
         body += "</table>\n";
         const std::string page = "shows/" + site.showStems[s] + ".html";
         files.emplace_back(page, Page(site, show.event, "../", body));
         const std::string row = "<tr><td>" + E(show.date) + "</td><td>" + Link(page, show.event) +
-                                "</td><td class=\"number\">" + std::to_string(matches) + "</td></tr>\n";
+                                "</td><td class=\"number\">" + std::to_string(matches) +
+                                "</td></tr>\n";
         archive.insert(archive.find("</tr>\n") + 6, row); // newest first
         if (site.shows.size() - s <= 10)
             latest.insert(5, "<li>" + E(show.date) + " " + Link(page, show.event) + "</li>\n");
     }
     archive += "</table>\n";
     latest += "</ul>\n";
-    files.emplace_back("shows.html",
-                       Page(site, "Shows", "", "<h1>Shows</h1>\n" +
-                                                   (site.shows.empty() ? std::string("<p>No shows yet.</p>\n") : archive)));
+    files.emplace_back(
+        "shows.html",
+        Page(site, "Shows", "",
+             "<h1>Shows</h1>\n" +
+                 (site.shows.empty() ? std::string("<p>No shows yet.</p>\n") : archive)));
 
     // Wrestlers and teams.
     std::string roster = "<h1>Roster</h1>\n<h2>Wrestlers</h2>\n<ul class=\"columns\">\n";
@@ -609,10 +636,12 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                 also += (also.empty() ? "" : ", ") + E(names[k]);
             body += "<p>Also known as " + also + ".</p>\n";
         }
-        body += "<table>\n<tr><th>Hometown</th><td>" + E(w->m_hometown) + "</td></tr>\n<tr><th>Stable</th><td>" +
-                E(w->m_stable) + "</td></tr>\n<tr><th>Escort</th><td>" + E(w->m_escort) +
-                "</td></tr>\n<tr><th>Height</th><td>" + E(w->m_height) + "</td></tr>\n<tr><th>Weight</th><td>" +
-                E(w->m_weight) + "</td></tr>\n<tr><th>Strength / Speed / Vitality / Charisma</th><td>" +
+        body += "<table>\n<tr><th>Hometown</th><td>" + E(w->m_hometown) +
+                "</td></tr>\n<tr><th>Stable</th><td>" + E(w->m_stable) +
+                "</td></tr>\n<tr><th>Escort</th><td>" + E(w->m_escort) +
+                "</td></tr>\n<tr><th>Height</th><td>" + E(w->m_height) +
+                "</td></tr>\n<tr><th>Weight</th><td>" + E(w->m_weight) +
+                "</td></tr>\n<tr><th>Strength / Speed / Vitality / Charisma</th><td>" +
                 std::to_string(w->m_strength) + " / " + std::to_string(w->m_speed) + " / " +
                 std::to_string(w->m_vitality) + " / " + std::to_string(w->m_charisma) +
                 "</td></tr>\n<tr><th>Record</th><td>" + std::to_string(w->m_wins) + " won, " +
@@ -621,11 +650,13 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         for (const std::string& title : w->m_titles)
             if (!title.empty())
                 held += (held.empty() ? "" : ", ") +
-                        (site.titleStem.count(title) ? Link("../titles/" + site.titleStem.at(title) + ".html", title)
-                                                     : E(title));
+                        (site.titleStem.count(title)
+                             ? Link("../titles/" + site.titleStem.at(title) + ".html", title)
+                             : E(title));
         if (!held.empty())
             body += "<p>Holds: " + held + ".</p>\n";
-        body += "<h2>Title reigns</h2>\n" + ReignsOf(site, name) + "<h2>Matches</h2>\n" + MatchHistory(site, name);
+        body += "<h2>Title reigns</h2>\n" + ReignsOf(site, name) + "<h2>Matches</h2>\n" +
+                MatchHistory(site, name);
         files.emplace_back("wrestlers/" + stem + ".html", Page(site, name, "../", body));
     }
     roster += "</ul>\n<h2>Teams</h2>\n<ul class=\"columns\">\n";
@@ -639,10 +670,11 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         for (const std::string& member : team->m_members)
             if (!member.empty())
                 members += (members.empty() ? "" : ", ") + HolderLink(site, member);
-        std::string body = "<h1>" + E(team->m_name) + "</h1>\n<p>Members: " + members + ".</p>\n<p>Record: " +
-                           std::to_string(team->m_wins) + " won, " + std::to_string(team->m_losses) +
-                           " lost.</p>\n<h2>Title reigns</h2>\n" + ReignsOf(site, team->m_name) +
-                           "<h2>Matches</h2>\n" + MatchHistory(site, team->m_name);
+        std::string body = "<h1>" + E(team->m_name) + "</h1>\n<p>Members: " + members +
+                           ".</p>\n<p>Record: " + std::to_string(team->m_wins) + " won, " +
+                           std::to_string(team->m_losses) + " lost.</p>\n<h2>Title reigns</h2>\n" +
+                           ReignsOf(site, team->m_name) + "<h2>Matches</h2>\n" +
+                           MatchHistory(site, team->m_name);
         files.emplace_back("teams/" + stem + ".html", Page(site, team->m_name, "../", body));
     }
     roster += "</ul>\n";
@@ -658,13 +690,15 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         const CWrestler& y = *federation.m_wrestlers[b];
         return x.m_wins != y.m_wins ? x.m_wins > y.m_wins : x.m_losses < y.m_losses;
     });
-    std::string rankings = "<h1>Rankings</h1>\n<h2>Singles</h2>\n<table>\n<tr><th>#</th><th>Name</th><th>Won</th><th>Lost</th></tr>\n";
+    std::string rankings = "<h1>Rankings</h1>\n<h2>Singles</h2>\n<table>\n<tr><th>#</th><th>Name</"
+                           "th><th>Won</th><th>Lost</th></tr>\n";
     int place = 0;
     for (const int i : order) {
         const CWrestler& w = *federation.m_wrestlers[i];
         rankings += "<tr><td class=\"number\">" + std::to_string(++place) + "</td><td>" +
-                    Link("wrestlers/" + site.wrestlerStems[i] + ".html", w.FirstName()) + "</td><td class=\"number\">" +
-                    std::to_string(w.m_wins) + "</td><td class=\"number\">" + std::to_string(w.m_losses) + "</td></tr>\n";
+                    Link("wrestlers/" + site.wrestlerStems[i] + ".html", w.FirstName()) +
+                    "</td><td class=\"number\">" + std::to_string(w.m_wins) +
+                    "</td><td class=\"number\">" + std::to_string(w.m_losses) + "</td></tr>\n";
     }
     order.clear();
     for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i)
@@ -675,13 +709,15 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         const CTeam& y = *federation.m_teams[b];
         return x.m_wins != y.m_wins ? x.m_wins > y.m_wins : x.m_losses < y.m_losses;
     });
-    rankings += "</table>\n<h2>Teams</h2>\n<table>\n<tr><th>#</th><th>Name</th><th>Won</th><th>Lost</th></tr>\n";
+    rankings += "</table>\n<h2>Teams</h2>\n<table>\n<tr><th>#</th><th>Name</th><th>Won</"
+                "th><th>Lost</th></tr>\n";
     place = 0;
     for (const int i : order) {
         const CTeam& t = *federation.m_teams[i];
         rankings += "<tr><td class=\"number\">" + std::to_string(++place) + "</td><td>" +
-                    Link("teams/" + site.teamStems[i] + ".html", t.m_name) + "</td><td class=\"number\">" +
-                    std::to_string(t.m_wins) + "</td><td class=\"number\">" + std::to_string(t.m_losses) + "</td></tr>\n";
+                    Link("teams/" + site.teamStems[i] + ".html", t.m_name) +
+                    "</td><td class=\"number\">" + std::to_string(t.m_wins) +
+                    "</td><td class=\"number\">" + std::to_string(t.m_losses) + "</td></tr>\n";
     }
     rankings += "</table>\n";
     files.emplace_back("rankings.html", Page(site, "Rankings", "", rankings));
@@ -693,7 +729,8 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     index += "<h2>Champions</h2>\n" + champions + "<h2>Latest shows</h2>\n" +
              (site.shows.empty() ? std::string("<p>No shows yet.</p>\n") : latest);
     if (!site.lineages.unread.empty()) {
-        index += "<div class=\"note\"><h2>Unread history lines</h2>\n<p>These lines of the title history "
+        index += "<div class=\"note\"><h2>Unread history lines</h2>\n<p>These lines of the title "
+                 "history "
                  "could not be read (not \"HOLDER wins TITLE title on M/D/YYYY\", or dated before "
                  "the change above them) and are left out of the lineages:</p>\n<ul>\n";
         for (const std::string& line : site.lineages.unread)
@@ -714,7 +751,8 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     std::error_code error;
     fs::create_directories(out, error);
     if (!fs::is_directory(out, error))
-        return "Could not publish the site to " + options.outDir + ": not a folder that can be made";
+        return "Could not publish the site to " + options.outDir +
+               ": not a folder that can be made";
     std::set<std::string> previous;
     {
         std::ifstream manifest(out / kSiteManifest);

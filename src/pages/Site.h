@@ -57,8 +57,8 @@ struct SLineages {
 };
 // The lineage of every title from the history's lines; `today` ends the current reigns.
 // A line whose date is earlier than the title's last change is unread too.
-SLineages ReadLineages(const std::vector<std::string>& lines, const std::vector<std::string>& titles,
-                       SDate today);
+SLineages ReadLineages(const std::vector<std::string>& lines,
+                       const std::vector<std::string>& titles, SDate today);
 
 struct SSiteOptions {
     std::string outDir;     // the site's folder (made when missing)

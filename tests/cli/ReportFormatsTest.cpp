@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 namespace qorv::test {
@@ -114,7 +115,7 @@ TEST_F(CCliFixture, SampleCardsTellTheSameShowInEveryFormat) {
     ASSERT_TRUE(federation.Load(root + "sample.qfd"));
     for (const char* card : {"harbor-havoc.json", "tuesday-tides.json"}) {
         SCOPED_TRACE(card);
-        std::string textWords;
+        std::map<EReportFormat, std::string> words;
         for (const SReportFormat* format : ReportFormats()) {
             SCOPED_TRACE(format->name);
             const std::string out = root + "show." + std::string(format->extension);
@@ -129,13 +130,15 @@ TEST_F(CCliFixture, SampleCardsTellTheSameShowInEveryFormat) {
                 card == std::string("harbor-havoc.json") ? "Harbor Havoc" : "Tuesday Night Tides";
             const SReportFacts facts{event, federation.m_name, federation.m_website,
                                      federation.m_backgroundColor, federation.m_fontColor};
-            const std::string words = Words(format->id, Body(*format, facts, report));
-            if (format->id == EReportFormat::Text)
-                textWords = words;
-            else if (!textWords.empty())
-                EXPECT_EQ(words, textWords);
+            words[format->id] = Words(format->id, Body(*format, facts, report));
         }
-        EXPECT_GT(textWords.size(), 2000u);
+        const std::string& text = words[EReportFormat::Text];
+        EXPECT_GT(text.size(), 2000u);
+        EXPECT_EQ(words[EReportFormat::Html], text);
+        EXPECT_EQ(words[EReportFormat::Bbcode], text);
+        // The sentences' own "**" (a crowd's "****") cannot be told from bold here; the cmark
+        // test below renders them.
+        EXPECT_EQ(words[EReportFormat::Markdown], Replace(text, "**", ""));
     }
 }
 

@@ -32,9 +32,9 @@ TEST_F(CCliFixture, SiteOfTheSampleFederationLinksWholeAndRepublishesTheSame) {
                  "data", "--seed", "7", "--date", "2026-05-01", "--save", "--quiet"});
         ASSERT_EQ(run.status, 0) << run.err;
     }
-    const std::vector<std::string> site = {"site", "--fed",  "sample.qfd", "--out",
-                                           "site", "--program-dir", "data", "--date",
-                                           "2026-06-01"};
+    const std::vector<std::string> site = {"site",  "--fed",  "sample.qfd",
+                                           "--out", "site",   "--program-dir",
+                                           "data",  "--date", "2026-06-01"};
     const SProcessResult first = Cli(site);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "site/index.html\n");
@@ -71,7 +71,8 @@ TEST_F(CCliFixture, SiteOfTheSampleFederationLinksWholeAndRepublishesTheSame) {
     // new run does not write is removed.
     ASSERT_TRUE(WriteFileSafely(root + "site/notes.txt", "mine"));
     ASSERT_TRUE(WriteFileSafely(root + "site/titles/gone.html", "old"));
-    ASSERT_TRUE(WriteFileSafely(root + "site/.qorv-site", Read(root + "site/.qorv-site") + "titles/gone.html\n"));
+    ASSERT_TRUE(WriteFileSafely(root + "site/.qorv-site",
+                                Read(root + "site/.qorv-site") + "titles/gone.html\n"));
     const SProcessResult second = Cli(site);
     ASSERT_EQ(second.status, 0) << second.err;
     auto again = Files(root + "site");
@@ -85,9 +86,11 @@ TEST_F(CCliFixture, SiteUsageAndADamagedLedgerLine) {
     EXPECT_EQ(Cli({"site", "--fed", "fed.qfd", "--out", "s", "--date", "soon"}).status, 2);
     EXPECT_EQ(Cli({"site", "--fed", "missing.qfd", "--out", "s"}).status, 1);
     ASSERT_TRUE(WriteFileSafely(dir + "results/shows.jsonl", "{\"cut\n"));
-    const SProcessResult run = Cli({"site", "--fed", "fed.qfd", "--out", "s", "--program-dir", "prog"});
+    const SProcessResult run =
+        Cli({"site", "--fed", "fed.qfd", "--out", "s", "--program-dir", "prog"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("shows.jsonl:1: not a show; line skipped"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("shows.jsonl:1: not a show; line skipped"), std::string::npos)
+        << run.err;
     EXPECT_NE(Read(root + "s/index.html").find("Unread ledger lines"), std::string::npos);
 }
 

@@ -18,9 +18,10 @@ TEST(Site, HistoryLinesAndDatesAreReadAsWritten) {
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->holder, "Old Timer");
     EXPECT_EQ(gone->title, "Lost Belt");
-    for (const char* bad : {"Rex wins World title on 2/30/2024", "Rex wins World title on 2024-01-01",
-                            "Rex wins World title on 13/1/2024", "Rex wins World title on 1/1/",
-                            "Rex won World title on 1/1/2024", " wins World title on 1/1/2024", ""})
+    for (const char* bad :
+         {"Rex wins World title on 2/30/2024", "Rex wins World title on 2024-01-01",
+          "Rex wins World title on 13/1/2024", "Rex wins World title on 1/1/",
+          "Rex won World title on 1/1/2024", " wins World title on 1/1/2024", ""})
         EXPECT_FALSE(ParseHistoryLine(bad, titles)) << bad;
     EXPECT_TRUE(ParseHistoryDate("2/29/2024"));
     EXPECT_FALSE(ParseHistoryDate("2/29/2023"));
@@ -31,13 +32,13 @@ TEST(Site, LineageOfACraftedHistory) {
     const std::vector<std::string> lines = {
         "Ace wins World title on 1/1/2024",
         "Bulldogs wins Tag Titles title on 12/31/2023",
-        "Duke wins World title on 1/31/2024",    // Ace held it 30 days
-        "Vacant wins World title on 3/1/2024",   // Duke 30: Jan 31 to Feb 29 is 29, one more
-        "Ace wins World title on 3/15/2024",     // vacant 14 days
-        "Max wins World title on 3/15/2024",     // Ace again, 0 days: same-day change
-        "the belt was stolen",                   // not a history line
-        "Sly wins World title on 2/30/2024",     // no such day
-        "Rex wins World title on 3/10/2024",     // before the change above it
+        "Duke wins World title on 1/31/2024",  // Ace held it 30 days
+        "Vacant wins World title on 3/1/2024", // Duke 30: Jan 31 to Feb 29 is 29, one more
+        "Ace wins World title on 3/15/2024",   // vacant 14 days
+        "Max wins World title on 3/15/2024",   // Ace again, 0 days: same-day change
+        "the belt was stolen",                 // not a history line
+        "Sly wins World title on 2/30/2024",   // no such day
+        "Rex wins World title on 3/10/2024",   // before the change above it
     };
     const SLineages read = ReadLineages(lines, {"World", "Tag Titles", "Hardcore"}, {2024, 4, 14});
     EXPECT_EQ(read.unread, (std::vector<std::string>{lines[6], lines[7], lines[8]}));
@@ -51,8 +52,10 @@ TEST(Site, LineageOfACraftedHistory) {
         bool current;
         bool vacancy;
     };
-    const SExpected world[] = {{"Ace", 30, false, false},   {"Duke", 30, false, false},
-                               {"Vacant", 14, false, true}, {"Ace", 0, false, false},
+    const SExpected world[] = {{"Ace", 30, false, false},
+                               {"Duke", 30, false, false},
+                               {"Vacant", 14, false, true},
+                               {"Ace", 0, false, false},
                                {"Max", 30, true, false}}; // Mar 15 to Apr 14
     const auto& reigns = read.titles[0].reigns;
     ASSERT_EQ(reigns.size(), std::size(world));

@@ -9,7 +9,6 @@ class CFederation;
 
 namespace qorv::gui {
 
-
 // The title-history window, modeless, deleted when closed.
 QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation);
 // The rankings dialog, modal.
