@@ -557,7 +557,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                      days + "</td></tr>\n";
         const std::string body =
             "<h1>" + E(lineage.title) + "</h1>\n" +
-            (rosterHolders.empty()
+            (rosterHolders.empty() || (!lineage.reigns.empty() && lineage.reigns.back().current)
                  ? std::string()
                  : "<p>Held now, as the roster says, by " + rosterHolders + ".</p>\n") +
             "<h2>Lineage</h2>\n" +
