@@ -235,6 +235,10 @@ void CMainFrame::Rank() {
 }
 
 void CMainFrame::PublishSite() {
+    // The lineages come from the history file: an open title-history window writes its
+    // edits back first.
+    if (m_titleHistoryWindow)
+        m_titleHistoryWindow->close();
     RunPublishSite(this, *m_federation);
 }
 
