@@ -355,13 +355,17 @@ std::string ReportCopyName(const SSite& site, std::size_t index, std::string* co
         if (!ReadWholeFile(path.string(), text))
             continue;
         *content = std::move(text);
-        std::string extension = given.filename().string();
-        const auto dot = extension.find('.');
-        extension = dot == std::string::npos ? ".txt" : extension.substr(dot);
-        // Only the known kinds keep their ending; anything else is served as text.
-        if (extension != ".htm" && extension != ".txt" && extension != ".bbcode.txt" &&
-            extension != ".md")
-            extension = ".txt";
+        // The copy keeps the report's kind of ending; anything else is served as text.
+        const std::string name = given.filename().string();
+        std::string extension = ".txt";
+        for (const char* known : {".bbcode.txt", ".htm", ".html", ".md", ".txt"}) {
+            const std::string_view end(known);
+            if (name.size() > end.size() &&
+                name.compare(name.size() - end.size(), end.size(), end) == 0) {
+                extension = known;
+                break;
+            }
+        }
         return site.showStems[index] + "-report" + extension;
     }
     return {};
