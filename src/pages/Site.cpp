@@ -6,8 +6,12 @@
 #include "roster/Records.h"
 #include "roster/TextLines.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -369,6 +373,42 @@ std::string ReportCopyName(const SSite& site, std::size_t index, std::string* co
         return site.showStems[index] + "-report" + extension;
     }
     return {};
+}
+
+// A page through a temporary file beside it, renamed over the old one. Unlike a federation
+// save it is not flushed file by file: a site is thousands of pages any run writes again,
+// and the whole folder is flushed once at the end. A page whose bytes are already there is
+// left as it is.
+bool WritePage(const fs::path& path, const std::string& content, std::string* reason) {
+    std::string old;
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == content.size() &&
+        ReadWholeFile(path.string(), old) && old == content)
+        return true;
+    const std::string temp = path.string() + ".tmp-qorv";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *reason = ErrorReason(errno);
+        return false;
+    }
+    int failure = 0;
+    for (std::size_t done = 0; done < content.size() && failure == 0;) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            failure = n == 0 ? EIO : errno;
+    }
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        std::remove(temp.c_str());
+        *reason = ErrorReason(failure);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -770,7 +810,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         const fs::path path = out / relative;
         fs::create_directories(path.parent_path(), error);
         std::string reason;
-        if (!WriteFileSafely(path.string(), content, &reason))
+        if (!WritePage(path, content, &reason))
             return "Could not save " + path.string() + ": " + reason;
         written.insert(relative);
         if (options.progress)
@@ -782,6 +822,11 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     std::string manifest;
     for (const std::string& relative : written)
         manifest += relative + "\n";
+    // The manifest goes last and safely: it must name every page now on disk.
+    if (const int folder = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::syncfs(folder);
+        ::close(folder);
+    }
     std::string reason;
     if (!WriteFileSafely((out / kSiteManifest).string(), manifest, &reason))
         return "Could not save " + (out / kSiteManifest).string() + ": " + reason;
