@@ -2,8 +2,8 @@
 
 #include "cli/BookingFixture.h"
 
-#include "card/CardFile.h"
 #include "roster/Random.h"
+#include "card/CardFile.h"
 
 namespace qorv::test {
 namespace {

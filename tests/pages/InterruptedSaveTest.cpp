@@ -3,12 +3,12 @@
 // and a leftover temporary file never carries a name the program reads as data.
 
 #include "pages/TitleHistory.h"
+#include "support/ScriptedDesktop.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "support/ScriptedDesktop.h"
 
 #include "roster/CoreTestSupport.h"
 

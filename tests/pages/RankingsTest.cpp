@@ -1,8 +1,8 @@
 #include "pages/Rankings.h"
 #include "platform/Program.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 

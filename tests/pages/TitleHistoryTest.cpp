@@ -1,7 +1,7 @@
 #include "pages/TitleHistory.h"
+#include "support/ScriptedDesktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
-#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
