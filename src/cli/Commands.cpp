@@ -10,6 +10,7 @@
 #include "narration/ReportName.h"
 #include "pages/Rankings.h"
 #include "pages/TitleHistory.h"
+#include "pages/Site.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -131,8 +133,9 @@ void NoteConversion(const CFederation& federation, const std::string& path, std:
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
-    if (auto problem = ParseArguments(args, {"--fed", "--program-dir", "--out", "--seed", "--date"},
-                                      {"--debug", "--save", "--quiet", "--open", "--wait"}, parsed))
+    if (auto problem = ParseArguments(
+            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format"},
+            {"--debug", "--save", "--quiet", "--open", "--wait"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "run needs exactly one card file");
@@ -153,6 +156,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const bool toStandardOutput = parsed.values.count("--out") && parsed.values["--out"] == "-";
     if (toStandardOutput && parsed.flags.count("--open"))
         return Usage(err, "--open needs a report file, not --out -");
+    // --format overrides the card's own.
+    const SReportFormat* format = nullptr;
+    if (auto it = parsed.values.find("--format"); it != parsed.values.end()) {
+        format = FindReportFormat(it->second);
+        if (!format)
+            return Usage(err, "--format must be " + ReportFormatNameList());
+    }
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
     const bool save = parsed.flags.count("--save") != 0;
@@ -174,6 +184,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     auto card = std::make_unique<CCard>();
     if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
         return Refuse(err, *error);
+    if (format)
+        card->m_format = format->id;
 
     // Every output is checked against every input before anything runs.
     const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
@@ -261,6 +273,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
         }
     }
+    {
+        // The ledger is kept beside the reports; a line it misses loses no result.
+        std::string reason;
+        const std::string ledger = LedgerPath(ProgramDir());
+        if (!AppendLedgerShow(ledger, kept.ledger, &reason))
+            err << "Could not add the show to the results ledger " << ledger << ": " << reason
+                << '\n';
+    }
     if (save)
         NoteConversion(*federation, fedPath, err);
     // The report stands; a lost history line is said and has a status of its own.
@@ -306,6 +326,43 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     std::string reason;
     if (!WriteRankingsPage(*federation, *key, pagePath, &reason))
         return Refuse(err, CouldNotSave(pagePath, reason));
+    return kExitOk;
+}
+
+int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SArguments parsed;
+    if (auto problem =
+            ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
+        return Usage(err, *problem);
+    if (!parsed.positionals.empty())
+        return Usage(err, "site takes no file name outside its options");
+    for (const char* required : {"--fed", "--out"})
+        if (!parsed.values.count(required))
+            return Usage(err, std::string("site needs ") + required);
+    std::optional<SDate> date;
+    if (auto it = parsed.values.find("--date"); it != parsed.values.end()) {
+        date = ParseDate(it->second);
+        if (!date)
+            return Usage(err, kDateError);
+    }
+    CCliDesktop desktop(err);
+    CRunClock clock(std::nullopt, date);
+    CSeamScope seam(desktop, clock);
+    UseProgramDir(parsed, err);
+
+    auto federation = std::make_unique<CFederation>();
+    if (auto error = ReadFederationFile(parsed.values["--fed"], *federation))
+        return Refuse(err, *error);
+    SSiteOptions options;
+    options.outDir = parsed.values["--out"];
+    options.programDir = ProgramDir();
+    options.today = Clock().Today();
+    std::vector<std::string> warnings;
+    if (auto error = PublishFederationSite(*federation, options, &warnings))
+        return Refuse(err, *error);
+    for (const std::string& warning : warnings)
+        err << warning << '\n';
+    out << (std::filesystem::path(options.outDir) / "index.html").string() << '\n';
     return kExitOk;
 }
 
@@ -398,6 +455,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return RunCommand(args, out, err);
     if (command == "rank")
         return RankCommand(args, err);
+    if (command == "site")
+        return SiteCommand(args, out, err);
     if (command == "tidy")
         return TidyCommand(args, out, err);
     if (command == "odds")

@@ -8,6 +8,7 @@ const char* const kUsage =
     "  qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR] [--json]\n"
     "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
     " [--program-dir DIR]\n"
+    "  qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
     "  qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet]\n"
@@ -15,8 +16,9 @@ const char* const kUsage =
     "\n"
     "Options of run:\n"
     "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
-    "  --out PATH          the report file (default DIR/results/EVENT.htm or .txt);\n"
-    "                      - writes it to standard output\n"
+    "  --out PATH          the report file (default DIR/results/EVENT.htm, .txt,\n"
+    "                      .bbcode.txt or .md); - writes it to standard output\n"
+    "  --format NAME       html, text, bbcode or markdown, over the card's \"format\"\n"
     "  --seed N            seed every reading of the clock with N (0 to 4294967295)\n"
     "  --date YYYY-MM-DD   the date written into title-history lines\n"
     "  --debug             debug traces in the report\n"
@@ -43,16 +45,19 @@ constexpr const char* kRunHelp =
     "Usage: qorv-cli run CARD.json --fed FED.qfd [options]\n"
     "\n"
     "Books the card file against the federation and runs it into a report: a web page\n"
-    "(\"format\": \"html\") or plain text (\"format\": \"text\"). The report's path is printed\n"
-    "on standard output. Title changes are appended to FED.qfd.txt, the title history.\n"
+    "(\"format\": \"html\"), plain text (\"text\"), a forum post (\"bbcode\") or a chat\n"
+    "message (\"markdown\"). The report's path is printed on standard output. Title changes\n"
+    "are appended to FED.qfd.txt, the title history.\n"
     "\n"
     "Options:\n"
     "  --program-dir DIR   the program directory (gimmicks, commentary, com.dat, results)\n"
     "  --out PATH          the report file, or - for standard output; default\n"
-    "                      DIR/results/ + the event name + .htm or .txt, its letters and\n"
+    "                      DIR/results/ + the event name + .htm, .txt, .bbcode.txt or .md, its letters and\n"
     "                      digits in any script kept, a blank made \"_\", and \"/\", control\n"
     "                      characters, a leading \".\", \"%\" and \"_\" written %XX, so that\n"
     "                      two events never share a name (no name: \"no event name\")\n"
+    "  --format NAME       html, text, bbcode or markdown: the report's format, over the\n"
+    "                      card's \"format\"\n"
     "  --seed N            seed every reading of the clock with N (0 to 4294967295); the\n"
     "                      same seed, date, files and card give the same report\n"
     "  --date YYYY-MM-DD   the date written into title-history lines (default today)\n"
@@ -103,6 +108,20 @@ constexpr const char* kRankHelp =
     "\n"
     "Exit status: 0 written; 1 a file cannot be read or written; 2 bad usage.\n";
 
+constexpr const char* kSiteHelp =
+    "Usage: qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
+    "\n"
+    "Publishes the federation's website into the folder DIR: an index (champions, latest\n"
+    "shows), a page per show (its report and results), wrestler, team and title (the\n"
+    "lineage from the title history FED.qfd.txt, reigns in days), the roster and the\n"
+    "rankings. The shows come from the results ledger, results/shows.jsonl of the program\n"
+    "directory. A second run replaces the pages it wrote and nothing else. The index's path\n"
+    "is printed; unreadable ledger lines are named on standard error.\n"
+    "  --date YYYY-MM-DD   the site's date, to which current reigns are counted (default\n"
+    "                      today)\n"
+    "\n"
+    "Exit status: 0 published; 1 a file cannot be read or written; 2 bad usage.\n";
+
 constexpr const char* kTidyHelp =
     "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "\n"
@@ -141,6 +160,8 @@ std::optional<std::string> CommandHelp(const std::string& command) {
         return std::string(kListHelp) + "\n" + kProgramDirText;
     if (command == "rank")
         return std::string(kRankHelp) + "\n" + kProgramDirText;
+    if (command == "site")
+        return std::string(kSiteHelp) + "\n" + kProgramDirText;
     if (command == "tidy")
         return std::string(kTidyHelp);
     if (command == "odds")

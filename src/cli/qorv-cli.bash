@@ -6,7 +6,7 @@ _qorv_cli() {
     command=${COMP_WORDS[1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "run list rank tidy odds help --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "run list rank site tidy odds help --help --version" -- "$cur"))
         return
     fi
     case $prev in
@@ -15,16 +15,18 @@ _qorv_cli() {
         --program-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
         --by) COMPREPLY=($(compgen -W "wins losses ratio name push" -- "$cur")); return ;;
         --out) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --format) COMPREPLY=($(compgen -W "html text bbcode markdown" -- "$cur")); return ;;
         --seed | --date | --runs | --jobs) return ;;
     esac
     local options
     case $command in
-        run) options="--fed --program-dir --out --seed --date --debug --save --wait --quiet --open --help" ;;
+        run) options="--fed --program-dir --out --format --seed --date --debug --save --wait --quiet --open --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
+        site) options="--fed --out --program-dir --date --help" ;;
         tidy) options="--out --wait --dry-run --help" ;;
         odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --help" ;;
-        help) COMPREPLY=($(compgen -W "run list rank tidy odds" -- "$cur")); return ;;
+        help) COMPREPLY=($(compgen -W "run list rank site tidy odds" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -75,7 +75,7 @@ const SReportFormat kHtmlFormat{
     "htm",
     "Hypertext Document",
     " For the World wide Web ",
-    {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n"},
+    {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n", ""},
     HtmlEscape,
     Header,
     Footer,

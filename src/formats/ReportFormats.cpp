@@ -6,7 +6,8 @@ namespace qorv {
 
 namespace {
 
-constexpr std::array<const SReportFormat*, 2> kRegistry = {&kHtmlFormat, &kTextFormat};
+constexpr std::array<const SReportFormat*, 4> kRegistry = {&kHtmlFormat, &kTextFormat,
+                                                           &kBbcodeFormat, &kMarkdownFormat};
 
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace qorv {
 
 // The formats in the order the registry lists them.
-enum class EReportFormat { Html, Text };
+enum class EReportFormat { Html, Text, Bbcode, Markdown };
 
 // The fragments around the report's sentences.
 struct CReportFormat {
@@ -22,6 +22,8 @@ struct CReportFormat {
     std::string m_center;
     std::string m_centerEnd;
     std::string m_moveBreak;
+    // Before a commentator's spoken line, after the blank line that opens it.
+    std::string m_quote;
 };
 
 // What a report's header and footer say, as the federation and the card hold them (not yet
@@ -61,7 +63,7 @@ const SReportFormat& ReportFormatOf(EReportFormat format);
 std::span<const SReportFormat* const> ReportFormats();
 // The format of a card file's "format" value; nullptr for none.
 const SReportFormat* FindReportFormat(std::string_view name);
-// "\"html\" or \"text\"": the names a card file may give, for its refusal.
+// "\"html\", \"text\", ... or \"markdown\"": the names a card file may give, for its refusal.
 std::string ReportFormatNameList();
 
 // The fragments of a format; with "Moves in Block format" on, no move break.
@@ -71,6 +73,12 @@ CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat);
 // escapes '"', for a name inside an attribute value.
 std::string HtmlEscape(std::string_view text);
 std::string HtmlAttributeEscape(std::string_view text);
+// A name for a forum post: a "[" in it cannot open a tag (`kBbcodeTagBreak` follows it).
+std::string BbcodeEscape(std::string_view text);
+inline constexpr const char* kBbcodeTagBreak = "\u200B"; // a zero-width space
+// A name for a CommonMark message: its markup characters backslash-escaped, and a leading
+// list mark too.
+std::string MarkdownEscape(std::string_view text);
 // The report footer's link target: the website as typed when it has its scheme already.
 std::string WebsiteLink(std::string_view website);
 
@@ -82,5 +90,7 @@ inline constexpr const char* kHomePageLink = "<a href=http://www.hollrane.exampl
 // The formats' own descriptors, listed by the registry.
 extern const SReportFormat kHtmlFormat;
 extern const SReportFormat kTextFormat;
+extern const SReportFormat kBbcodeFormat;
+extern const SReportFormat kMarkdownFormat;
 
 } // namespace qorv

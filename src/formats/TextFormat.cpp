@@ -26,7 +26,7 @@ const SReportFormat kTextFormat{
     "txt",
     "Text Document",
     " For the Email or Newsgroup ",
-    {"\n", "", "", "", "", "\n"},
+    {"\n", "", "", "", "", "\n", ""},
     Same,
     Header,
     Footer,

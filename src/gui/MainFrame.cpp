@@ -108,6 +108,7 @@ void CMainFrame::ConnectCommands() {
     connect(m_ui->actionBookEvent, &QAction::triggered, this, &CMainFrame::BookEvent);
     connect(m_ui->actionTitleHistory, &QAction::triggered, this, &CMainFrame::TitleHistory);
     connect(m_ui->actionRank, &QAction::triggered, this, &CMainFrame::Rank);
+    connect(m_ui->actionPublishSite, &QAction::triggered, this, &CMainFrame::PublishSite);
     connect(m_ui->actionHelp, &QAction::triggered, this, &CMainFrame::Help);
     connect(m_ui->actionAbout, &QAction::triggered, this, &CMainFrame::About);
 }
@@ -287,6 +288,14 @@ void CMainFrame::TitleHistory() {
 
 void CMainFrame::Rank() {
     RunRankings(this, *m_federation);
+}
+
+void CMainFrame::PublishSite() {
+    // The lineages come from the history file: an open title-history window writes its
+    // edits back first.
+    if (m_titleHistoryWindow)
+        m_titleHistoryWindow->close();
+    RunPublishSite(this, *m_federation);
 }
 
 void CMainFrame::Help() {

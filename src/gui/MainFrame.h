@@ -50,6 +50,7 @@ public:
     void BookEvent();
     void TitleHistory();
     void Rank();
+    void PublishSite();
     void Help();
     void About();
 

@@ -147,7 +147,7 @@ int EventCategory(int event, const CMove* move, const CMatchContext& context) {
 }
 
 void WriteHeading(CReport& report, const CCommentator* speaker) {
-    report << report.LineBreak() << report.LineBreak() << report.Bold()
+    report << report.LineBreak() << report.LineBreak() << report.Quote() << report.Bold()
            << Name(speaker ? speaker->m_name : std::string()) << report.BoldEnd() << " - ";
 }
 

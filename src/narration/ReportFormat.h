@@ -66,6 +66,7 @@ public:
     const std::string& BoldEnd() const { return m_format.m_boldEnd; }
     const std::string& Center() const { return m_format.m_center; }
     const std::string& CenterEnd() const { return m_format.m_centerEnd; }
+    const std::string& Quote() const { return m_format.m_quote; }
 
     const std::string& Text() const { return m_text; }
     std::string& Text() { return m_text; }

@@ -39,6 +39,8 @@ public:
     std::uint32_t Seconds() override;
     SDate Today() override;
     void Wait(int milliseconds) override;
+    // The seed every reading gives, when one is set; the results ledger keeps it.
+    std::optional<std::uint32_t> Seed() const { return m_seed; }
 
     void SetSeed(std::optional<std::uint32_t> seed) { m_seed = seed; }
 

@@ -1,6 +1,8 @@
 #include "runner/CardRunner.h"
 
 #include "card/Card.h"
+#include "card/CardFile.h"
+#include "card/Hints.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportName.h"
 #include "platform/Desktop.h"
@@ -65,6 +67,49 @@ void RunBattleRoyalKeepingBooking(CCardEntry& entry, CMatchContext& context,
 
 } // namespace
 
+namespace {
+
+// The entry's kind, participants and title as booked, before the run moves them about.
+SLedgerEntry LedgerEntryBefore(const CCardEntry& entry) {
+    SLedgerEntry noted;
+    if (entry.m_kind >= 0 && entry.m_kind < kEntryKindCount)
+        noted.kind = kCardFileKindNames[entry.m_kind];
+    const bool teams = entry.m_kind >= kTag && entry.m_kind <= kTagElimination;
+    if (teams) {
+        for (int t = 0; t < std::clamp(entry.m_teamCount, 0, kMaxEntryTeams); ++t)
+            if (entry.m_teams[t])
+                noted.participants.push_back(entry.m_teams[t]->m_name);
+    } else if (entry.m_kind <= kBattleRoyal || entry.m_kind == kTournament) {
+        const int count = entry.m_kind == kTournament
+                              ? 8
+                              : std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers);
+        for (int w = 0; w < count; ++w)
+            if (entry.m_wrestlers[w])
+                noted.participants.push_back(entry.m_wrestlers[w]->FirstName());
+    }
+    if (!noted.participants.empty() && entry.m_title != kNonTitleMatch)
+        noted.title = entry.m_title;
+    return noted;
+}
+
+void NoteOutcome(const CMatchContext& context, SLedgerEntry& noted) {
+    if (noted.participants.empty())
+        return;
+    const SMatchOutcome& outcome = context.m_outcome;
+    if (outcome.winner)
+        noted.winner = outcome.winner->FirstName();
+    else if (outcome.winningTeam)
+        noted.winner = outcome.winningTeam->m_name;
+    if (outcome.way >= 0 && outcome.way < 5)
+        noted.way = kFinishWayNames[outcome.way];
+    const auto& locations = context.m_gimmick.m_locations;
+    if (outcome.location >= 0 && static_cast<std::size_t>(outcome.location) < locations.size())
+        noted.location = locations[outcome.location].m_name;
+    noted.titleChanged = outcome.titleChanged;
+}
+
+} // namespace
+
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
                        const std::string& reportPath) {
     // The path is kept whole: a clipped path would name another file.
@@ -112,6 +157,7 @@ std::optional<std::string> CCardRunner::Run() {
     const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text(), &reason);
     if (!saved)
         return CouldNotSave(m_context.m_reportPath, reason);
+    AppendToLedger();
     return std::nullopt;
 }
 
@@ -121,6 +167,30 @@ void CCardRunner::RunKept() {
     if (m_progress)
         m_progress->Caption("100% done");
     Clock().Wait(200);
+}
+
+SLedgerShow CCardRunner::LedgerShow() const {
+    SLedgerShow show;
+    show.federation = m_federation.m_name;
+    show.event = m_context.m_eventName;
+    const SDate today = Clock().Today();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
+    show.date = date;
+    show.format = ReportFormatOf(m_context.m_format).name;
+    show.report = m_context.m_reportPath;
+    if (const auto* clock = dynamic_cast<const CRunClock*>(&Clock()))
+        show.seed = clock->Seed();
+    show.entries = m_ledgerEntries;
+    return show;
+}
+
+void CCardRunner::AppendToLedger() {
+    const std::string path = LedgerPath(ProgramDir());
+    std::string reason;
+    if (!AppendLedgerShow(path, LedgerShow(), &reason))
+        m_context.m_messages.push_back("Could not add the show to the results ledger " + path +
+                                       ": " + reason);
 }
 
 void CCardRunner::RunUnwritten() {
@@ -152,6 +222,7 @@ void CCardRunner::RunEntries(bool captions) {
 
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
+    m_ledgerEntries.clear();
     IRunProgress* const shown = captions ? m_progress : nullptr;
     if (shown)
         shown->Position(0, count);
@@ -168,7 +239,10 @@ void CCardRunner::RunEntries(bool captions) {
                        << report.LineBreak() << report.LineBreak();
             }
             m_context.m_outcome = SMatchOutcome{};
+            SLedgerEntry noted = LedgerEntryBefore(*entry);
             RunEntry(*entry, m_context, m_federation, report);
+            NoteOutcome(m_context, noted);
+            m_ledgerEntries.push_back(std::move(noted));
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
         }
@@ -269,6 +343,7 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     runner.RunKept();
     kept.report = runner.ReportText();
     kept.messages = runner.Messages();
+    kept.ledger = runner.LedgerShow();
     return std::nullopt;
 }
 

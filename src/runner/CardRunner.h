@@ -5,6 +5,7 @@
 
 #include "narration/ReportFormat.h"
 #include "platform/Desktop.h"
+#include "pages/ResultsLedger.h"
 
 #include <optional>
 #include <string>
@@ -43,8 +44,10 @@ std::optional<std::string> CheckReportPath(const std::string& path);
 
 // The progress dialog's run: seeds the generator from the clock, writes the header,
 // every entry in card order with its heading, the footer, and saves the report to the
-// context's m_reportPath. Each entry is preceded by its caption and a pause of 200 ms
-// through Clock().Wait, the end by "100% done" and another pause.
+// context's m_reportPath, then appends the show to the results ledger of the program
+// directory (a ledger that cannot be written is one of the run's messages). Each entry is preceded
+// by its caption and a pause of 200 ms through Clock().Wait, the end by "100% done" and another
+// pause.
 class CCardRunner {
 public:
     CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
@@ -70,10 +73,14 @@ public:
     // What the run has to tell the user, in order (see CMatchContext::m_messages).
     const std::vector<std::string>& Messages() const;
     int Index() const { return m_index; }
+    // The show as the results ledger keeps it: who won what, how and where, so far.
+    SLedgerShow LedgerShow() const;
 
 private:
     // Seeds the generator, writes the header, every entry and the footer into m_report.
     void RunEntries(bool captions);
+    // Adds the show to the program directory's results ledger; a failure is a message.
+    void AppendToLedger();
 
     CMatchContext& m_context;
     CCard& m_card;
@@ -81,6 +88,8 @@ private:
     IRunProgress* m_progress;
     int m_index = 0;
     CReport m_report;
+    // What each entry of the run came to, for the results ledger.
+    std::vector<SLedgerEntry> m_ledgerEntries;
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an
@@ -120,6 +129,7 @@ struct SKeptRun {
     std::string report;
     std::vector<std::string> historyLines; // the title-history lines, not yet appended
     std::vector<std::string> messages;     // what the run has to tell the user
+    SLedgerShow ledger;                    // the show's ledger line, not yet appended
 };
 
 // The command line's run: as RunCardTo, but nothing is written; the report and the

@@ -12,10 +12,15 @@ TEST(ReportFormats, FragmentsOfEachFormatWithAndWithoutBlockFormat) {
         CReportFormat expected;
     };
     const SCase cases[] = {
-        {EReportFormat::Html, false, {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n"}},
-        {EReportFormat::Html, true, {"<br>\n", "<b>", "</b>", "<center>", "</center>", ""}},
-        {EReportFormat::Text, false, {"\n", "", "", "", "", "\n"}},
-        {EReportFormat::Text, true, {"\n", "", "", "", "", ""}},
+        {EReportFormat::Html,
+         false,
+         {"<br>\n", "<b>", "</b>", "<center>", "</center>", "<br>\n", ""}},
+        {EReportFormat::Html, true, {"<br>\n", "<b>", "</b>", "<center>", "</center>", "", ""}},
+        {EReportFormat::Text, false, {"\n", "", "", "", "", "\n", ""}},
+        {EReportFormat::Text, true, {"\n", "", "", "", "", "", ""}},
+        {EReportFormat::Bbcode, false, {"\n", "[b]", "[/b]", "[center]", "[/center]", "\n", ""}},
+        {EReportFormat::Markdown, false, {"  \n", "**", "**", "", "", "\n\n", "> "}},
+        {EReportFormat::Markdown, true, {"  \n", "**", "**", "", "", "", "> "}},
     };
     for (const SCase& c : cases) {
         const CReportFormat format = ChooseReportFormat(c.format, c.blockFormat);
@@ -27,6 +32,7 @@ TEST(ReportFormats, FragmentsOfEachFormatWithAndWithoutBlockFormat) {
         EXPECT_EQ(format.m_center, c.expected.m_center);
         EXPECT_EQ(format.m_centerEnd, c.expected.m_centerEnd);
         EXPECT_EQ(format.m_moveBreak, c.expected.m_moveBreak);
+        EXPECT_EQ(format.m_quote, c.expected.m_quote);
     }
 }
 
@@ -44,6 +50,9 @@ TEST(ReportFormats, ChooserOfAFormat) {
     EXPECT_EQ(kHtmlFormat.ChooserFilter(), "Hypertext Document (*.htm)|*.htm||");
     EXPECT_EQ(kTextFormat.ChooserFilter(), "Text Document (*.txt)|*.txt||");
     EXPECT_EQ(kHtmlFormat.Pattern(), "*.htm");
+    EXPECT_EQ(kBbcodeFormat.Pattern(), "*.bbcode.txt");
+    EXPECT_EQ(kMarkdownFormat.ChooserFilter(), "Markdown Document (*.md)|*.md||");
+    EXPECT_EQ(ReportFormatNameList(), "\"html\", \"text\", \"bbcode\" or \"markdown\"");
 }
 
 TEST(ReportFormats, HtmlEscapesTheThreeMarkupCharactersAndQuotesOnlyInAttributes) {
@@ -52,6 +61,35 @@ TEST(ReportFormats, HtmlEscapesTheThreeMarkupCharactersAndQuotesOnlyInAttributes
     EXPECT_EQ(HtmlAttributeEscape("a\"b<"), "a&quot;b&lt;");
     EXPECT_EQ(HtmlEscape("José Ünal"), "José Ünal");
     EXPECT_EQ(kTextFormat.escape("<b> & "), "<b> & ");
+}
+
+TEST(ReportFormats, BbcodeNamesCannotOpenOrCloseATag) {
+    const std::string zw = kBbcodeTagBreak;
+    EXPECT_EQ(BbcodeEscape("[b]Big[/b] [url=x]"),
+              "[" + zw + "b]Big[" + zw + "/b] [" + zw + "url=x]");
+    EXPECT_EQ(BbcodeEscape("José <&>"), "José <&>");
+}
+
+TEST(ReportFormats, MarkdownEscapesMarkupAndALeadingListMark) {
+    struct SCase {
+        const char* name;
+        const char* escaped;
+    };
+    const SCase cases[] = {
+        {"*Star* __Kid__", "\\*Star\\* \\_\\_Kid\\_\\_"},
+        {"#1 [Contender]", "\\#1 \\[Contender\\]"},
+        {"<i>A</i> & B\\", "\\<i\\>A\\</i\\> \\& B\\\\"},
+        {"`x` ~y~ a|b", "\\`x\\` \\~y\\~ a\\|b"},
+        {"-Dash", "\\-Dash"},
+        {"+Plus", "\\+Plus"},
+        {"3. Ace", "3\\. Ace"},
+        {"12) Twelve", "12\\) Twelve"},
+        {"Mr. 3.5 - A + B", "Mr. 3.5 - A + B"},
+        {"2000", "2000"},
+        {"José", "José"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(MarkdownEscape(c.name), c.escaped) << c.name;
 }
 
 } // namespace

@@ -770,6 +770,28 @@ private slots:
         QVERIFY(FileText(windowReport) == expected);
     }
 
+    void everyReportFormatHasItsChoiceAndTheCardFileKeepsIt() {
+        CBookCardDlg card(*m_federation);
+        QStringList captions;
+        for (const char* name : {"html", "text", "bbcode", "markdown"})
+            captions << Child<QRadioButton>(&card, ("format_" + std::string(name)).c_str())->text();
+        QCOMPARE(captions, QStringList({" For the World wide Web ", " For the Email or Newsgroup ",
+                                        "For a &Forum (BBCode)", "For Chat (&Markdown)"}));
+        QVERIFY(Child<QRadioButton>(&card, "format_html")->isChecked());
+
+        AddEntry(card, kCommercialBreak);
+        Child<QRadioButton>(&card, "format_markdown")->setChecked(true);
+        const std::string saved = m_seam->Path("chat.json");
+        Seam().files = {saved};
+        Click(&card, "saveCard");
+        QVERIFY(FileText(saved).find("\"format\": \"markdown\"") != std::string::npos);
+        Child<QRadioButton>(&card, "format_bbcode")->setChecked(true);
+        Seam().files = {saved};
+        Click(&card, "openCard");
+        QVERIFY(Child<QRadioButton>(&card, "format_markdown")->isChecked());
+        QCOMPARE(card.Card().m_format, EReportFormat::Markdown);
+    }
+
     void aBadCardFileIsRefusedAndTheCardStays() {
         CBookCardDlg card(*m_federation);
         AddEntry(card, kCommercialBreak);

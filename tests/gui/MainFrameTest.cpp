@@ -458,6 +458,34 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    void publishSiteWritesTheSiteWhereItsIndexIsChosenAndOpensIt() {
+        const std::filesystem::path fed = m_seam->Path("fed.qfd");
+        std::filesystem::copy_file(QORV_SOURCE_DIR "/data/samples/sample.qfd", fed);
+        CMainFrame frame;
+        QVERIFY(frame.Federation().Load(fed.string()));
+        std::ofstream(TitleHistoryPath(frame.Federation())) << "Cole Ransom wins Tidewater "
+                                                               "Heavyweight title on 1/2/2026\n";
+        frame.TitleHistory();
+        QPointer<QDialog> window = frame.findChild<QDialog*>();
+        QVERIFY(window);
+
+        m_seam->Desktop().files = {std::nullopt, m_seam->Path("site/index.html")};
+        frame.PublishSite(); // cancelled: nothing written, nothing opened
+        QVERIFY(!std::filesystem::exists(m_seam->Path("site")));
+        QVERIFY(m_seam->Desktop().opened.empty());
+        QTRY_VERIFY(!window); // the history window closed first, its lines written back
+
+        frame.PublishSite();
+        QCOMPARE(m_seam->Desktop().opened.size(), 1u);
+        QCOMPARE(m_seam->Desktop().opened[0], m_seam->Path("site/index.html"));
+        QVERIFY(test::FileText(m_seam->Path("site/titles/tidewater-heavyweight.html"))
+                    .find("Cole Ransom") != std::string::npos);
+        QVERIFY(m_seam->Desktop().messages.empty());
+        const QAction* action = frame.findChild<QAction*>("actionPublishSite");
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString("&Publish Site…"));
+    }
+
     void helpOpensTheBundledManual() {
         CMainFrame frame;
         frame.Help();

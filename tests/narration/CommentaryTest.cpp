@@ -18,7 +18,7 @@ namespace {
 
 using test::CProgramDirTest;
 
-const CReportFormat kFormat{"<br>\n", "<b>", "</b>", "", "", "@\n"};
+const CReportFormat kFormat{"<br>\n", "<b>", "</b>", "", "", "@\n", ""};
 const std::string kHeading = "<br>\n<br>\n<b>";
 
 CCommentator Commentator(const std::string& name, const std::string& file) {

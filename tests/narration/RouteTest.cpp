@@ -25,7 +25,7 @@ struct SMatch {
     CWrestler attacker;
     CWrestler defender;
     CCardEntry entry;
-    CReport report{CReportFormat{"\n", "", "", "", "", "\n"}};
+    CReport report{CReportFormat{"\n", "", "", "", "", "\n", ""}};
 
     SMatch(const std::string& att, const std::string& rec) {
         attacker.m_name = att;

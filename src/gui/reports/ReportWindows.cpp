@@ -2,6 +2,14 @@
 
 #include "gui/reports/RankingsDlg.h"
 #include "gui/reports/TitleHistoryDlg.h"
+#include "pages/Site.h"
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include <filesystem>
 
 namespace qorv::gui {
 
@@ -12,6 +20,46 @@ QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation) {
 void RunRankings(QWidget* parent, CFederation& federation) {
     CRankingsDlg dialog(federation, parent);
     dialog.exec();
+}
+
+void RunPublishSite(QWidget* parent, const CFederation& federation) {
+    // The site is the folder its index is saved in.
+    SFileChoice choice;
+    choice.filter = "Web Site (index.html)|index.html||";
+    choice.initialName = ProgramDir() + "site/index.html";
+    choice.defaultExt = "html";
+    choice.directory = ProgramDir();
+    const std::optional<std::string> index = Desktop().ChooseSaveFile(choice);
+    if (!index)
+        return;
+    SSiteOptions options;
+    options.outDir = std::filesystem::path(*index).parent_path().string();
+    options.programDir = ProgramDir();
+    options.today = Clock().Today();
+
+    QProgressDialog progress(QObject::tr("Publishing the site…"), QString(), 0, 1, parent);
+    progress.setWindowTitle(QObject::tr("Publish Site"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    options.progress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+    };
+    std::vector<std::string> warnings;
+    const auto error = PublishFederationSite(federation, options, &warnings);
+    progress.reset();
+    if (error) {
+        ShowMessage(*error);
+        return;
+    }
+    if (!warnings.empty()) {
+        std::string text = "Some lines of the results ledger could not be read:";
+        for (const std::string& warning : warnings)
+            text += "\n" + warning;
+        ShowMessage(text);
+    }
+    Desktop().OpenDocument((std::filesystem::path(options.outDir) / "index.html").string());
 }
 
 } // namespace qorv::gui

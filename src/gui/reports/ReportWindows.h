@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the federation's pages: title history and rankings.
+// The windows of the federation's pages: title history, rankings and the published site.
 
 class QWidget;
 
@@ -13,5 +13,8 @@ namespace qorv::gui {
 QWidget* CreateTitleHistoryWindow(QWidget* parent, CFederation& federation);
 // The rankings dialog, modal.
 void RunRankings(QWidget* parent, CFederation& federation);
+// "Publish Site...": asks where the site's index goes, writes the site with a progress
+// window, says what went wrong or opens the index.
+void RunPublishSite(QWidget* parent, const CFederation& federation);
 
 } // namespace qorv::gui
