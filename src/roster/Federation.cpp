@@ -431,7 +431,10 @@ void CFederation::Write(CLineWriter& out) {
     SortCommentators();
     SortReferees();
     m_changed = 0;
+    WriteAsIs(out);
+}
 
+void CFederation::WriteAsIs(CLineWriter& out) const {
     WriteSafeLine(out, m_name, kNameWidth);
     WriteSafeLine(out, m_owner, kOwnerWidth);
     WriteSafeLine(out, m_website, kWebsiteWidth);
@@ -484,6 +487,19 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     }
     m_path = path;
     return true;
+}
+
+std::string FederationText(const CFederation& federation) {
+    // Written as it stands and read back, the copy is tidied and sorted as a save would.
+    CLineWriter asIs;
+    federation.WriteAsIs(asIs);
+    CFederation copy;
+    CLineReader in(asIs.Data());
+    if (!copy.Read(in))
+        return asIs.Data();
+    CLineWriter out;
+    copy.Write(out);
+    return out.Data();
 }
 
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {

@@ -98,6 +98,8 @@ public:
     bool Read(CLineReader& in, std::string* error = nullptr);
     // Tidies, sorts, clears m_changed and writes the .qfd text.
     void Write(CLineWriter& out);
+    // The records in their present order, nothing tidied or cleared.
+    void WriteAsIs(CLineWriter& out) const;
 
     // File helpers: Load replaces the federation with the file's and sets m_path; false
     // with `error` when the file cannot be opened or is refused, and then the federation
@@ -111,6 +113,10 @@ public:
 // Reads the federation file at `path` for a command: the refusal line naming the path and
 // why, or nullopt (m_path is then `path`).
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation);
+
+// The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
+// its order and its changed flag.
+std::string FederationText(const CFederation& federation);
 
 inline constexpr const char* kNotFederationFile =
     "%s is not a federation file, or is damaged (line %d)";

@@ -3,17 +3,18 @@
 #include "ui_BookCardDlg.h"
 
 #include "card/Booking.h"
+#include "card/CardFile.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookingSupport.h"
 #include "gui/booking/CardRunnerDlg.h"
 #include "gui/booking/CrewChangeDlg.h"
 #include "gui/booking/MatchDlg.h"
+#include "gui/booking/OddsDlg.h"
 #include "gui/booking/TextBlockDlg.h"
 #include "gui/booking/TournamentDlg.h"
 #include "platform/Desktop.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
-#include "card/CardFile.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -70,6 +71,7 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
     connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
     connect(m_ui->runCard, &QPushButton::clicked, this, &CBookCardDlg::RunCard);
+    connect(m_ui->previewOdds, &QPushButton::clicked, this, &CBookCardDlg::PreviewOdds);
     connect(m_ui->saveCard, &QPushButton::clicked, this, &CBookCardDlg::SaveCard);
     connect(m_ui->openCard, &QPushButton::clicked, this, &CBookCardDlg::OpenCard);
     connect(m_ui->close, &QPushButton::clicked, this, &CBookCardDlg::reject);
@@ -177,6 +179,12 @@ void CBookCardDlg::TakeEventAndFormat() {
 void CBookCardDlg::RunCard() {
     TakeEventAndFormat();
     RunCardWithProgress(this, m_card, m_federation);
+}
+
+void CBookCardDlg::PreviewOdds() {
+    TakeEventAndFormat();
+    COddsDlg dialog(m_card, m_federation, this);
+    dialog.exec();
 }
 
 void CBookCardDlg::SaveCard() {
