@@ -431,10 +431,7 @@ void CFederation::Write(CLineWriter& out) {
     SortCommentators();
     SortReferees();
     m_changed = 0;
-    WriteAsIs(out);
-}
 
-void CFederation::WriteAsIs(CLineWriter& out) const {
     WriteSafeLine(out, m_name, kNameWidth);
     WriteSafeLine(out, m_owner, kOwnerWidth);
     WriteSafeLine(out, m_website, kWebsiteWidth);
@@ -489,16 +486,53 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     return true;
 }
 
+namespace {
+
+template <class T, std::size_t N>
+void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
+                 const std::array<std::unique_ptr<T>, N>& from) {
+    for (std::size_t i = 0; i < N; ++i)
+        to[i] = from[i] ? std::make_unique<T>(*from[i]) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {
+    auto copy = std::make_unique<CFederation>();
+    copy->m_name = from.m_name;
+    copy->m_owner = from.m_owner;
+    copy->m_website = from.m_website;
+    copy->m_path = from.m_path;
+    copy->m_fontColor = from.m_fontColor;
+    copy->m_backgroundColor = from.m_backgroundColor;
+    CopyRecords(copy->m_wrestlers, from.m_wrestlers);
+    CopyRecords(copy->m_teams, from.m_teams);
+    CopyRecords(copy->m_titleRecords, from.m_titleRecords);
+    CopyRecords(copy->m_commentators, from.m_commentators);
+    CopyRecords(copy->m_referees, from.m_referees);
+    for (auto& team : copy->m_teams) {
+        if (team) {
+            team->m_memberPtrs.fill(nullptr);
+            team->m_memberPtrCount = 0;
+        }
+    }
+    copy->m_wrestlerCount = from.m_wrestlerCount;
+    copy->m_teamCount = from.m_teamCount;
+    copy->m_titleCount = from.m_titleCount;
+    copy->m_commentatorCount = from.m_commentatorCount;
+    copy->m_refereeCount = from.m_refereeCount;
+    copy->m_changed = from.m_changed;
+    copy->m_includeCommentary = from.m_includeCommentary;
+    copy->m_blockFormat = from.m_blockFormat;
+    copy->m_statMax = from.m_statMax;
+    copy->m_onlyEndings = from.m_onlyEndings;
+    copy->m_matchHeadings = from.m_matchHeadings;
+    return copy;
+}
+
 std::string FederationText(const CFederation& federation) {
-    // Written as it stands and read back, the copy is tidied and sorted as a save would.
-    CLineWriter asIs;
-    federation.WriteAsIs(asIs);
-    CFederation copy;
-    CLineReader in(asIs.Data());
-    if (!copy.Read(in))
-        return asIs.Data();
     CLineWriter out;
-    copy.Write(out);
+    CopyFederation(federation)->Write(out);
     return out.Data();
 }
 

@@ -98,8 +98,6 @@ public:
     bool Read(CLineReader& in, std::string* error = nullptr);
     // Tidies, sorts, clears m_changed and writes the .qfd text.
     void Write(CLineWriter& out);
-    // The records in their present order, nothing tidied or cleared.
-    void WriteAsIs(CLineWriter& out) const;
 
     // File helpers: Load replaces the federation with the file's and sets m_path; false
     // with `error` when the file cannot be opened or is refused, and then the federation
@@ -113,6 +111,10 @@ public:
 // Reads the federation file at `path` for a command: the refusal line naming the path and
 // why, or nullopt (m_path is then `path`).
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation);
+
+// A copy of every record and setting; a team's match-time links to its members are left
+// unset, as reading the file leaves them.
+std::unique_ptr<CFederation> CopyFederation(const CFederation& federation);
 
 // The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
 // its order and its changed flag.

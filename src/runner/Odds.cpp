@@ -213,18 +213,19 @@ std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std
     source.fedPath = fedPath;
     if (!ReadWholeFile(cardPath, source.cardText))
         return cardPath + ": the card file cannot be read";
-    if (!ReadWholeFile(fedPath, source.fedText))
-        return fedPath + ": the federation file cannot be read";
+    auto federation = std::make_shared<CFederation>();
+    if (auto error = ReadFederationFile(fedPath, *federation))
+        return error;
+    source.federation = std::move(federation);
     return std::nullopt;
 }
 
 std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
                                                      std::uint32_t seed) {
-    auto federation = std::make_unique<CFederation>();
-    CLineReader in(source.fedText);
-    if (!federation->Read(in))
+    // A copy instead of a second reading of the file: the same records, far sooner.
+    if (!source.federation)
         return std::nullopt;
-    federation->m_path = source.fedPath;
+    auto federation = CopyFederation(*source.federation);
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();

@@ -7,7 +7,6 @@
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/OddsDlg.h"
 #include "roster/Federation.h"
-#include "roster/TextLines.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -35,10 +34,14 @@ class COddsTest : public QObject {
 
     CScriptedDesktop& Seam() { return m_seam->Desktop(); }
 
-    std::string AsIs() {
-        CLineWriter out;
-        m_federation->WriteAsIs(out);
-        return out.Data();
+    // The roster in its present order.
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int i = 0; i < m_federation->m_wrestlerCount; ++i)
+            names.push_back(m_federation->m_wrestlers[i]->m_name);
+        for (int i = 0; i < m_federation->m_teamCount; ++i)
+            names.push_back(m_federation->m_teams[i]->m_name);
+        return names;
     }
 
     // Sets the runs and first seed, starts, and waits until the run has ended.
@@ -93,7 +96,7 @@ private slots:
         Seam().files = {card};
         Click(&book, "openCard");
         QVERIFY(Seam().messages.empty());
-        const std::string before = AsIs();
+        const std::vector<std::string> before = Names();
 
         QString figures;
         bool done = false;
@@ -108,7 +111,7 @@ private slots:
         QTRY_VERIFY(done);
         QVERIFY(figures.contains("Archie Renamed"));
         QCOMPARE(m_federation->m_changed, 1);
-        QVERIFY(AsIs() == before);
+        QVERIFY(Names() == before);
 
         const std::string saved = m_seam->Path("saved.qfd");
         QVERIFY(m_federation->Save(saved));

@@ -3,7 +3,6 @@
 #include "ui_BookCardDlg.h"
 
 #include "card/Booking.h"
-#include "card/CardFile.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookingSupport.h"
 #include "gui/booking/CardRunnerDlg.h"
@@ -15,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
+#include "card/CardFile.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
