@@ -4,6 +4,8 @@
 
 #include "GuiSupport.h"
 
+#include "card/Card.h"
+#include "card/CardFile.h"
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/OddsDlg.h"
 #include "roster/Federation.h"
