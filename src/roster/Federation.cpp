@@ -491,42 +491,52 @@ namespace {
 template <class T, std::size_t N>
 void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
                  const std::array<std::unique_ptr<T>, N>& from) {
-    for (std::size_t i = 0; i < N; ++i)
-        to[i] = from[i] ? std::make_unique<T>(*from[i]) : nullptr;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!from[i])
+            to[i].reset();
+        else if (to[i])
+            *to[i] = *from[i];
+        else
+            to[i] = std::make_unique<T>(*from[i]);
+    }
 }
 
 } // namespace
 
-std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {
-    auto copy = std::make_unique<CFederation>();
-    copy->m_name = from.m_name;
-    copy->m_owner = from.m_owner;
-    copy->m_website = from.m_website;
-    copy->m_path = from.m_path;
-    copy->m_fontColor = from.m_fontColor;
-    copy->m_backgroundColor = from.m_backgroundColor;
-    CopyRecords(copy->m_wrestlers, from.m_wrestlers);
-    CopyRecords(copy->m_teams, from.m_teams);
-    CopyRecords(copy->m_titleRecords, from.m_titleRecords);
-    CopyRecords(copy->m_commentators, from.m_commentators);
-    CopyRecords(copy->m_referees, from.m_referees);
-    for (auto& team : copy->m_teams) {
+void CopyFederation(const CFederation& from, CFederation& to) {
+    to.m_name = from.m_name;
+    to.m_owner = from.m_owner;
+    to.m_website = from.m_website;
+    to.m_path = from.m_path;
+    to.m_fontColor = from.m_fontColor;
+    to.m_backgroundColor = from.m_backgroundColor;
+    CopyRecords(to.m_wrestlers, from.m_wrestlers);
+    CopyRecords(to.m_teams, from.m_teams);
+    CopyRecords(to.m_titleRecords, from.m_titleRecords);
+    CopyRecords(to.m_commentators, from.m_commentators);
+    CopyRecords(to.m_referees, from.m_referees);
+    for (auto& team : to.m_teams) {
         if (team) {
             team->m_memberPtrs.fill(nullptr);
             team->m_memberPtrCount = 0;
         }
     }
-    copy->m_wrestlerCount = from.m_wrestlerCount;
-    copy->m_teamCount = from.m_teamCount;
-    copy->m_titleCount = from.m_titleCount;
-    copy->m_commentatorCount = from.m_commentatorCount;
-    copy->m_refereeCount = from.m_refereeCount;
-    copy->m_changed = from.m_changed;
-    copy->m_includeCommentary = from.m_includeCommentary;
-    copy->m_blockFormat = from.m_blockFormat;
-    copy->m_statMax = from.m_statMax;
-    copy->m_onlyEndings = from.m_onlyEndings;
-    copy->m_matchHeadings = from.m_matchHeadings;
+    to.m_wrestlerCount = from.m_wrestlerCount;
+    to.m_teamCount = from.m_teamCount;
+    to.m_titleCount = from.m_titleCount;
+    to.m_commentatorCount = from.m_commentatorCount;
+    to.m_refereeCount = from.m_refereeCount;
+    to.m_changed = from.m_changed;
+    to.m_includeCommentary = from.m_includeCommentary;
+    to.m_blockFormat = from.m_blockFormat;
+    to.m_statMax = from.m_statMax;
+    to.m_onlyEndings = from.m_onlyEndings;
+    to.m_matchHeadings = from.m_matchHeadings;
+}
+
+std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {
+    auto copy = std::make_unique<CFederation>();
+    CopyFederation(from, *copy);
     return copy;
 }
 

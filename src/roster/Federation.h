@@ -115,6 +115,8 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
 // A copy of every record and setting; a team's match-time links to its members are left
 // unset, as reading the file leaves them.
 std::unique_ptr<CFederation> CopyFederation(const CFederation& federation);
+// The same into `to`, whose records are overwritten in place (their memory reused).
+void CopyFederation(const CFederation& from, CFederation& to);
 
 // The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
 // its order and its changed flag.

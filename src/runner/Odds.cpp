@@ -225,14 +225,18 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunCl
     // A copy instead of a second reading of the file: the same records, far sooner.
     if (!source.federation)
         return std::nullopt;
-    auto federation = CopyFederation(*source.federation);
+    if (!source.working)
+        source.working = CopyFederation(*source.federation);
+    else
+        CopyFederation(*source.federation, *source.working);
+    CFederation& federation = *source.working;
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();
-    if (BookCardText(source.cardText, source.cardPath, *federation, *card))
+    if (BookCardText(source.cardText, source.cardPath, federation, *card))
         return std::nullopt;
     std::vector<std::string> messages;
-    auto results = RunCardForOdds(*card, *federation, &source.files, &messages);
+    auto results = RunCardForOdds(*card, federation, &source.files, &messages);
     for (const std::string& message : messages)
         ShowMessage(message);
     return results;

@@ -109,6 +109,8 @@ struct SOddsSource {
     std::string fedPath;
     // The federation as read from the file, never run itself: every run takes a copy.
     std::shared_ptr<const CFederation> federation;
+    // The copy the runs of this process are made on, restored from `federation` each time.
+    std::shared_ptr<CFederation> working;
     // Banks and gimmicks as the runs of this process read them.
     SRunFiles files;
 };
