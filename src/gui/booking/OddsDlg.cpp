@@ -153,6 +153,18 @@ void COddsDlg::Start() {
     m_process = new QProcess(this);
     connect(m_process, &QProcess::readyReadStandardError, this, &COddsDlg::TakeProgress);
     connect(m_process, &QProcess::finished, this, &COddsDlg::Finished);
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // A process that never started sends no finished signal.
+        if (error != QProcess::FailedToStart || !m_process)
+            return;
+        const std::string reason = S(m_process->errorString());
+        m_process->deleteLater();
+        m_process = nullptr;
+        m_files.reset();
+        ShowRunning(false);
+        m_ui->status->setText(tr("Failed"));
+        ShowMessage("qorv-cli could not be started: " + reason);
+    });
     m_process->start(program, {"odds", Q(m_files->card.path), "--fed", Q(m_files->federation.path),
                                "--program-dir", Q(ProgramDir()), "--runs",
                                QString::number(m_ui->runs->value()), "--seed",
