@@ -582,6 +582,68 @@ bool CFederation::WriteFile(CSafeFileWriter& file) {
     return out.Flush() && file.Prepare();
 }
 
+namespace {
+
+template <class T, std::size_t N>
+void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
+                 const std::array<std::unique_ptr<T>, N>& from) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!from[i])
+            to[i].reset();
+        else if (to[i])
+            *to[i] = *from[i];
+        else
+            to[i] = std::make_unique<T>(*from[i]);
+    }
+}
+
+} // namespace
+
+void CopyFederation(const CFederation& from, CFederation& to) {
+    to.m_name = from.m_name;
+    to.m_owner = from.m_owner;
+    to.m_website = from.m_website;
+    to.m_path = from.m_path;
+    to.m_fontColor = from.m_fontColor;
+    to.m_backgroundColor = from.m_backgroundColor;
+    CopyRecords(to.m_wrestlers, from.m_wrestlers);
+    CopyRecords(to.m_teams, from.m_teams);
+    CopyRecords(to.m_titleRecords, from.m_titleRecords);
+    CopyRecords(to.m_commentators, from.m_commentators);
+    CopyRecords(to.m_referees, from.m_referees);
+    for (auto& team : to.m_teams) {
+        if (team) {
+            team->m_memberPtrs.fill(nullptr);
+            team->m_memberPtrCount = 0;
+        }
+    }
+    to.m_wrestlerCount = from.m_wrestlerCount;
+    to.m_teamCount = from.m_teamCount;
+    to.m_titleCount = from.m_titleCount;
+    to.m_commentatorCount = from.m_commentatorCount;
+    to.m_refereeCount = from.m_refereeCount;
+    to.m_changed = from.m_changed;
+    to.m_includeCommentary = from.m_includeCommentary;
+    to.m_blockFormat = from.m_blockFormat;
+    to.m_statMax = from.m_statMax;
+    to.m_onlyEndings = from.m_onlyEndings;
+    to.m_matchHeadings = from.m_matchHeadings;
+}
+
+std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {
+    auto copy = std::make_unique<CFederation>();
+    CopyFederation(from, *copy);
+    return copy;
+}
+
+std::string FederationText(const CFederation& federation) {
+    CLineWriter out;
+    auto copy = CopyFederation(federation);
+    copy->TidyAndSort(); // as Save writes it
+    copy->Write(out);
+    return out.Data();
+}
+
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {
     std::string data;
     std::string reason;

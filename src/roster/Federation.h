@@ -148,6 +148,16 @@ public:
 // why, or nullopt (m_path is then `path`).
 std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation);
 
+// A copy of every record and setting; a team's match-time links to its members are left
+// unset, as reading the file leaves them.
+std::unique_ptr<CFederation> CopyFederation(const CFederation& federation);
+// The same into `to`, whose records are overwritten in place (their memory reused).
+void CopyFederation(const CFederation& from, CFederation& to);
+
+// The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
+// its order and its changed flag.
+std::string FederationText(const CFederation& federation);
+
 inline constexpr const char* kNotFederationFile =
     "%s is not a federation file, or is damaged (line %d)";
 

@@ -89,10 +89,41 @@ CWrestler::CWrestler(const CWrestler& other)
 }
 
 CWrestler& CWrestler::operator=(const CWrestler& other) {
-    if (this != &other) {
-        CWrestler copy(other);
-        *this = std::move(copy);
+    if (this == &other)
+        return *this;
+    // Into the strings and moves already held: the odds runs restore every wrestler from a
+    // copy before each run, and this way a restore allocates next to nothing.
+    m_name = other.m_name;
+    m_displayName = other.m_displayName;
+    m_hometown = other.m_hometown;
+    m_stable = other.m_stable;
+    m_ringIntro = other.m_ringIntro;
+    m_escort = other.m_escort;
+    m_escortInterferes = other.m_escortInterferes;
+    m_strength = other.m_strength;
+    m_speed = other.m_speed;
+    m_vitality = other.m_vitality;
+    m_charisma = other.m_charisma;
+    m_wins = other.m_wins;
+    m_losses = other.m_losses;
+    m_alignment = other.m_alignment;
+    m_push = other.m_push;
+    m_weight = other.m_weight;
+    m_height = other.m_height;
+    for (int i = 0; i < kMaxMoves; ++i) {
+        const CMove* move = i < other.m_moveCount ? other.m_moves[i].get() : nullptr;
+        if (!move)
+            m_moves[i].reset();
+        else if (m_moves[i])
+            *m_moves[i] = *move;
+        else
+            m_moves[i] = std::make_unique<CMove>(*move);
     }
+    m_moveCount = other.m_moveCount;
+    m_titles = other.m_titles;
+    m_standing = other.m_standing;
+    m_health = other.m_health;
+    m_energy = other.m_energy;
     return *this;
 }
 

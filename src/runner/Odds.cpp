@@ -213,25 +213,30 @@ std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std
     source.fedPath = fedPath;
     if (!ReadWholeFile(cardPath, source.cardText))
         return cardPath + ": the card file cannot be read";
-    if (!ReadWholeFile(fedPath, source.fedText))
-        return fedPath + ": the federation file cannot be read";
+    auto federation = std::make_shared<CFederation>();
+    if (auto error = ReadFederationFile(fedPath, *federation))
+        return error;
+    source.federation = std::move(federation);
     return std::nullopt;
 }
 
 std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
                                                      std::uint32_t seed) {
-    auto federation = std::make_unique<CFederation>();
-    CLineReader in(source.fedText);
-    if (!federation->Read(in))
+    // A copy instead of a second reading of the file: the same records, far sooner.
+    if (!source.federation)
         return std::nullopt;
-    federation->m_path = source.fedPath;
+    if (!source.working)
+        source.working = CopyFederation(*source.federation);
+    else
+        CopyFederation(*source.federation, *source.working);
+    CFederation& federation = *source.working;
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();
-    if (BookCardText(source.cardText, source.cardPath, *federation, *card))
+    if (BookCardText(source.cardText, source.cardPath, federation, *card))
         return std::nullopt;
     std::vector<std::string> messages;
-    auto results = RunCardForOdds(*card, *federation, &source.files, &messages);
+    auto results = RunCardForOdds(*card, federation, &source.files, &messages);
     for (const std::string& message : messages)
         ShowMessage(message);
     return results;

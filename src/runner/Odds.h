@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -106,7 +107,10 @@ struct SOddsSource {
     std::string cardPath;
     std::string cardText;
     std::string fedPath;
-    std::string fedText;
+    // The federation as read from the file, never run itself: every run takes a copy.
+    std::shared_ptr<const CFederation> federation;
+    // The copy the runs of this process are made on, restored from `federation` each time.
+    std::shared_ptr<CFederation> working;
     // Banks and gimmicks as the runs of this process read them.
     SRunFiles files;
 };

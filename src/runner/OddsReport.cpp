@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace qorv {
 
@@ -53,15 +54,6 @@ long long NoWinner(const SEntryOdds& entry) {
     return found == entry.wins.end() ? 0 : found->second;
 }
 
-std::string SeedsText(const SOddsHeader& header) {
-    const long long last = header.firstSeed + header.runsDone - 1;
-    if (header.runsDone == 0)
-        return "no run finished";
-    if (header.runsDone == 1)
-        return "seed " + std::to_string(header.firstSeed);
-    return "seeds " + std::to_string(header.firstSeed) + " to " + std::to_string(last);
-}
-
 std::string Padded(const std::string& text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + text;
 }
@@ -70,69 +62,7 @@ nlohmann::json Share(long long count, long long runs) {
     return {{"runs", count}, {"percent", static_cast<double>(TenthsOfPerCent(count, runs)) / 10.0}};
 }
 
-} // namespace
-
-void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
-    const long long runs = header.runsDone;
-    if (header.partial)
-        out << "Partial figures: stopped after " << runs << " of " << header.runsAsked << " runs";
-    else
-        out << runs << (runs == 1 ? " run" : " runs");
-    out << " of \"" << header.event << "\", " << SeedsText(header)
-        << "; qorv-cli run --seed K repeats the run of seed K.\n";
-    if (runs == 0)
-        return;
-
-    const std::size_t countWidth = std::to_string(runs).size();
-    struct SRow {
-        std::string label;
-        long long count;
-    };
-    int number = 0;
-    for (const SEntryOdds& entry : odds.Entries()) {
-        ++number;
-        if (entry.kind == EOddsKind::Segment)
-            continue;
-        std::vector<SRow> wins;
-        for (const auto& [index, count] : WinRows(entry))
-            wins.push_back({NameOf(entry, index), count});
-        if (const long long none = NoWinner(entry))
-            wins.push_back({"no winner (match not held)", none});
-        std::vector<SRow> finishes;
-        for (const auto& [key, count] : FinishRows(entry))
-            finishes.push_back({FinishName(entry, key.first, key.second), count});
-        std::vector<SRow> title;
-        if (!entry.title.empty())
-            title.push_back({"title changes hands", entry.titleChanges});
-
-        std::size_t width = 0;
-        for (const auto* rows : {&wins, &finishes, &title})
-            for (const SRow& row : *rows)
-                width = std::max(width, row.label.size());
-        auto writeRows = [&](const char* caption, const std::vector<SRow>& rows) {
-            if (rows.empty())
-                return;
-            out << "  " << caption << ":\n";
-            for (const SRow& row : rows) {
-                out << "    " << row.label << std::string(width - row.label.size() + 2, ' ')
-                    << Padded(PerCent(row.count, runs), 5) << " %  "
-                    << Padded(std::to_string(row.count), countWidth) << '\n';
-            }
-        };
-
-        out << "\nEntry " << number << ", " << KindWord(entry.entryKind) << ": " << entry.heading
-            << '\n';
-        writeRows("wins", wins);
-        writeRows("finishes", finishes);
-        writeRows("title", title);
-        if (entry.kind == EOddsKind::Match) {
-            out << "  length in exchanges: median " << Percentile(entry.lengths, 50)
-                << ", 90th percentile " << Percentile(entry.lengths, 90) << '\n';
-        }
-    }
-}
-
-void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
+nlohmann::json OddsJson(const SOddsHeader& header, const COdds& odds) {
     using nlohmann::json;
     const long long runs = header.runsDone;
     json root;
@@ -184,7 +114,97 @@ void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& od
         entries.push_back(item);
     }
     root["entries"] = entries;
-    out << root.dump(2) << '\n';
+    return root;
+}
+
+// The text form is written from the JSON form, so that the text of figures that came from
+// another process (the desktop program runs `qorv-cli odds --json`) is the command's own.
+void WriteOddsTextOf(std::ostream& out, const nlohmann::json& root) {
+    const long long runs = root.at("runs").get<long long>();
+    const long long firstSeed = root.at("first_seed").get<long long>();
+    if (root.at("partial").get<bool>())
+        out << "Partial figures: stopped after " << runs << " of "
+            << root.at("runs_asked").get<long long>() << " runs";
+    else
+        out << runs << (runs == 1 ? " run" : " runs");
+    out << " of \"" << root.at("event").get<std::string>() << "\", ";
+    if (runs == 0)
+        out << "no run finished";
+    else if (runs == 1)
+        out << "seed " << firstSeed;
+    else
+        out << "seeds " << firstSeed << " to " << firstSeed + runs - 1;
+    out << "; qorv-cli run --seed K repeats the run of seed K.\n";
+    if (runs == 0)
+        return;
+
+    const std::size_t countWidth = std::to_string(runs).size();
+    struct SRow {
+        std::string label;
+        long long count;
+    };
+    for (const nlohmann::json& entry : root.at("entries")) {
+        std::vector<SRow> wins;
+        for (const nlohmann::json& row : entry.at("wins"))
+            wins.push_back({row.at("name").get<std::string>(), row.at("runs").get<long long>()});
+        if (const long long none = entry.at("no_winner").at("runs").get<long long>())
+            wins.push_back({"no winner (match not held)", none});
+        std::vector<SRow> finishes;
+        if (entry.contains("finishes"))
+            for (const nlohmann::json& row : entry.at("finishes"))
+                finishes.push_back(
+                    {row.at("text").get<std::string>(), row.at("runs").get<long long>()});
+        std::vector<SRow> title;
+        if (entry.contains("title_changes"))
+            title.push_back(
+                {"title changes hands", entry.at("title_changes").at("runs").get<long long>()});
+
+        std::size_t width = 0;
+        for (const auto* rows : {&wins, &finishes, &title})
+            for (const SRow& row : *rows)
+                width = std::max(width, row.label.size());
+        auto writeRows = [&](const char* caption, const std::vector<SRow>& rows) {
+            if (rows.empty())
+                return;
+            out << "  " << caption << ":\n";
+            for (const SRow& row : rows) {
+                out << "    " << row.label << std::string(width - row.label.size() + 2, ' ')
+                    << Padded(PerCent(row.count, runs), 5) << " %  "
+                    << Padded(std::to_string(row.count), countWidth) << '\n';
+            }
+        };
+
+        out << "\nEntry " << entry.at("entry").get<int>() << ", "
+            << entry.at("kind").get<std::string>() << ": " << entry.at("heading").get<std::string>()
+            << '\n';
+        writeRows("wins", wins);
+        writeRows("finishes", finishes);
+        writeRows("title", title);
+        if (entry.contains("length")) {
+            out << "  length in exchanges: median " << entry.at("length").at("median").get<int>()
+                << ", 90th percentile " << entry.at("length").at("p90").get<int>() << '\n';
+        }
+    }
+}
+
+} // namespace
+
+void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
+    WriteOddsTextOf(out, OddsJson(header, odds));
+}
+
+void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
+    out << OddsJson(header, odds).dump(2) << '\n';
+}
+
+std::optional<std::string> OddsTextFromJson(const std::string& json) {
+    try {
+        std::ostringstream out;
+        WriteOddsTextOf(out, nlohmann::json::parse(json));
+        return out.str();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace qorv

@@ -5,6 +5,7 @@
 #include "runner/Odds.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,5 +22,9 @@ struct SOddsHeader {
 
 void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds);
 void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds);
+
+// The text form of figures given in the JSON form (WriteOddsJson's output, from this
+// process or another); nullopt when `json` is not such figures.
+std::optional<std::string> OddsTextFromJson(const std::string& json);
 
 } // namespace qorv

@@ -12,6 +12,7 @@
 #include "gui/booking/CardRunnerDlg.h"
 #include "gui/booking/CrewChangeDlg.h"
 #include "gui/booking/MatchDlg.h"
+#include "gui/booking/OddsDlg.h"
 #include "gui/booking/TextBlockDlg.h"
 #include "gui/booking/TournamentDlg.h"
 #include "gui/reports/RankingsDlg.h"
@@ -194,6 +195,8 @@ private slots:
         CFederation& fed = *m_federation;
         CBookCardDlg card(fed);
         Check(card, "book-card");
+        COddsDlg odds(card.Card(), fed);
+        Check(odds, "odds");
         for (int kind : {kSingles, kFourWayTag}) {
             m_entry.m_kind = kind;
             CMatchDlg match(m_entry, fed);

@@ -441,6 +441,23 @@ TEST(FederationFile, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(Saved(back), test::ReadFile(path));
 }
 
+// The odds runs book on copies: a copy holds every field, and its records are its own.
+TEST(FederationFile, CopyHoldsEveryFieldAndOwnsItsRecords) {
+    CFederation fed;
+    FillEverything(fed);
+    fed.m_changed = 1;
+    const auto copy = CopyFederation(fed);
+    EXPECT_EQ(copy->m_changed, 1);
+    ExpectSameFederation(fed, *copy);
+    copy->m_wrestlers[0]->m_moves[0]->m_name = "Changed";
+    copy->m_wrestlers[0]->m_wins += 1;
+    EXPECT_NE(fed.m_wrestlers[0]->m_moves[0]->m_name, "Changed");
+    // The text of a save, made without touching the federation.
+    const std::string text = FederationText(fed);
+    EXPECT_EQ(fed.m_changed, 1);
+    EXPECT_EQ(text, Saved(fed));
+}
+
 TEST(FederationFile, RefereeStraightAfterWrestlersReadsInPlace) {
     CFederation fed;
     AddWrestler(fed, "Bob");

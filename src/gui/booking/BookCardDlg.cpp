@@ -9,6 +9,7 @@
 #include "gui/booking/CardRunnerDlg.h"
 #include "gui/booking/CrewChangeDlg.h"
 #include "gui/booking/MatchDlg.h"
+#include "gui/booking/OddsDlg.h"
 #include "gui/booking/TextBlockDlg.h"
 #include "gui/booking/TournamentDlg.h"
 #include "platform/Desktop.h"
@@ -91,6 +92,7 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
     connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
     connect(m_ui->runCard, &QPushButton::clicked, this, &CBookCardDlg::RunCard);
+    connect(m_ui->previewOdds, &QPushButton::clicked, this, &CBookCardDlg::PreviewOdds);
     connect(m_ui->saveCard, &QPushButton::clicked, this, &CBookCardDlg::SaveCard);
     connect(m_ui->openCard, &QPushButton::clicked, this, &CBookCardDlg::OpenCard);
     connect(m_ui->close, &QPushButton::clicked, this, &CBookCardDlg::reject);
@@ -243,6 +245,12 @@ void CBookCardDlg::TakeEventAndFormat() {
 void CBookCardDlg::RunCard() {
     TakeEventAndFormat();
     RunCardWithProgress(this, m_card, m_federation);
+}
+
+void CBookCardDlg::PreviewOdds() {
+    TakeEventAndFormat();
+    COddsDlg dialog(m_card, m_federation, this);
+    dialog.exec();
 }
 
 void CBookCardDlg::SaveCard() {

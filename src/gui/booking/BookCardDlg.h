@@ -48,6 +48,7 @@ private:
     void MoveDown();
     void Remove();
     void RunCard();
+    void PreviewOdds();
     void SaveCard();
     void OpenCard();
     // The event name and format from the boxes into the card.
