@@ -9,22 +9,22 @@
 #include "cli/OddsCommand.h"
 #include "narration/ReportName.h"
 #include "pages/Rankings.h"
-#include "pages/TitleHistory.h"
 #include "pages/Site.h"
+#include "pages/TitleHistory.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
+#include "platform/Version.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
 #include "roster/Encoding.h"
-#include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/FileLock.h"
-#include "shell/MoveEditing.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
+#include "shell/MoveEditing.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +41,6 @@
 namespace qorv {
 
 namespace {
-
 
 class CStderrProgress final : public IRunProgress {
 public:

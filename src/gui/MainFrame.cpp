@@ -116,8 +116,7 @@ void CMainFrame::ConnectCommands() {
 void CMainFrame::RefreshTitle() {
     const std::string& path = m_federation->m_path;
     const QString file = path.empty() ? tr("Untitled") : QFileInfo(Q(path)).fileName();
-    setWindowTitle(
-        QString("%1[*] - %2 %3").arg(file, QString(kAppTitle), QString(kVersion)));
+    setWindowTitle(QString("%1[*] - %2 %3").arg(file, QString(kAppTitle), QString(kVersion)));
     setWindowModified(m_federation->m_changed != 0);
 }
 

@@ -10,8 +10,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <cstdio>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace qorv::gui {
 

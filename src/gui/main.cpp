@@ -1,9 +1,9 @@
 // qorv, the desktop program.
 
 #include "gui/QorvApp.h"
-#include "platform/Version.h"
-#include "platform/Program.h"
 #include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // directly, no question).
 
 #include "narration/ReportFormat.h"
-#include "platform/Desktop.h"
 #include "pages/ResultsLedger.h"
+#include "platform/Desktop.h"
 
 #include <optional>
 #include <string>

@@ -11,21 +11,21 @@ TEST(Seam, SeedsAndDatesAsBothProgramsTakeThem) {
         const char* text;
         std::optional<std::uint32_t> value;
     };
-    for (const SSeed& c : {SSeed{"0", 0u}, SSeed{"4294967295", 4294967295u}, SSeed{"007", 7u},
-                           SSeed{"4294967296", std::nullopt}, SSeed{"-1", std::nullopt},
-                           SSeed{"", std::nullopt}, SSeed{"1e3", std::nullopt},
-                           SSeed{"99999999999", std::nullopt}})
+    for (const SSeed& c :
+         {SSeed{"0", 0u}, SSeed{"4294967295", 4294967295u}, SSeed{"007", 7u},
+          SSeed{"4294967296", std::nullopt}, SSeed{"-1", std::nullopt}, SSeed{"", std::nullopt},
+          SSeed{"1e3", std::nullopt}, SSeed{"99999999999", std::nullopt}})
         EXPECT_EQ(ParseSeed(c.text), c.value) << c.text;
 
     struct SDay {
         const char* text;
         bool valid;
     };
-    for (const SDay& c : {SDay{"2026-05-01", true}, SDay{"2024-02-29", true},
-                          SDay{"2000-02-29", true}, SDay{"1900-02-29", false},
-                          SDay{"2026-02-29", false}, SDay{"2026-13-01", false},
-                          SDay{"2026-04-31", false}, SDay{"0000-01-01", false},
-                          SDay{"2026-5-1", false}, SDay{"2026/05/01", false}})
+    for (const SDay& c :
+         {SDay{"2026-05-01", true}, SDay{"2024-02-29", true}, SDay{"2000-02-29", true},
+          SDay{"1900-02-29", false}, SDay{"2026-02-29", false}, SDay{"2026-13-01", false},
+          SDay{"2026-04-31", false}, SDay{"0000-01-01", false}, SDay{"2026-5-1", false},
+          SDay{"2026/05/01", false}})
         EXPECT_EQ(ParseDate(c.text).has_value(), c.valid) << c.text;
     const SDate day = *ParseDate("2026-05-01");
     EXPECT_EQ(day.year * 10000 + day.month * 100 + day.day, 20260501);

@@ -17,8 +17,8 @@
 #include "roster/Text.h"
 
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 
