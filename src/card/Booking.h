@@ -33,9 +33,9 @@ inline constexpr const char* kTeamWithoutWrestlers = "%s has no wrestlers in the
 // Run-ins chosen for a wrestler who takes part in the match (the dialogs disable them).
 inline constexpr const char* kRunInTakesPart = "%s takes part in the match and cannot run in";
 
-// Number of participants of a match kind 0..6 (2, 3 or 4); 0 for every other kind.
+// Number of participants of a singles or tag match kind (2, 3 or 4); 0 for every other kind.
 int ParticipantCount(int kind);
-// True for the tag kinds 3..6.
+// True for the tag kinds: tag, three-way tag, four-way tag, tag elimination.
 bool IsTagKind(int kind);
 
 // The gimmick a new entry of `kind` starts with: the program directory's
@@ -54,10 +54,10 @@ struct SRunIn {
     std::array<bool, 4> attacks{};
 };
 
-// What a match dialog (kinds 0..6) or the battle royal dialog has chosen.
+// What a match dialog (singles and tag kinds) or the battle royal dialog has chosen.
 struct SMatchChoice {
-    // Federation indexes in participant order: wrestlers for kinds 0, 1, 2 and 7, teams for
-    // kinds 3..6.
+    // Federation indexes in participant order: wrestlers for the singles kinds and the battle
+    // royal, teams for the tag kinds.
     std::vector<int> participants;
     // The gimmick file the entry keeps (the dialog's m_gimmickPath).
     std::string gimmickPath;
@@ -78,8 +78,8 @@ struct SMatchChoice {
 bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
                const CFederation& federation);
 
-// The "&Ok" of the match dialogs for kinds 0..6, on `entry` whose m_kind is set: refuses
-// duplicate participants, a team none of whose members is in the roster, a finish to draw
+// The "&Ok" of the match dialogs of the singles and tag kinds, on `entry` whose m_kind is set:
+// refuses duplicate participants, a team none of whose members is in the roster, a finish to draw
 // when the gimmick offers none (three- and four-way kinds) and a run-in by a participant;
 // otherwise fills every field the dialog writes (participants, winner, run-ins, way options
 // of `gimmick`, the finish, title, list text) and returns nullopt. A three- or four-way

@@ -129,16 +129,17 @@ void DrawOption(CCardEntry& entry);
 
 // List texts, one function per form, as the booking dialogs write them.
 std::string ListTextTwo(const std::string& one, const std::string& two, const std::string& title,
-                        const std::string& gimmick); // kind 0
+                        const std::string& gimmick); // singles
 std::string ListTextTeams(const std::string& one, const std::string& two,
-                          const std::string& title); // kinds 3, 6
+                          const std::string& title); // tag, tag elimination
 std::string ListTextThree(const std::string& one, const std::string& two, const std::string& three,
-                          const std::string& title, const std::string& gimmick); // kinds 1, 4
+                          const std::string& title,
+                          const std::string& gimmick); // three-way, three-way tag
 std::string ListTextFour(const std::string& one, const std::string& two, const std::string& three,
                          const std::string& four, const std::string& title,
-                         const std::string& gimmick); // kinds 2, 5
+                         const std::string& gimmick); // four-way, four-way tag
 std::string ListTextBattleRoyal(int count, const std::string& gimmick,
-                                const std::string& title); // kind 7
+                                const std::string& title); // battle royal
 inline constexpr const char* kListTextCommercial = "Commercial Break";
 inline constexpr const char* kListTextCrew = "Commentary Team Change";
 inline constexpr const char* kListTextTournament = "8 Man Standard Tournament";

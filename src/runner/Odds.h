@@ -50,7 +50,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
 // What the figures of one entry are about.
 enum class EOddsKind {
     Segment,     // not counted
-    Match,       // kinds 0..6: winners, finishes, title, length
+    Match,       // singles and tag matches: winners, finishes, title, length
     BattleRoyal, // winners and title
     Tournament,  // winners
 };
