@@ -194,7 +194,8 @@ void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& od
 }
 
 void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
-    out << OddsJson(header, odds).dump(2) << '\n';
+    out << OddsJson(header, odds).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+        << '\n';
 }
 
 std::optional<std::string> OddsTextFromJson(const std::string& json) {
