@@ -241,7 +241,8 @@ std::string CardJson(const std::vector<SBookingPlan>& plans, const CFederation& 
             json += "]";
         };
         if (plan.kind <= kBattleRoyal)
-            names(IsTagKind(plan.kind) ? "teams" : "wrestlers", IsTagKind(plan.kind));
+            names(IsTagKind(static_cast<EEntryKind>(plan.kind)) ? "teams" : "wrestlers",
+                  IsTagKind(static_cast<EEntryKind>(plan.kind)));
         else if (plan.kind == kTextBlock)
             json +=
                 R"(, "description": "Backstage", "body": "The {champion} speaks.\nThe crowd roars.")";

@@ -177,12 +177,12 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
     card->m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
     for (const SBookingPlan& plan : plans) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = plan.kind;
+        entry->m_kind = static_cast<EEntryKind>(plan.kind);
         std::optional<std::string> refusal;
         SMatchChoice choice;
         choice.participants = plan.participants;
         choice.winner = plan.winner;
-        choice.gimmickPath = DefaultGimmickPath(plan.kind);
+        choice.gimmickPath = DefaultGimmickPath(static_cast<EEntryKind>(plan.kind));
         switch (plan.kind) {
         case kBattleRoyal:
             refusal = BookBattleRoyal(choice, royal, federation, *entry);
@@ -236,8 +236,9 @@ inline std::vector<SBookingPlan> HundredEntryCard(int wrestlers, int teams) {
                                kThreeWayTag, kFourWayTag, kTagElimination};
     for (int m = 0; m < 80; ++m) {
         const int kind = matchKinds[m % 7];
-        const int n = ParticipantCount(kind);
-        plans.push_back({kind, IsTagKind(kind) ? nextTeams(n) : nextWrestlers(n), -1});
+        const int n = ParticipantCount(static_cast<EEntryKind>(kind));
+        plans.push_back(
+            {kind, IsTagKind(static_cast<EEntryKind>(kind)) ? nextTeams(n) : nextWrestlers(n), -1});
         if (m % 8 == 7) {
             const int segment = kTextBlock + (m / 8) % 3;
             plans.push_back({segment, {}, -1});

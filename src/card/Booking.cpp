@@ -42,7 +42,7 @@ std::string FirstName(CWrestler& wrestler) {
     return wrestler.m_displayName;
 }
 
-bool DrawsFinishAtBooking(int kind) {
+bool DrawsFinishAtBooking(EEntryKind kind) {
     return kind == kThreeWay || kind == kFourWay || kind == kThreeWayTag || kind == kFourWayTag;
 }
 
@@ -55,7 +55,7 @@ int CountWayOptions(const CGimmick& gimmick) {
 
 } // namespace
 
-int ParticipantCount(int kind) {
+int ParticipantCount(EEntryKind kind) {
     switch (kind) {
     case kSingles:
     case kTag:
@@ -72,11 +72,11 @@ int ParticipantCount(int kind) {
     }
 }
 
-bool IsTagKind(int kind) {
+bool IsTagKind(EEntryKind kind) {
     return kind >= kTag && kind <= kTagElimination;
 }
 
-std::string DefaultGimmickPath(int kind) {
+std::string DefaultGimmickPath(EEntryKind kind) {
     return ProgramDir() +
            (kind == kBattleRoyal ? "gimmicks/Battle Royal.q3g" : "gimmicks/standard.q3g");
 }
@@ -86,7 +86,7 @@ void ShowFirstNames(CFederation& federation) {
         federation.m_wrestlers[i]->PickAlternative(0);
 }
 
-bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
+bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestler,
                const CFederation& federation) {
     if (!IsTagKind(kind)) {
         for (int participant : participants)
@@ -109,7 +109,7 @@ bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
 
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
                                      CFederation& federation, CCardEntry& entry) {
-    const int kind = entry.m_kind;
+    const EEntryKind kind = entry.m_kind;
     const int count = ParticipantCount(kind);
     const bool tag = IsTagKind(kind);
     if (count == 0 || static_cast<int>(choice.participants.size()) != count ||

@@ -34,13 +34,13 @@ inline constexpr const char* kTeamWithoutWrestlers = "%s has no wrestlers in the
 inline constexpr const char* kRunInTakesPart = "%s takes part in the match and cannot run in";
 
 // Number of participants of a singles or tag match kind (2, 3 or 4); 0 for every other kind.
-int ParticipantCount(int kind);
+int ParticipantCount(EEntryKind kind);
 // True for the tag kinds: tag, three-way tag, four-way tag, tag elimination.
-bool IsTagKind(int kind);
+bool IsTagKind(EEntryKind kind);
 
 // The gimmick a new entry of `kind` starts with: the program directory's
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.
-std::string DefaultGimmickPath(int kind);
+std::string DefaultGimmickPath(EEntryKind kind);
 
 // What the match, battle royal and tournament dialogs do to the roster when they open and
 // list the wrestlers: every wrestler's m_displayName becomes his first name alternative
@@ -75,7 +75,7 @@ struct SMatchChoice {
 // `participants`: one of the wrestlers (singles kinds), or, for tag kinds, a wrestler whose
 // first name alternative equals a member name of one of the teams, letter case included.
 // Such a wrestler cannot run in.
-bool TakesPart(int kind, const std::vector<int>& participants, int wrestler,
+bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestler,
                const CFederation& federation);
 
 // The "&Ok" of the match dialogs of the singles and tag kinds, on `entry` whose m_kind is set:

@@ -50,7 +50,7 @@ constexpr SMinimum kMinimums[kEntryKindCount] = {
 
 } // namespace
 
-std::optional<std::string> CCard::CheckAdd(int kind, const CFederation& federation) const {
+std::optional<std::string> CCard::CheckAdd(EEntryKind kind, const CFederation& federation) const {
     if (m_entryCount >= kMaxEntries)
         return std::string("This event has reached the maximum of 100 matches.");
     if (kind < 0 || kind >= kEntryKindCount)

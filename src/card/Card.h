@@ -21,7 +21,7 @@ inline constexpr int kMaxEntryWrestlers = 100;
 inline constexpr int kMaxEntryTeams = 4;
 inline constexpr int kInterferenceRows = 1000;
 
-enum EEntryKind {
+enum EEntryKind : int {
     kSingles = 0,
     kThreeWay = 1,
     kFourWay = 2,
@@ -69,7 +69,7 @@ struct CCardEntry {
     // Pair 0 belongs to "Let Qorv book the match"; options are pairs 1..m_wayOptionCount.
     std::array<SWayOption, kMaxWayOptions + 1> m_wayOptions{};
     int m_wayOptionCount = 0;
-    int m_kind = 0;
+    EEntryKind m_kind = kSingles;
     int m_forcedWinner = 0;
     int m_forcedLocation = 0;
     int m_forcedWay = 0;
@@ -99,7 +99,7 @@ public:
 
     // Why an entry of `kind` cannot be added now (full card, roster below the kind's
     // minimum), or nullopt when it can.
-    std::optional<std::string> CheckAdd(int kind, const CFederation& federation) const;
+    std::optional<std::string> CheckAdd(EEntryKind kind, const CFederation& federation) const;
     // Places a filled entry behind the last one; false when the card is full.
     bool Append(std::unique_ptr<CCardEntry> entry);
     // Places a filled entry at `index` (0..count), the later ones moving down; false when

@@ -58,7 +58,7 @@ std::string Quoted(const std::string& text) {
 }
 
 // The keys each kind takes besides "kind".
-std::set<std::string> KeysOf(int kind) {
+std::set<std::string> KeysOf(EEntryKind kind) {
     switch (kind) {
     case kSingles:
     case kThreeWay:
@@ -109,7 +109,7 @@ public:
     Error BookEntry(const json& item);
 
 private:
-    Error BookMatchEntry(const json& item, int kind, CCardEntry& entry);
+    Error BookMatchEntry(const json& item, EEntryKind kind, CCardEntry& entry);
     Error BookBattleRoyalEntry(const json& item, CCardEntry& entry);
     Error BookTextEntry(const json& item, CCardEntry& entry);
     Error BookCrewEntry(const json& item, CCardEntry& entry);
@@ -117,9 +117,11 @@ private:
 
     Error ReadWrestlerNames(const json& value, const char* key, std::vector<int>& indexes);
     Error ReadTeamNames(const json& value, std::vector<int>& indexes);
-    Error LoadGimmick(const json& item, int kind, std::string& path, const CGimmick*& gimmick);
+    Error LoadGimmick(const json& item, EEntryKind kind, std::string& path,
+                      const CGimmick*& gimmick);
     Error ReadTitle(const json& item, bool teamTitle, std::string& title);
-    Error ReadWinner(const json& item, int kind, const std::vector<int>& participants, int& winner);
+    Error ReadWinner(const json& item, EEntryKind kind, const std::vector<int>& participants,
+                     int& winner);
     Error ReadFinish(const json& item, const CGimmick& gimmick, int& wayOption);
     Error ReadRunIns(const json& item, int participants, std::vector<SRunIn>& runIns);
     Error FindWrestlerIndex(const json& value, const char* key, int& index);
@@ -140,12 +142,13 @@ Error CCardBooker::BookEntry(const json& item) {
     if (!kindValue->is_string())
         return std::string("\"kind\" must be a text");
     const std::string kindName = kindValue->get<std::string>();
-    int kind = -1;
+    int found = -1;
     for (int k = 0; k < kEntryKindCount; ++k)
         if (kindName == kCardFileKindNames[k])
-            kind = k;
-    if (kind < 0)
+            found = k;
+    if (found < 0)
         return "unknown kind " + Quoted(kindName);
+    const auto kind = static_cast<EEntryKind>(found);
 
     if (auto refusal = m_card.CheckAdd(kind, m_federation))
         return refusal;
@@ -229,7 +232,7 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
     return std::nullopt;
 }
 
-Error CCardBooker::LoadGimmick(const json& item, int kind, std::string& path,
+Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& path,
                                const CGimmick*& gimmick) {
     path = DefaultGimmickPath(kind);
     bool inProgramDir = true;
@@ -285,8 +288,8 @@ Error CCardBooker::ReadTitle(const json& item, bool teamTitle, std::string& titl
     return std::nullopt;
 }
 
-Error CCardBooker::ReadWinner(const json& item, int kind, const std::vector<int>& participants,
-                              int& winner) {
+Error CCardBooker::ReadWinner(const json& item, EEntryKind kind,
+                              const std::vector<int>& participants, int& winner) {
     winner = -1;
     const auto value = item.find("winner");
     if (value == item.end() || value->is_null())
@@ -383,7 +386,7 @@ Error CCardBooker::ReadRunIns(const json& item, int participants, std::vector<SR
     return std::nullopt;
 }
 
-Error CCardBooker::BookMatchEntry(const json& item, int kind, CCardEntry& entry) {
+Error CCardBooker::BookMatchEntry(const json& item, EEntryKind kind, CCardEntry& entry) {
     const int count = ParticipantCount(kind);
     const bool tag = IsTagKind(kind);
     SMatchChoice choice;

@@ -90,13 +90,13 @@ TEST(Card, RosterMinimumsPerKind) {
         CFederation federation;
         federation.m_wrestlerCount = c.wrestlers;
         federation.m_teamCount = c.teams;
-        EXPECT_EQ(card.CheckAdd(c.kind, federation), c.message)
+        EXPECT_EQ(card.CheckAdd(static_cast<EEntryKind>(c.kind), federation), c.message)
             << "kind " << c.kind << " with " << c.wrestlers << " wrestlers, " << c.teams
             << " teams";
     }
     CFederation federation;
-    EXPECT_NE(card.CheckAdd(12, federation), std::nullopt);
-    EXPECT_NE(card.CheckAdd(-1, federation), std::nullopt);
+    EXPECT_NE(card.CheckAdd(static_cast<EEntryKind>(12), federation), std::nullopt);
+    EXPECT_NE(card.CheckAdd(static_cast<EEntryKind>(-1), federation), std::nullopt);
 }
 
 TEST(Card, RemoveKeepsTheOthersInOrderAndEmptiesTheFreedSlot) {

@@ -16,7 +16,7 @@ protected:
 
     std::unique_ptr<CCardEntry> Entry(int kind) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = kind;
+        entry->m_kind = static_cast<EEntryKind>(kind);
         return entry;
     }
 
@@ -117,11 +117,13 @@ TEST_F(CBookingTest, ListTextsAndWhatTheEntryKeeps) {
     for (const auto& form : forms) {
         std::vector<int> participants;
         for (const std::string& name : form.names)
-            participants.push_back(IsTagKind(form.kind) ? T(name) : W(name));
+            participants.push_back(IsTagKind(static_cast<EEntryKind>(form.kind)) ? T(name)
+                                                                                 : W(name));
         auto booked = Entry(form.kind);
         ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *booked), std::nullopt);
         EXPECT_EQ(booked->m_listText, form.text);
-        EXPECT_EQ(IsTagKind(form.kind) ? booked->m_teamCount : booked->m_wrestlerCount,
+        EXPECT_EQ(IsTagKind(static_cast<EEntryKind>(form.kind)) ? booked->m_teamCount
+                                                                : booked->m_wrestlerCount,
                   static_cast<int>(form.names.size()));
     }
 
@@ -259,7 +261,8 @@ TEST_F(CBookingTest, BookingsThatCouldNotRunAreRefusedWithoutADraw) {
         SCOPED_TRACE(refusal.message);
         std::vector<int> participants;
         for (const std::string& name : refusal.names)
-            participants.push_back(IsTagKind(refusal.kind) ? T(name) : W(name));
+            participants.push_back(IsTagKind(static_cast<EEntryKind>(refusal.kind)) ? T(name)
+                                                                                    : W(name));
         auto entry = Entry(refusal.kind);
         SetSeed(11);
         const auto message =

@@ -12,7 +12,7 @@ class CCardFileWriterTest : public CBookingFixture {
 protected:
     CCardEntry& Add(int kind) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = kind;
+        entry->m_kind = static_cast<EEntryKind>(kind);
         CCardEntry& added = *entry;
         EXPECT_TRUE(card.Append(std::move(entry)));
         return added;

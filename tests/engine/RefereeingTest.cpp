@@ -16,7 +16,7 @@ protected:
     // Ace attacks Dee; the others stand by in the kinds that have them.
     void Book(int kind) {
         BookSingles(ace, dee);
-        entry.m_kind = kind;
+        entry.m_kind = static_cast<EEntryKind>(kind);
         if (kind == kThreeWay || kind == kFourWay) {
             entry.m_wrestlers[2] = &tex;
             entry.m_wrestlerCount = 3;

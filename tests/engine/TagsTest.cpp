@@ -27,7 +27,7 @@ protected:
     void BookTag(int kind = kTag) {
         wreckers = &Team("Wreckers", {&ace, &abe});
         outlaws = &Team("Outlaws", {&dee, &don});
-        entry.m_kind = kind;
+        entry.m_kind = static_cast<EEntryKind>(kind);
         entry.m_attacker = &ace;
         entry.m_defender = &dee;
     }
@@ -57,7 +57,7 @@ TEST_F(TagsTest, NoTagAtALocationWithoutTagging) {
 TEST_F(TagsTest, NoTagInSinglesKindsOrForATeamOfOne) {
     for (int kind : {kSingles, kThreeWay, kFourWay, kBattleRoyal}) {
         BookSingles(ace, dee);
-        entry.m_kind = kind;
+        entry.m_kind = static_cast<EEntryKind>(kind);
         const std::uint32_t seed = GetSeed();
         Tag(entry, context, federation, report);
         EXPECT_EQ(GetSeed(), seed) << kind;
@@ -160,7 +160,7 @@ TEST_F(TagsTest, SwitchesByKind) {
     for (const SSwitchCase& c : cases) {
         SCOPED_TRACE(c.what);
         entry = CCardEntry();
-        entry.m_kind = c.kind;
+        entry.m_kind = static_cast<EEntryKind>(c.kind);
         for (int i = 0; i < c.count; ++i) {
             entry.m_wrestlers[i] = six[i];
         }

@@ -419,10 +419,10 @@ private slots:
         QFETCH(QString, lastWins);
         QFETCH(QString, lastAttacks);
         CCardEntry entry;
-        entry.m_kind = kind;
+        entry.m_kind = static_cast<EEntryKind>(kind);
         CMatchDlg dialog(entry, *m_federation);
         QVERIFY(dialog.Prepare());
-        const int n = ParticipantCount(kind);
+        const int n = ParticipantCount(entry.m_kind);
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(Child<QRadioButton>(&dialog, "winDecides")->text(), decides);
         QVERIFY(Child<QRadioButton>(&dialog, "winDecides")->isChecked());

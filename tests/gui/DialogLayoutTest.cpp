@@ -197,7 +197,7 @@ private slots:
         Check(card, "book-card");
         COddsDlg odds(card.Card(), fed);
         Check(odds, "odds");
-        for (int kind : {kSingles, kFourWayTag}) {
+        for (EEntryKind kind : {kSingles, kFourWayTag}) {
             m_entry.m_kind = kind;
             CMatchDlg match(m_entry, fed);
             Check(match, kind == kSingles ? "match-singles" : "match-four-way-tag");

@@ -113,7 +113,7 @@ protected:
     std::unique_ptr<CCardEntry> Match(int kind, const std::string& title = kNonTitleMatch,
                                       int winner = -1, int way = kWayPin, int location = 0) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = kind;
+        entry->m_kind = static_cast<EEntryKind>(kind);
         entry->m_gimmickPath = gimmickPath;
         entry->m_title = title;
         entry->m_forcedWinner = winner;

@@ -172,7 +172,7 @@ TEST_F(FlowsTest, Introductions) {
     };
     for (const SCase& c : cases) {
         CCardEntry entry;
-        entry.m_kind = c.kind;
+        entry.m_kind = static_cast<EEntryKind>(c.kind);
         entry.m_title = c.title;
         entry.m_attacker = &a;
         entry.m_defender = &b;
@@ -224,7 +224,7 @@ TEST_F(FlowsTest, Introductions) {
     };
     for (const SCase& m : multi) {
         CCardEntry entry;
-        entry.m_kind = m.kind;
+        entry.m_kind = static_cast<EEntryKind>(m.kind);
         entry.m_title = m.title;
         SetWrestlers(entry, {&a, &b, &c, &d});
         SetTeams(entry, {&one, &two, &three, &four});

@@ -31,7 +31,7 @@ protected:
     }
     CCardEntry& AddEntry(int kind, const std::string& listText) {
         auto entry = std::make_unique<CCardEntry>();
-        entry->m_kind = kind;
+        entry->m_kind = static_cast<EEntryKind>(kind);
         entry->m_listText = listText;
         CCardEntry& added = *entry;
         EXPECT_TRUE(card.Append(std::move(entry)));

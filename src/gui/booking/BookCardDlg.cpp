@@ -172,9 +172,10 @@ void CBookCardDlg::Add() {
         ShowMessage(kFullCard);
         return;
     }
-    const int kind = m_ui->kindList->currentRow();
-    if (kind < 0 || !m_ui->kindList->currentItem()->isSelected())
+    const int kindRow = m_ui->kindList->currentRow();
+    if (kindRow < 0 || !m_ui->kindList->currentItem()->isSelected())
         return;
+    const auto kind = static_cast<EEntryKind>(kindRow);
     if (const auto refusal = m_card.CheckAdd(kind, m_federation)) {
         ShowMessage(*refusal);
         return;
