@@ -108,9 +108,9 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
     auto pair = [&] { return entry.m_attacker && entry.m_defender; };
 
     DebugTrace(report, "[DEBUG - Getmove]");
-    CMove move = GetMove(*entry.m_attacker, entry.m_attacker->m_standing,
-                         entry.m_defender->m_standing, kWithAdvantage);
-    FightAttempt(entry, context, federation, report, move, quiet);
+    const CMove* move = &GetMove(context, *entry.m_attacker, entry.m_attacker->m_standing,
+                                 entry.m_defender->m_standing, kWithAdvantage);
+    FightAttempt(entry, context, federation, report, *move, quiet);
 
     if (IsDown(*entry.m_attacker)) {
         if (!quiet) {
@@ -122,11 +122,11 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
     if (Random(param(kRecStand)) == 0 && IsDown(*entry.m_defender)) {
         if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
             CWrestler& a = *entry.m_attacker;
-            move = GetMove(a, a.m_standing, entry.m_defender->m_standing, kCover);
+            move = &GetMove(context, a, a.m_standing, entry.m_defender->m_standing, kCover);
             if (!quiet) {
-                WriteMoveText(move, report, federation, entry, context);
+                WriteMoveText(*move, report, federation, entry, context);
                 Pin(entry, context, report, 2);
-                Commentate(kEventNearWin, &entry, &move, context, report);
+                Commentate(kEventNearWin, &entry, move, context, report);
             }
         }
         if (!pair()) {
@@ -140,11 +140,12 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
 
     if (Random(param(kTrySub)) == 0 && gimmick.Current().m_submissions && !quiet) {
         CWrestler& a = *entry.m_attacker;
-        move = GetMove(a, a.m_standing, entry.m_defender->m_standing, kSubmissionFinisher);
-        WriteMoveText(move, report, federation, entry, context);
+        move =
+            &GetMove(context, a, a.m_standing, entry.m_defender->m_standing, kSubmissionFinisher);
+        WriteMoveText(*move, report, federation, entry, context);
         Submission(entry, context, report, Random(3) + 2);
-        if (Random(2) == 0 && move.m_damage > 7) {
-            Commentate(kEventNearWin, &entry, &move, context, report);
+        if (Random(2) == 0 && move->m_damage > 7) {
+            Commentate(kEventNearWin, &entry, move, context, report);
         }
     }
 
@@ -158,7 +159,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
             context.m_countOutCount = 1;
         }
         if (Random(2) == 0) {
-            Commentate(kEventLocation, &entry, &move, context, report);
+            Commentate(kEventLocation, &entry, move, context, report);
         }
         Walk(
             context, entry, report, [&] { return gimmick.Current().m_canFight == 0; },
@@ -172,7 +173,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
     if (gimmick.Current().m_countOut && !quiet) {
         CountOutStep(report, context);
         if (Random(3) == 0 && context.m_countOutCount > 5) {
-            Commentate(kEventCountOut, &entry, &move, context, report);
+            Commentate(kEventCountOut, &entry, move, context, report);
         }
     } else {
         context.m_countOutCount = -1;
@@ -191,14 +192,14 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         EscortInterference(report, entry, context, federation);
     }
     if (Random(param(kRandomComment)) == 0 && !quiet) {
-        Commentate(kEventRandom, &entry, &move, context, report);
+        Commentate(kEventRandom, &entry, move, context, report);
     }
-    if (Random(3) == 0 && !move.m_illegal && move.m_type == kWithAdvantage && move.m_damage > 7 &&
-        !quiet) {
+    if (Random(3) == 0 && !move->m_illegal && move->m_type == kWithAdvantage &&
+        move->m_damage > 7 && !quiet) {
         CommentaryExchange(&entry, context, report);
     }
     if (Random(5) == 0 && gimmick.Current().m_blood && !quiet) {
-        Commentate(kEventBlood, &entry, &move, context, report);
+        Commentate(kEventBlood, &entry, move, context, report);
     }
     if (!pair()) {
         return false;
@@ -245,7 +246,7 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
     if (gimmick.Current().m_canFight == 0) {
         return 0;
     }
-    std::optional<CMove> move;
+    const CMove* move = nullptr;
     int turn = 0;
     for (; turn < std::min(maxTurns, kMaxExchanges); ++turn) {
         if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_energy <= 0 ||
@@ -255,7 +256,7 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
         if (gimmick.Current().m_countOut) {
             CountOutStep(report, context);
             if (Random(3) == 0 && 0.75 * param(kCountOut) < context.m_countOutCount) {
-                Commentate(kEventCountOut, &entry, move ? &*move : nullptr, context, report);
+                Commentate(kEventCountOut, &entry, move, context, report);
             }
         } else {
             context.m_countOutCount = -1;
@@ -267,11 +268,11 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
 
         CWrestler& a = *entry.m_attacker;
         CWrestler& d = *entry.m_defender;
-        move = GetMove(a, a.m_standing, d.m_standing, kWithoutAdvantage);
+        move = &GetMove(context, a, a.m_standing, d.m_standing, kWithoutAdvantage);
         if (AttemptMove(entry, context, federation, report, a, d, *move,
                         EAttemptCaller::GetAdvantage)) {
             if (CalledMove(*move, context, a, param(kCallMove))) {
-                Commentate(kEventMove, &entry, &*move, context, report);
+                Commentate(kEventMove, &entry, move, context, report);
             }
         }
         if (IsDown(a)) {
@@ -281,10 +282,10 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
         if (Random(param(kRecStand)) == 0 && IsDown(d)) {
             if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
                 OpenBlock(report, context);
-                move = GetMove(a, a.m_standing, d.m_standing, kCover);
+                move = &GetMove(context, a, a.m_standing, d.m_standing, kCover);
                 WriteMoveText(*move, report, federation, entry, context);
                 Pin(entry, context, report, Random(2) + 1);
-                Commentate(kEventWeakCover, &entry, &*move, context, report);
+                Commentate(kEventWeakCover, &entry, move, context, report);
             }
             GetsUp(d.m_displayName, report, context);
             d.m_standing = 1;

@@ -298,17 +298,17 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);
-        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kKnockOutFinisher), report, federation,
+        WriteMoveText(GetMove(context, a, a.m_standing, d.m_standing, kKnockOutFinisher), report,
+                      federation, entry, context);
+        WriteMoveText(GetMove(context, a, a.m_standing, d.m_standing, kCover), report, federation,
                       entry, context);
-        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kCover), report, federation, entry,
-                      context);
         Pin(entry, context, report, 3);
         break;
     case kWaySubmission:
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);
-        WriteMoveText(GetMove(a, a.m_standing, d.m_standing, kSubmissionFinisher), report,
+        WriteMoveText(GetMove(context, a, a.m_standing, d.m_standing, kSubmissionFinisher), report,
                       federation, entry, context);
         Submission(entry, context, report, 10);
         break;

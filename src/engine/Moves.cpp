@@ -69,21 +69,6 @@ constexpr SBuiltIn kBuiltIns[6] = {
      8},
 };
 
-// The built-in move as last handed out; a request of a type outside 0..5 gets this one.
-// Before any is handed out it is an empty move with the default damage.
-CMove& LastBuiltIn() {
-    static CMove move;
-    return move;
-}
-
-bool Fits(const CMove& move, int a, int r) {
-    return move.m_attackerStandingBefore == a && move.m_receiverStandingBefore == r;
-}
-
-bool TypeMatches(const CMove& move, int type) {
-    return type < 0 || move.m_type == type;
-}
-
 // Leading decimal digits of a weight text; 0 when it does not begin with a digit.
 double LeadingWeight(const std::string& weight) {
     double value = 0;
@@ -96,22 +81,7 @@ double LeadingWeight(const std::string& weight) {
     return value;
 }
 
-template <typename F> void ForEachMove(CWrestler& wrestler, F&& f) {
-    const int count = std::clamp(wrestler.m_moveCount, 0, kMaxMoves);
-    for (int i = 0; i < count; ++i) {
-        if (wrestler.m_moves[i]) {
-            f(i, *wrestler.m_moves[i]);
-        }
-    }
-}
-
-} // namespace
-
-CMove BuiltInMove(int type) {
-    if (type < 0 || type > 5) {
-        return LastBuiltIn();
-    }
-    const SBuiltIn& row = kBuiltIns[type];
+CMove MakeBuiltIn(const SBuiltIn& row, int type) {
     CMove move;
     move.m_name = row.name;
     for (int k = 0; k < 3; ++k) {
@@ -122,41 +92,59 @@ CMove BuiltInMove(int type) {
     move.m_lift = row.lift;
     move.m_damage = row.damage;
     move.m_type = type;
-    LastBuiltIn() = move;
     return move;
 }
 
-CMove GetMove(CWrestler& wrestler, int a, int r, int type) {
-    std::vector<int> candidates;
-    auto collect = [&](bool withFinishers) {
-        candidates.clear();
-        ForEachMove(wrestler, [&](int i, const CMove& move) {
-            const bool fits = Fits(move, a, r) && !move.m_used && TypeMatches(move, type);
-            // Finishers are always candidates, whatever the positions and whether used.
-            const bool finisher = withFinishers &&
-                                  (type == kKnockOutFinisher || type == kSubmissionFinisher) &&
-                                  move.m_type == type;
-            if (fits || finisher) {
-                candidates.push_back(i);
-            }
-        });
-    };
-    collect(true);
-    if (candidates.empty()) {
-        ForEachMove(wrestler, [&](int, CMove& move) {
-            if (Fits(move, a, r) && TypeMatches(move, type)) {
-                move.m_used = 0;
-            }
-        });
-        collect(false);
+} // namespace
+
+const CMove& BuiltInMove(int type) {
+    static const std::array<CMove, 6> moves = [] {
+        std::array<CMove, 6> made;
+        for (int t = 0; t < 6; ++t) {
+            made[t] = MakeBuiltIn(kBuiltIns[t], t);
+        }
+        return made;
+    }();
+    // A request of a type outside 0..5 gets the one last handed out; before any is handed
+    // out, an empty move with the default damage.
+    static const CMove empty;
+    static const CMove* last = &empty;
+    if (type >= 0 && type <= 5) {
+        last = &moves[type];
     }
-    if (candidates.empty()) {
-        CMove move = BuiltInMove(type);
-        move.m_used = 1;
-        return move;
+    return *last;
+}
+
+const CMove& GetMove(CMatchContext& context, CWrestler& wrestler, int a, int r, int type) {
+    const CMoveIndex& index = context.MovesOf(wrestler);
+    std::array<int, kMaxMoves> candidates;
+    std::size_t count = 0;
+    if (type == kKnockOutFinisher || type == kSubmissionFinisher) {
+        // Finishers are always candidates, whatever the positions and whether used.
+        for (int i : index.OfType(type)) {
+            candidates[count++] = i;
+        }
+    } else {
+        const std::span<const int> fitting = index.From(a, r, type);
+        for (int i : fitting) {
+            if (!wrestler.m_moves[i]->m_used) {
+                candidates[count++] = i;
+            }
+        }
+        if (count == 0 && !fitting.empty()) {
+            // Every fitting move was done: they may all be done again.
+            for (int i : fitting) {
+                wrestler.m_moves[i]->m_used = 0;
+                candidates[count++] = i;
+            }
+        }
     }
-    CMove& chosen = *wrestler.m_moves[candidates[Random(static_cast<int>(candidates.size()))]];
+    if (count == 0) {
+        return BuiltInMove(type);
+    }
+    CMove& chosen = *wrestler.m_moves[candidates[Random(static_cast<int>(count))]];
     chosen.m_used = 1;
+    wrestler.m_movesMarked = true;
     return chosen;
 }
 
@@ -221,7 +209,7 @@ void Brawl(CCardEntry& entry, CMatchContext& context, CFederation& federation, C
         }
         CWrestler& a = *entry.m_attacker;
         CWrestler& d = *entry.m_defender;
-        const CMove move = GetMove(a, a.m_standing, d.m_standing, Random(2) + 1);
+        const CMove& move = GetMove(context, a, a.m_standing, d.m_standing, Random(2) + 1);
         if (AttemptMove(entry, context, federation, report, a, d, move, EAttemptCaller::Brawl)) {
             // Drawn after every successful move; only the first hit starts a chant.
             if (Random(5) == 0 && !chanted) {

@@ -11,12 +11,12 @@ struct CMatchContext;
 class CFederation;
 class CReport;
 
-// The built-in move of a type (0..5), a fresh value each time.
-CMove BuiltInMove(int type);
+// The built-in move of a type (0..5); for any other type, the one last handed out.
+const CMove& BuiltInMove(int type);
 // The move the wrestler does from positions a (his own) and r (his opponent's); type -1 is
-// any type. Marks the chosen move of the wrestler used. Returns a copy, so a later choice
-// never changes a move a caller still holds.
-CMove GetMove(CWrestler& wrestler, int a, int r, int type);
+// any type. Marks the chosen move of the wrestler used. The move stays as it is while the
+// card runs (a later choice changes only its use mark).
+const CMove& GetMove(CMatchContext& context, CWrestler& wrestler, int a, int r, int type);
 bool LiftTest(const CWrestler& attacker, const CWrestler& defender);
 void StartChant(CReport& report, CMatchContext& context, CWrestler& wrestler);
 

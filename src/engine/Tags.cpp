@@ -151,8 +151,8 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
             if (!member || !entry.m_defender) {
                 continue;
             }
-            const CMove move =
-                GetMove(*member, member->m_standing, entry.m_defender->m_standing, type);
+            const CMove& move =
+                GetMove(context, *member, member->m_standing, entry.m_defender->m_standing, type);
             entry.m_attacker = member;
             WriteMoveText(move, report, federation, entry, context);
         }

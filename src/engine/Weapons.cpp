@@ -133,7 +133,8 @@ void EscortInterference(CReport& report, CCardEntry& entry, CMatchContext& conte
     OpenBlock(report, context);
 
     entry.m_attacker = &escort;
-    const CMove move = GetMove(escort, escort.m_standing, defender->m_standing, kWithoutAdvantage);
+    const CMove& move =
+        GetMove(context, escort, escort.m_standing, defender->m_standing, kWithoutAdvantage);
     WriteMoveText(move, report, federation, entry, context);
     const bool dq = context.m_gimmick.m_current >= 0 &&
                     context.m_gimmick.m_current < kMaxLocations &&

@@ -10,4 +10,11 @@ int CMatchContext::FilledCommentators() const {
     return filled;
 }
 
+const CMoveIndex& CMatchContext::MovesOf(const CWrestler& wrestler) {
+    auto [found, added] = m_moveIndexes.try_emplace(&wrestler);
+    if (added || !found->second.Fits(wrestler))
+        found->second = CMoveIndex(wrestler);
+    return found->second;
+}
+
 } // namespace qorv

@@ -4,10 +4,12 @@
 #include "formats/ReportFormats.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
+#include "roster/MoveIndex.h"
 
 #include <array>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qorv {
@@ -49,6 +51,10 @@ struct CMatchContext {
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     std::map<std::string, CGimmick, std::less<>> m_gimmickCache;
+    // The moves of every wrestler who drew one this run, by positions and type: a run never
+    // edits moves, so each wrestler's list is indexed once a run.
+    std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;
+    const CMoveIndex& MovesOf(const CWrestler& wrestler);
     // The entry being run so far; and whether title changes reach the history file (off
     // for runs that are only counted).
     SMatchOutcome m_outcome;

@@ -82,7 +82,7 @@ CWrestler::CWrestler(const CWrestler& other)
       m_wins(other.m_wins), m_losses(other.m_losses), m_alignment(other.m_alignment),
       m_push(other.m_push), m_weight(other.m_weight), m_height(other.m_height),
       m_moveCount(other.m_moveCount), m_titles(other.m_titles), m_standing(other.m_standing),
-      m_health(other.m_health), m_energy(other.m_energy) {
+      m_health(other.m_health), m_energy(other.m_energy), m_movesMarked(other.m_movesMarked) {
     for (int i = 0; i < m_moveCount; ++i)
         if (other.m_moves[i])
             m_moves[i] = std::make_unique<CMove>(*other.m_moves[i]);
@@ -124,6 +124,7 @@ CWrestler& CWrestler::operator=(const CWrestler& other) {
     m_standing = other.m_standing;
     m_health = other.m_health;
     m_energy = other.m_energy;
+    m_movesMarked = other.m_movesMarked;
     return *this;
 }
 

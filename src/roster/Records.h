@@ -104,6 +104,9 @@ struct CWrestler {
     int m_standing = 0; // match state
     int m_health = 0;   // match state
     int m_energy = 0;   // match state
+    // Match state: a move's use mark was changed since the wrestler was last copied, so a
+    // restore of the record after a run puts the marks back.
+    bool m_movesMarked = false;
 
     // Destroys the moves; count 0.
     void ClearMoves();

@@ -44,11 +44,11 @@ std::string AnnouncerName(const CMatchContext& context) {
     return context.m_announcer ? context.m_announcer->m_name : std::string();
 }
 
-CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
-                  CMatchContext& context, CFederation& federation, CReport& report) {
+const CMove& PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
+                         CMatchContext& context, CFederation& federation, CReport& report) {
     entry.m_attacker = &performer;
     entry.m_defender = &receiver;
-    CMove move = GetMove(performer, 1, 1, kMatchPrepare);
+    const CMove& move = GetMove(context, performer, 1, 1, kMatchPrepare);
     WriteMoveText(move, report, federation, entry, context);
     return move;
 }

@@ -33,8 +33,8 @@ std::string AnnouncerName(const CMatchContext& context);
 
 // A pre-bell "Match Prepare" move: performer and receiver become attacker and defender,
 // the performer's move (both standing) is written, and returned.
-CMove PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
-                  CMatchContext& context, CFederation& federation, CReport& report);
+const CMove& PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,
+                         CMatchContext& context, CFederation& federation, CReport& report);
 
 // The title moves under this way: a title is at stake and the way is not DQ or count-out.
 bool TitleRuleApplies(const CCardEntry& entry, int way);

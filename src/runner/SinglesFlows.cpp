@@ -115,7 +115,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
     for (int i = 0; i < participants; ++i)
         wrestler(i).m_standing = 1;
 
-    std::optional<CMove> lastPreBell;
+    const CMove* lastPreBell = nullptr;
     if (onlyEndings) {
         WriteJoinedInProgress(context, report);
     } else {
@@ -124,18 +124,18 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
             CWrestler& first = *entry.m_attacker;
             CWrestler& second = *entry.m_defender;
             PreBellMove(first, second, entry, context, federation, report);
-            lastPreBell = PreBellMove(second, first, entry, context, federation, report);
+            lastPreBell = &PreBellMove(second, first, entry, context, federation, report);
         } else if (participants == 3) {
             for (int i = 0; i < 3; ++i) {
-                lastPreBell = PreBellMove(wrestler(i), wrestler((i + 1) % 3), entry, context,
-                                          federation, report);
+                lastPreBell = &PreBellMove(wrestler(i), wrestler((i + 1) % 3), entry, context,
+                                           federation, report);
             }
         } else {
             for (int i = 0; i < 4; ++i) {
                 const int receiver =
                     DrawUntil(4, [&](int k) { return &wrestler(k) != &wrestler(i); });
-                lastPreBell = PreBellMove(wrestler(i), wrestler(receiver), entry, context,
-                                          federation, report);
+                lastPreBell = &PreBellMove(wrestler(i), wrestler(receiver), entry, context,
+                                           federation, report);
             }
         }
     }
@@ -168,7 +168,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
         return;
     }
 
-    const CMove* move = lastPreBell ? &*lastPreBell : nullptr;
+    const CMove* move = lastPreBell;
     STitleOutcome title;
     if (participants == 3) {
         Commentate(kEventWin, &entry, move, context, report);

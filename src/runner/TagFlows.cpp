@@ -67,18 +67,18 @@ void DrawTagPair(CCardEntry& entry, int teams) {
 
 // Pre-bell moves. Two teams: attacker on defender, then the reverse; more: each team's man
 // in the ring on the next team's, the last on the first's. The move made last is returned.
-CMove PreBellMoves(CCardEntry& entry, CMatchContext& context, CFederation& federation,
-                   CReport& report, int teams) {
+const CMove* PreBellMoves(CCardEntry& entry, CMatchContext& context, CFederation& federation,
+                          CReport& report, int teams) {
     if (teams == 2) {
         CWrestler& first = *entry.m_attacker;
         CWrestler& second = *entry.m_defender;
         PreBellMove(first, second, entry, context, federation, report);
-        return PreBellMove(second, first, entry, context, federation, report);
+        return &PreBellMove(second, first, entry, context, federation, report);
     }
-    CMove last;
+    const CMove* last = nullptr;
     for (int i = 0; i < teams; ++i) {
-        last = PreBellMove(*InRing(*entry.m_teams[i]), *InRing(*entry.m_teams[(i + 1) % teams]),
-                           entry, context, federation, report);
+        last = &PreBellMove(*InRing(*entry.m_teams[i]), *InRing(*entry.m_teams[(i + 1) % teams]),
+                            entry, context, federation, report);
     }
     return last;
 }
@@ -175,7 +175,7 @@ void RunTagEliminationMatch(CCardEntry& entry, CMatchContext& context, CFederati
         return;
     const bool onlyEndings = federation.m_onlyEndings != 0;
     DrawTagPair(entry, 2);
-    std::optional<CMove> secondPreBell;
+    const CMove* secondPreBell = nullptr;
     if (onlyEndings) {
         WriteJoinedInProgress(context, report);
     } else {
@@ -184,7 +184,7 @@ void RunTagEliminationMatch(CCardEntry& entry, CMatchContext& context, CFederati
         RingBell(report);
         GetAdvantage(entry, context, federation, report);
     }
-    const CMove* move = secondPreBell ? &*secondPreBell : nullptr;
+    const CMove* move = secondPreBell;
 
     CTeam& one = *entry.m_teams[0];
     CTeam& two = *entry.m_teams[1];

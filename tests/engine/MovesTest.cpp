@@ -31,7 +31,7 @@ TEST_F(MovesTest, BuiltInMovesAreHandedOutWhenNothingFits) {
     CWrestler& w = AddWrestler("Kal");
     // Fits only an attacker standing over a downed opponent.
     w.AppendMove(MakeMove("Elbow Drop", kWithAdvantage, 1, 0, 1, 0, 4, "#ATT# drops."));
-    const CMove power = GetMove(w, 1, 1, kWithAdvantage);
+    const CMove power = GetMove(context, w, 1, 1, kWithAdvantage);
     EXPECT_EQ(power.m_name, "power move");
     EXPECT_EQ(power.m_type, kWithAdvantage);
     EXPECT_EQ(power.m_damage, 7);
@@ -47,15 +47,15 @@ TEST_F(MovesTest, BuiltInMovesAreHandedOutWhenNothingFits) {
                                                 {4, "knockout move"},
                                                 {5, "submission"}};
     for (const auto& [type, name] : rows) {
-        EXPECT_EQ(GetMove(w, 1, 1, type).m_name, name);
+        EXPECT_EQ(GetMove(context, w, 1, 1, type).m_name, name);
     }
     EXPECT_EQ(BuiltInMove(1).m_texts[2], "They lockup. #ATT# sends #REC# to the corner of #LOC#.");
-    // Each is a fresh value: the fight keeps the move it holds.
-    CMove held = GetMove(w, 1, 1, kCover);
-    GetMove(w, 1, 1, kSubmissionFinisher);
+    // A later choice leaves the move a caller holds as it was.
+    const CMove& held = GetMove(context, w, 1, 1, kCover);
+    GetMove(context, w, 1, 1, kSubmissionFinisher);
     EXPECT_EQ(held.m_name, "pin");
     // A type outside 0..5 gets the built-in move as last filled.
-    EXPECT_EQ(GetMove(w, 1, 1, 9).m_name, "submission");
+    EXPECT_EQ(GetMove(context, w, 1, 1, 9).m_name, "submission");
 }
 
 TEST_F(MovesTest, FittingMovesAreEachDoneOnceBeforeAnyRepeats) {
@@ -73,11 +73,11 @@ TEST_F(MovesTest, FittingMovesAreEachDoneOnceBeforeAnyRepeats) {
         }
         std::set<std::string> names;
         for (int i = 0; i < 3; ++i) {
-            names.insert(GetMove(w, 1, 1, kWithAdvantage).m_name);
+            names.insert(GetMove(context, w, 1, 1, kWithAdvantage).m_name);
         }
         EXPECT_EQ(names, (std::set<std::string>{"Chop", "Kick", "Slam"}));
         // The fourth call clears the three and draws again among all of them.
-        const std::string fourth = GetMove(w, 1, 1, kWithAdvantage).m_name;
+        const std::string fourth = GetMove(context, w, 1, 1, kWithAdvantage).m_name;
         EXPECT_TRUE(names.count(fourth));
         int used = 0;
         for (int i = 0; i < 3; ++i) {
@@ -87,7 +87,7 @@ TEST_F(MovesTest, FittingMovesAreEachDoneOnceBeforeAnyRepeats) {
         EXPECT_EQ(w.m_moves[3]->m_used, 1); // another position keeps its flag
     }
     // Any type: every fitting move is a candidate.
-    EXPECT_NE(GetMove(w, 1, 1, -1).m_name, "Stomp");
+    EXPECT_NE(GetMove(context, w, 1, 1, -1).m_name, "Stomp");
 }
 
 TEST_F(MovesTest, FinishersAreAlwaysCandidates) {
@@ -95,18 +95,18 @@ TEST_F(MovesTest, FinishersAreAlwaysCandidates) {
     w.AppendMove(MakeMove("Hammer", kKnockOutFinisher, 1, 0, 1, 0, 9, "#ATT# hammers."));
     w.AppendMove(MakeMove("Lock", kSubmissionFinisher, 0, 0, 0, 0, 9, "#ATT# locks."));
     w.m_moves[0]->m_used = 1;
-    EXPECT_EQ(GetMove(w, 1, 1, kKnockOutFinisher).m_name, "Hammer");
-    EXPECT_EQ(GetMove(w, 1, 1, kKnockOutFinisher).m_name, "Hammer");
-    EXPECT_EQ(GetMove(w, 1, 0, kSubmissionFinisher).m_name, "Lock");
+    EXPECT_EQ(GetMove(context, w, 1, 1, kKnockOutFinisher).m_name, "Hammer");
+    EXPECT_EQ(GetMove(context, w, 1, 1, kKnockOutFinisher).m_name, "Hammer");
+    EXPECT_EQ(GetMove(context, w, 1, 0, kSubmissionFinisher).m_name, "Lock");
 }
 
 TEST_F(MovesTest, WrestlersWithBrokenMoveListsStillGetMoves) {
     CWrestler& w = AddWrestler("Kal");
     w.AppendMove(MakeMove("Chop", kWithAdvantage, 1, 1, 1, 1, 3, "#ATT# chops."));
     w.m_moveCount = 100000; // more than the list holds, the rest empty
-    EXPECT_EQ(GetMove(w, 1, 1, kWithAdvantage).m_name, "Chop");
+    EXPECT_EQ(GetMove(context, w, 1, 1, kWithAdvantage).m_name, "Chop");
     w.m_moveCount = -3;
-    EXPECT_EQ(GetMove(w, 1, 1, kWithAdvantage).m_name, "power move");
+    EXPECT_EQ(GetMove(context, w, 1, 1, kWithAdvantage).m_name, "power move");
     w.m_moveCount = 1;
 }
 

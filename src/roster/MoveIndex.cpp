@@ -1,0 +1,53 @@
+#include "roster/MoveIndex.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qorv {
+
+namespace {
+
+template <class Key>
+void Fill(std::vector<std::array<int, 3>>& keys, std::vector<int>& indexes,
+          const CWrestler& wrestler, int count, Key key) {
+    std::vector<std::pair<std::array<int, 3>, int>> rows;
+    for (int i = 0; i < count; ++i)
+        if (wrestler.m_moves[i])
+            rows.push_back({key(*wrestler.m_moves[i]), i});
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [k, i] : rows) {
+        keys.push_back(k);
+        indexes.push_back(i);
+    }
+}
+
+} // namespace
+
+CMoveIndex::CMoveIndex(const CWrestler& wrestler) : m_moveCount(wrestler.m_moveCount) {
+    const int count = std::clamp(wrestler.m_moveCount, 0, kMaxMoves);
+    Fill(m_byPositionsAndType.keys, m_byPositionsAndType.indexes, wrestler, count,
+         [](const CMove& m) {
+             return std::array{m.m_attackerStandingBefore, m.m_receiverStandingBefore, m.m_type};
+         });
+    Fill(m_byPositions.keys, m_byPositions.indexes, wrestler, count, [](const CMove& m) {
+        return std::array{m.m_attackerStandingBefore, m.m_receiverStandingBefore, 0};
+    });
+    Fill(m_byType.keys, m_byType.indexes, wrestler, count, [](const CMove& m) {
+        return std::array{m.m_type, 0, 0};
+    });
+}
+
+std::span<const int> CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
+    const auto [first, last] = std::equal_range(keys.begin(), keys.end(), key);
+    return std::span<const int>(indexes).subspan(first - keys.begin(), last - first);
+}
+
+std::span<const int> CMoveIndex::From(int a, int r, int type) const {
+    return type < 0 ? m_byPositions.Find({a, r, 0}) : m_byPositionsAndType.Find({a, r, type});
+}
+
+std::span<const int> CMoveIndex::OfType(int type) const {
+    return m_byType.Find({type, 0, 0});
+}
+
+} // namespace qorv

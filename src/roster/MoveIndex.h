@@ -1,0 +1,42 @@
+#pragma once
+// A wrestler's moves by the positions and type they are done from, so that a move draw
+// finds its candidates without going through the whole move list.
+
+#include "roster/Records.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace qorv {
+
+class CMoveIndex {
+public:
+    CMoveIndex() = default;
+    explicit CMoveIndex(const CWrestler& wrestler);
+
+    // Whether the index was made from the move list as it is now (as far as its length
+    // tells: a run never edits moves, a test may add some).
+    bool Fits(const CWrestler& wrestler) const { return m_moveCount == wrestler.m_moveCount; }
+
+    // Indexes of the moves done from attacker position a and receiver position r, of
+    // `type` (-1: any type), in list order.
+    std::span<const int> From(int a, int r, int type) const;
+    // Indexes of every move of `type`, whatever its positions, in list order.
+    std::span<const int> OfType(int type) const;
+
+private:
+    // Move indexes sorted by a key, then by index.
+    struct SKeyed {
+        std::vector<std::array<int, 3>> keys;
+        std::vector<int> indexes;
+        std::span<const int> Find(const std::array<int, 3>& key) const;
+    };
+
+    int m_moveCount = 0;
+    SKeyed m_byPositionsAndType; // (a, r, type)
+    SKeyed m_byPositions;        // (a, r, 0)
+    SKeyed m_byType;             // (type, 0, 0)
+};
+
+} // namespace qorv
