@@ -184,6 +184,11 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int categ
         i = Random(kLinesPerCategory);
     } while (lines[i].empty());
 
+    const auto redraw = [match] { RedrawNames(match); };
+    if (!report.Keeps()) {
+        VisitPlaceholders(lines[i], redraw);
+        return;
+    }
     const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
         if (auto value = WrestlerName(match, name, report))
             return value;
@@ -194,8 +199,7 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int categ
         return std::nullopt;
     };
     std::string text;
-    ExpandPlaceholders(
-        lines[i], lookup, [match] { RedrawNames(match); }, text);
+    ExpandPlaceholders(lines[i], lookup, redraw, text);
     report << text << " ";
 }
 
@@ -210,7 +214,10 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
         } while (move.m_texts[k].empty());
     }
     OpenBlock(report, context);
-    if (k >= 0) {
+    const auto redraw = [&match] { RedrawNames(&match); };
+    if (k >= 0 && !report.Keeps()) {
+        VisitPlaceholders(move.m_texts[k], redraw);
+    } else if (k >= 0) {
         const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
             if (auto value = WrestlerName(&match, name, report))
                 return value;
@@ -229,8 +236,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
             return std::nullopt;
         };
         std::string text;
-        ExpandPlaceholders(
-            move.m_texts[k], lookup, [&match] { RedrawNames(&match); }, text);
+        ExpandPlaceholders(move.m_texts[k], lookup, redraw, text);
         report << text;
     }
     report << " " << report.MoveBreak();

@@ -56,8 +56,13 @@ public:
     }
 
     const CReportFormat& Format() const { return m_format; }
-    // `name` as the format writes a name; as it is when the format has no escape.
+    // Whether what is written is kept (a report of a run that is only counted is not).
+    bool Keeps() const { return !m_discard; }
+    // `name` as the format writes a name; as it is when the format has no escape; nothing
+    // when the report keeps nothing.
     std::string Escape(std::string_view name) const {
+        if (m_discard)
+            return {};
         return m_escape ? m_escape(name) : std::string(name);
     }
     const std::string& LineBreak() const { return m_format.m_lineBreak; }

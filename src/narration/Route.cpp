@@ -51,7 +51,9 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
         }
         if (k < 0)
             return false;
-        if (report) {
+        if (report && !report->Keeps()) {
+            VisitPlaceholders(t.m_texts[k], redraw);
+        } else if (report) {
             std::string text;
             ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
             *report << text << " " << report->MoveBreak();

@@ -17,5 +17,8 @@ using PlaceholderLookup = std::function<std::optional<std::string>(std::string_v
 // wrestlers redraw their display names).
 void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
                         const std::function<void()>& beforeEach, std::string& out);
+// What ExpandPlaceholders does for a text nobody keeps: only `beforeEach`, once for every
+// placeholder.
+void VisitPlaceholders(std::string_view text, const std::function<void()>& beforeEach);
 
 } // namespace qorv
