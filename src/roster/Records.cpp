@@ -144,16 +144,21 @@ bool CWrestler::AppendMove(const CMove& move) {
 void CWrestler::PickAlternative(int index) {
     const std::string_view names = m_name;
     // The first alternative always exists; the generator is drawn only when the index
-    // does not name an alternative.
+    // does not name an alternative. Most names have one alternative: one pass finds that.
+    std::size_t firstEnd = names.find(';');
     int k = 0;
     if (index != 0) {
-        const int count = static_cast<int>(std::count(names.begin(), names.end(), ';')) + 1;
+        int count = 1;
+        for (std::size_t at = firstEnd; at != std::string_view::npos; at = names.find(';', at + 1))
+            ++count;
         k = (index > 0 && index < count) ? index : Random(count);
     }
     std::size_t start = 0;
-    for (int i = 0; i < k; ++i)
-        start = names.find(';', start) + 1;
-    std::size_t end = names.find(';', start);
+    std::size_t end = firstEnd;
+    for (int i = 0; i < k; ++i) {
+        start = end + 1;
+        end = names.find(';', start);
+    }
     if (end == std::string_view::npos)
         end = names.size();
     // Roster look-ups pick the first alternative of every wrestler they pass: a display
