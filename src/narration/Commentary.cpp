@@ -8,7 +8,7 @@
 #include "roster/Random.h"
 #include "roster/Records.h"
 
-#include <vector>
+#include <array>
 
 namespace qorv {
 
@@ -71,17 +71,22 @@ const CCommentaryBank& BankOf(CMatchContext& context, const CCommentator* commen
     return found->second;
 }
 
-// Draws one of the candidate categories; -1 when there are none.
-int DrawCategory(const std::vector<int>& candidates) {
-    if (candidates.empty())
-        return -1;
-    return candidates[Random(static_cast<int>(candidates.size()))];
-}
+// The categories an event may fall in (at most seven), drawn from once.
+class CCandidates {
+public:
+    void push_back(int category) { m_categories[m_count++] = category; }
+    // Draws one of them; -1 when there are none.
+    int Draw() const { return m_count == 0 ? -1 : m_categories[Random(m_count)]; }
+
+private:
+    std::array<int, 8> m_categories{};
+    int m_count = 0;
+};
 
 int LocationCategory(const CGimmick& gimmick) {
     const CLocation& now = gimmick.Current();
     const CLocation& before = gimmick.m_locations[gimmick.m_previous];
-    std::vector<int> candidates;
+    CCandidates candidates;
     if (now.m_pinfalls && !before.m_pinfalls)
         candidates.push_back(0);
     if (before.m_pinfalls && !now.m_pinfalls)
@@ -96,13 +101,13 @@ int LocationCategory(const CGimmick& gimmick) {
         candidates.push_back(5);
     if (before.m_weaponsHere && !now.m_weaponsHere)
         candidates.push_back(6);
-    return DrawCategory(candidates);
+    return candidates.Draw();
 }
 
 int MoveCategory(const CMove* move, const CGimmick& gimmick) {
     if (!move)
         return -1;
-    std::vector<int> candidates;
+    CCandidates candidates;
     if (move->m_type == kWithAdvantage && move->m_damage > 5 && !move->m_illegal)
         candidates.push_back(11);
     if ((move->m_type == kWithoutAdvantage || move->m_type == kWithAdvantage) &&
@@ -112,7 +117,7 @@ int MoveCategory(const CMove* move, const CGimmick& gimmick) {
         candidates.push_back(13);
     if (move->m_illegal == 1 && gimmick.Current().m_dq)
         candidates.push_back(14);
-    return DrawCategory(candidates);
+    return candidates.Draw();
 }
 
 int EventCategory(int event, const CMove* move, const CMatchContext& context) {
@@ -244,20 +249,20 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
 
 void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
     context.m_lastSpeaker = context.m_speaker;
-    std::vector<CCommentator*> filled;
-    for (CCommentator* commentator : context.m_commentators)
-        if (commentator)
-            filled.push_back(commentator);
-    if (filled.size() < 2)
-        return;
+    std::array<CCommentator*, 4> filled{};
+    int count = 0;
     bool anotherExists = false;
-    for (const CCommentator* commentator : filled)
-        anotherExists = anotherExists || commentator != context.m_lastSpeaker;
-    if (!anotherExists)
+    for (CCommentator* commentator : context.m_commentators) {
+        if (commentator) {
+            filled[count++] = commentator;
+            anotherExists = anotherExists || commentator != context.m_lastSpeaker;
+        }
+    }
+    if (count < 2 || !anotherExists)
         return;
     CCommentator* chosen = nullptr;
     do {
-        chosen = filled[Random(static_cast<int>(filled.size()))];
+        chosen = filled[Random(count)];
     } while (chosen == context.m_lastSpeaker);
     context.m_speaker = chosen;
 }

@@ -28,12 +28,6 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
 
     CWrestler* attacker = entry ? entry->m_attacker : nullptr;
     CWrestler* defender = entry ? entry->m_defender : nullptr;
-    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
-        CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
-        if (!wrestler)
-            return std::nullopt;
-        return (report ? report->Escape(wrestler->m_displayName) : wrestler->m_displayName) + " ";
-    };
     const auto redraw = [&] {
         RedrawName(attacker);
         RedrawName(defender);
@@ -54,6 +48,13 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
         if (report && !report->Keeps()) {
             VisitPlaceholders(t.m_texts[k], redraw);
         } else if (report) {
+            const PlaceholderLookup lookup =
+                [&](std::string_view name) -> std::optional<std::string> {
+                CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
+                if (!wrestler)
+                    return std::nullopt;
+                return report->Escape(wrestler->m_displayName) + " ";
+            };
             std::string text;
             ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
             *report << text << " " << report->MoveBreak();

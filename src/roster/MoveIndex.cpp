@@ -7,6 +7,17 @@ namespace qorv {
 
 namespace {
 
+using Key = std::array<int, 3>;
+
+// Plain field by field: the library's three-way compare of arrays costs far more here.
+bool Less(const Key& x, const Key& y) {
+    if (x[0] != y[0])
+        return x[0] < y[0];
+    if (x[1] != y[1])
+        return x[1] < y[1];
+    return x[2] < y[2];
+}
+
 template <class Key>
 void Fill(std::vector<std::array<int, 3>>& keys, std::vector<int>& indexes,
           const CWrestler& wrestler, int count, Key key) {
@@ -14,7 +25,9 @@ void Fill(std::vector<std::array<int, 3>>& keys, std::vector<int>& indexes,
     for (int i = 0; i < count; ++i)
         if (wrestler.m_moves[i])
             rows.push_back({key(*wrestler.m_moves[i]), i});
-    std::sort(rows.begin(), rows.end());
+    std::sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) {
+        return Less(x.first, y.first) || (!Less(y.first, x.first) && x.second < y.second);
+    });
     for (const auto& [k, i] : rows) {
         keys.push_back(k);
         indexes.push_back(i);
@@ -38,7 +51,7 @@ CMoveIndex::CMoveIndex(const CWrestler& wrestler) : m_moveCount(wrestler.m_moveC
 }
 
 std::span<const int> CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
-    const auto [first, last] = std::equal_range(keys.begin(), keys.end(), key);
+    const auto [first, last] = std::equal_range(keys.begin(), keys.end(), key, Less);
     return std::span<const int>(indexes).subspan(first - keys.begin(), last - first);
 }
 

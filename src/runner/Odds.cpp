@@ -79,6 +79,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, S
     if (files) {
         context.m_bankCache = std::move(files->banks);
         context.m_gimmickCache = std::move(files->gimmicks);
+        context.m_moveIndexes = std::move(files->moveIndexes);
     }
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
@@ -88,6 +89,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, S
     if (files) {
         files->banks = std::move(context.m_bankCache);
         files->gimmicks = std::move(context.m_gimmickCache);
+        files->moveIndexes = std::move(context.m_moveIndexes);
     }
     return results;
 }

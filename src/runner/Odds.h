@@ -4,6 +4,7 @@
 
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
+#include "roster/MoveIndex.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,10 +34,13 @@ struct SEntryResult {
 inline constexpr int kEntryResultFields = 5;
 
 // The commentary banks and gimmicks read by one run, handed on to the next: a run only
-// reads them, and the files stay as they are while the runs are made.
+// reads them, and the files stay as they are while the runs are made. So are the move
+// indexes of the wrestlers, when the runs are made on one federation restored in place
+// (its moves never change).
 struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
     std::map<std::string, CGimmick, std::less<>> gimmicks;
+    std::unordered_map<const CWrestler*, CMoveIndex> moveIndexes;
 };
 
 // Runs the booked card once as the card runner does, seeded from the clock, with nothing
