@@ -103,8 +103,10 @@ std::string Position(const std::string& text, std::size_t byte) {
 // Books the entries of one card; every check of one entry is a member function.
 class CCardBooker {
 public:
-    CCardBooker(CFederation& federation, CCard& card, const std::string& programDirNote)
-        : m_federation(federation), m_card(card), m_programDirNote(programDirNote) {}
+    CCardBooker(CFederation& federation, CCard& card, const std::string& programDirNote,
+                GimmickFiles* gimmicks)
+        : m_federation(federation), m_card(card), m_programDirNote(programDirNote),
+          m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
 
     Error BookEntry(const json& item);
 
@@ -129,8 +131,9 @@ private:
     CFederation& m_federation;
     CCard& m_card;
     const std::string& m_programDirNote;
-    // Gimmicks are read once per path for the whole card.
-    std::map<std::string, std::unique_ptr<CGimmick>> m_gimmicks;
+    // Gimmicks are read once per path for the whole card, or for every card the caller books.
+    GimmickFiles m_ownGimmicks;
+    GimmickFiles& m_gimmicks;
 };
 
 Error CCardBooker::BookEntry(const json& item) {
@@ -246,12 +249,11 @@ Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& p
     if (path.size() > CCardEntry::kGimmickPathWidth)
         return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
                std::to_string(CCardEntry::kGimmickPathWidth) + " bytes";
-    auto& slot = m_gimmicks[path];
-    if (!slot) {
-        auto loaded = std::make_unique<CGimmick>();
+    auto found = m_gimmicks.find(path);
+    if (found == m_gimmicks.end()) {
+        CGimmick loaded;
         std::string damage;
-        if (!loaded->Load(path, &damage)) {
-            m_gimmicks.erase(path);
+        if (!loaded.Load(path, &damage)) {
             if (!damage.empty())
                 return damage;
             // The path tried and why; a relative one also says where the program
@@ -262,9 +264,9 @@ Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& p
             return std::string(kGimmickNotFound) + ": " + path + " (" + reason + ")" +
                    (inProgramDir ? m_programDirNote : std::string());
         }
-        slot = std::move(loaded);
+        found = m_gimmicks.emplace(path, std::move(loaded)).first;
     }
-    gimmick = slot.get();
+    gimmick = &found->second;
     return std::nullopt;
 }
 
@@ -544,7 +546,7 @@ struct SDuplicateKeys {
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
                                         CFederation& federation, CCard& card,
-                                        const std::string& programDirNote) {
+                                        const std::string& programDirNote, GimmickFiles* gimmicks) {
     const std::string prefix = fileName + ": ";
     auto duplicates = std::make_shared<SDuplicateKeys>();
     json::parser_callback_t watch = [duplicates](int, json::parse_event_t event, json& parsed) {
@@ -603,7 +605,7 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
     if (entries != root.end() && !entries->is_array())
         return prefix + "\"entries\" must be a list of entries";
 
-    CCardBooker booker(federation, card, programDirNote);
+    CCardBooker booker(federation, card, programDirNote, gimmicks);
     if (entries != root.end()) {
         int number = 0;
         for (const json& item : *entries) {

@@ -4,6 +4,7 @@
 // it; "Book a Card" saves and opens it.
 
 #include "platform/Desktop.h"
+#include "resources/Gimmick.h"
 
 #include <optional>
 #include <string>
@@ -22,10 +23,12 @@ extern const char* const kCardFileKindNames[12];
 // `card.json: entry 3: no wrestler named "Korvan" in the federation`; the card may then
 // hold the entries booked before the refused one. A name that is not found gets a hint
 // when one is near. `programDirNote` ends a refusal about a gimmick file looked for in the
-// program directory (where that directory came from).
+// program directory (where that directory came from). With `gimmicks`, a gimmick already
+// there is not read again, and those read are left there.
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
                                         CFederation& federation, CCard& card,
-                                        const std::string& programDirNote = {});
+                                        const std::string& programDirNote = {},
+                                        GimmickFiles* gimmicks = nullptr);
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,

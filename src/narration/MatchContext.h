@@ -50,7 +50,7 @@ struct CMatchContext {
     std::map<std::string, CCommentaryBank, std::less<>> m_bankCache;
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
-    std::map<std::string, CGimmick, std::less<>> m_gimmickCache;
+    GimmickFiles m_gimmickCache;
     // The moves of every wrestler who drew one this run, by positions and type: a run never
     // edits moves, so each wrestler's list is indexed once a run.
     std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;

@@ -3,6 +3,8 @@
 // found there, the tuning parameters, the .q3g file, and the route search.
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace qorv {
@@ -131,5 +133,8 @@ public:
     bool CanReach(int target);
     void ResetLocation(int location);
 };
+
+// Gimmick files as CGimmick::Load left them, by path: read once for many bookings and runs.
+using GimmickFiles = std::map<std::string, CGimmick, std::less<>>;
 
 } // namespace qorv

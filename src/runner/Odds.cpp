@@ -235,7 +235,8 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunCl
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();
-    if (BookCardText(source.cardText, source.cardPath, federation, *card))
+    if (BookCardText(source.cardText, source.cardPath, federation, *card, {},
+                     &source.files.gimmicks))
         return std::nullopt;
     std::vector<std::string> messages;
     auto results = RunCardForOdds(*card, federation, &source.files, &messages);

@@ -39,7 +39,7 @@ inline constexpr int kEntryResultFields = 5;
 // (its moves never change).
 struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
-    std::map<std::string, CGimmick, std::less<>> gimmicks;
+    GimmickFiles gimmicks;
     std::unordered_map<const CWrestler*, CMoveIndex> moveIndexes;
 };
 
