@@ -17,8 +17,37 @@ using PlaceholderLookup = std::function<std::optional<std::string>(std::string_v
 // wrestlers redraw their display names).
 void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
                         const std::function<void()>& beforeEach, std::string& out);
+
+// A placeholder's name has at most nine characters: its closing "#" comes within ten.
+inline constexpr std::size_t kPlaceholderReach = 10;
+
+// Calls plain(run) for each stretch of plain text and placeholder(name) for each
+// placeholder, in order, as ExpandPlaceholders reads them.
+template <class Plain, class Placeholder>
+void ScanPlaceholders(std::string_view text, Plain&& plain, Placeholder&& placeholder) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t hash = text.find('#', i);
+        if (hash == std::string_view::npos) {
+            plain(text.substr(i));
+            return;
+        }
+        plain(text.substr(i, hash - i));
+        const std::size_t close = text.find('#', hash + 1);
+        if (close == std::string_view::npos || close - hash > kPlaceholderReach) {
+            i = hash + 1; // an unclosed "#" is dropped; what follows is plain text
+            continue;
+        }
+        placeholder(text.substr(hash + 1, close - hash - 1));
+        i = close + 1;
+    }
+}
+
 // What ExpandPlaceholders does for a text nobody keeps: only `beforeEach`, once for every
 // placeholder.
-void VisitPlaceholders(std::string_view text, const std::function<void()>& beforeEach);
+template <class BeforeEach> void VisitPlaceholders(std::string_view text, BeforeEach&& beforeEach) {
+    ScanPlaceholders(
+        text, [](std::string_view) {}, [&](std::string_view) { beforeEach(); });
+}
 
 } // namespace qorv

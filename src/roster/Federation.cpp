@@ -584,29 +584,37 @@ bool CFederation::WriteFile(CSafeFileWriter& file) {
 
 namespace {
 
-template <class T, std::size_t N>
+template <class T, std::size_t N, class Assign>
 void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
-                 const std::array<std::unique_ptr<T>, N>& from) {
+                 const std::array<std::unique_ptr<T>, N>& from, Assign&& assign) {
     for (std::size_t i = 0; i < N; ++i) {
         if (!from[i])
             to[i].reset();
         else if (to[i])
-            *to[i] = *from[i];
+            assign(*to[i], *from[i]);
         else
             to[i] = std::make_unique<T>(*from[i]);
     }
 }
 
-} // namespace
+template <class T, std::size_t N>
+void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
+                 const std::array<std::unique_ptr<T>, N>& from) {
+    CopyRecords(to, from, [](T& into, const T& record) { into = record; });
+}
 
-void CopyFederation(const CFederation& from, CFederation& to) {
+void CopyFederation(const CFederation& from, CFederation& to, bool restoring) {
     to.m_name = from.m_name;
     to.m_owner = from.m_owner;
     to.m_website = from.m_website;
     to.m_path = from.m_path;
     to.m_fontColor = from.m_fontColor;
     to.m_backgroundColor = from.m_backgroundColor;
-    CopyRecords(to.m_wrestlers, from.m_wrestlers);
+    if (restoring)
+        CopyRecords(to.m_wrestlers, from.m_wrestlers,
+                    [](CWrestler& into, const CWrestler& record) { into.RestoreFrom(record); });
+    else
+        CopyRecords(to.m_wrestlers, from.m_wrestlers);
     CopyRecords(to.m_teams, from.m_teams);
     CopyRecords(to.m_titleRecords, from.m_titleRecords);
     CopyRecords(to.m_commentators, from.m_commentators);
@@ -628,6 +636,16 @@ void CopyFederation(const CFederation& from, CFederation& to) {
     to.m_statMax = from.m_statMax;
     to.m_onlyEndings = from.m_onlyEndings;
     to.m_matchHeadings = from.m_matchHeadings;
+}
+
+} // namespace
+
+void CopyFederation(const CFederation& from, CFederation& to) {
+    CopyFederation(from, to, false);
+}
+
+void RestoreFederation(const CFederation& from, CFederation& to) {
+    CopyFederation(from, to, true);
 }
 
 std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {

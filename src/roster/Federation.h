@@ -153,6 +153,9 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
 std::unique_ptr<CFederation> CopyFederation(const CFederation& federation);
 // The same into `to`, whose records are overwritten in place (their memory reused).
 void CopyFederation(const CFederation& from, CFederation& to);
+// Puts back `to`, a copy of `from` that cards were run on, as CopyFederation would, but
+// sooner: the wrestlers' moves stay in place and only the use marks runs changed are put back.
+void RestoreFederation(const CFederation& from, CFederation& to);
 
 // The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
 // its order and its changed flag.

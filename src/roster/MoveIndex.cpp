@@ -1,7 +1,6 @@
 #include "roster/MoveIndex.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace qorv {
 
@@ -48,19 +47,32 @@ CMoveIndex::CMoveIndex(const CWrestler& wrestler) : m_moveCount(wrestler.m_moveC
     Fill(m_byType.keys, m_byType.indexes, wrestler, count, [](const CMove& m) {
         return std::array{m.m_type, 0, 0};
     });
+    for (int a = 0; a < kPositions; ++a) {
+        for (int r = 0; r < kPositions; ++r) {
+            m_from[a][r][0] = m_byPositions.Find({a, r, 0});
+            for (int type = 0; type < kTypes; ++type)
+                m_from[a][r][type + 1] = m_byPositionsAndType.Find({a, r, type});
+        }
+    }
+    for (int type = 0; type < kTypes; ++type)
+        m_ofType[type] = m_byType.Find({type, 0, 0});
 }
 
-std::span<const int> CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
+CMoveIndex::SRange CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
     const auto [first, last] = std::equal_range(keys.begin(), keys.end(), key, Less);
-    return std::span<const int>(indexes).subspan(first - keys.begin(), last - first);
+    return {static_cast<int>(first - keys.begin()), static_cast<int>(last - first)};
 }
 
 std::span<const int> CMoveIndex::From(int a, int r, int type) const {
-    return type < 0 ? m_byPositions.Find({a, r, 0}) : m_byPositionsAndType.Find({a, r, type});
+    if (type < 0)
+        return m_byPositions.At(Tabled(a, r) ? m_from[a][r][0] : m_byPositions.Find({a, r, 0}));
+    return m_byPositionsAndType.At(Tabled(a, r) && Tabled(type)
+                                       ? m_from[a][r][type + 1]
+                                       : m_byPositionsAndType.Find({a, r, type}));
 }
 
 std::span<const int> CMoveIndex::OfType(int type) const {
-    return m_byType.Find({type, 0, 0});
+    return m_byType.At(Tabled(type) ? m_ofType[type] : m_byType.Find({type, 0, 0}));
 }
 
 } // namespace qorv

@@ -26,17 +26,36 @@ public:
     std::span<const int> OfType(int type) const;
 
 private:
+    // Where a key's moves lie in a keyed list.
+    struct SRange {
+        int first = 0;
+        int count = 0;
+    };
     // Move indexes sorted by a key, then by index.
     struct SKeyed {
         std::vector<std::array<int, 3>> keys;
         std::vector<int> indexes;
-        std::span<const int> Find(const std::array<int, 3>& key) const;
+        SRange Find(const std::array<int, 3>& key) const;
+        std::span<const int> At(SRange range) const {
+            return std::span<const int>(indexes).subspan(range.first, range.count);
+        }
     };
+
+    // The positions and types a match asks about, answered from a table.
+    static constexpr int kPositions = 4; // 0..3 for a and r
+    static constexpr int kTypes = 6;     // 0..5
+    static bool Tabled(int a, int r) {
+        return a >= 0 && a < kPositions && r >= 0 && r < kPositions;
+    }
+    static bool Tabled(int type) { return type >= 0 && type < kTypes; }
 
     int m_moveCount = 0;
     SKeyed m_byPositionsAndType; // (a, r, type)
     SKeyed m_byPositions;        // (a, r, 0)
     SKeyed m_byType;             // (type, 0, 0)
+    // By a and r: any type first, then each type.
+    std::array<std::array<std::array<SRange, kTypes + 1>, kPositions>, kPositions> m_from{};
+    std::array<SRange, kTypes> m_ofType{};
 };
 
 } // namespace qorv

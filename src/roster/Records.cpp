@@ -91,8 +91,41 @@ CWrestler::CWrestler(const CWrestler& other)
 CWrestler& CWrestler::operator=(const CWrestler& other) {
     if (this == &other)
         return *this;
-    // Into the strings and moves already held: the odds runs restore every wrestler from a
-    // copy before each run, and this way a restore allocates next to nothing.
+    // Into the strings and moves already held: a copy made again allocates next to nothing.
+    AssignAllButMoves(other);
+    for (int i = 0; i < kMaxMoves; ++i) {
+        const CMove* move = i < other.m_moveCount ? other.m_moves[i].get() : nullptr;
+        if (!move)
+            m_moves[i].reset();
+        else if (m_moves[i])
+            *m_moves[i] = *move;
+        else
+            m_moves[i] = std::make_unique<CMove>(*move);
+    }
+    m_moveCount = other.m_moveCount;
+    return *this;
+}
+
+void CWrestler::RestoreFrom(const CWrestler& other) {
+    if (this == &other)
+        return;
+    bool sameMoves = m_moveCount == other.m_moveCount && m_moveCount >= 0 &&
+                     m_moveCount <= kMaxMoves;
+    for (int i = 0; sameMoves && i < m_moveCount; ++i)
+        sameMoves = (m_moves[i] == nullptr) == (other.m_moves[i] == nullptr);
+    if (!sameMoves) {
+        *this = other;
+        return;
+    }
+    if (m_movesMarked) {
+        for (int i = 0; i < m_moveCount; ++i)
+            if (m_moves[i])
+                m_moves[i]->m_used = other.m_moves[i]->m_used;
+    }
+    AssignAllButMoves(other);
+}
+
+void CWrestler::AssignAllButMoves(const CWrestler& other) {
     m_name = other.m_name;
     m_displayName = other.m_displayName;
     m_hometown = other.m_hometown;
@@ -110,22 +143,11 @@ CWrestler& CWrestler::operator=(const CWrestler& other) {
     m_push = other.m_push;
     m_weight = other.m_weight;
     m_height = other.m_height;
-    for (int i = 0; i < kMaxMoves; ++i) {
-        const CMove* move = i < other.m_moveCount ? other.m_moves[i].get() : nullptr;
-        if (!move)
-            m_moves[i].reset();
-        else if (m_moves[i])
-            *m_moves[i] = *move;
-        else
-            m_moves[i] = std::make_unique<CMove>(*move);
-    }
-    m_moveCount = other.m_moveCount;
     m_titles = other.m_titles;
     m_standing = other.m_standing;
     m_health = other.m_health;
     m_energy = other.m_energy;
     m_movesMarked = other.m_movesMarked;
-    return *this;
 }
 
 void CWrestler::ClearMoves() {

@@ -230,7 +230,7 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunCl
     if (!source.working)
         source.working = CopyFederation(*source.federation);
     else
-        CopyFederation(*source.federation, *source.working);
+        RestoreFederation(*source.federation, *source.working);
     CFederation& federation = *source.working;
     clock.SetSeed(seed);
     Randomize();
