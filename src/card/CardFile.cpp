@@ -637,6 +637,12 @@ std::optional<std::string> BookCardForRun(const std::string& cardPath, const std
                                           const std::string& programDirNote) {
     if (auto error = ReadFederationFile(fedPath, federation))
         return error;
+    return BookCardOnFederation(cardPath, fedPath, federation, card, programDirNote);
+}
+
+std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
+                                                const std::string& fedPath, CFederation& federation,
+                                                CCard& card, const std::string& programDirNote) {
     if (auto refusal = BookEventRefusal(federation))
         return fedPath + ": " + *refusal;
     // The booking dialog opens: the seed is taken here, then the entries are booked in

@@ -40,6 +40,11 @@ std::optional<std::string> BookCardFile(const std::string& path, CFederation& fe
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
                                           CFederation& federation, CCard& card,
                                           const std::string& programDirNote = {});
+// The same after the reading, on `federation` as read from `fedPath`.
+std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
+                                                const std::string& fedPath, CFederation& federation,
+                                                CCard& card,
+                                                const std::string& programDirNote = {});
 
 // The card file text of `card`, which BookCardText books back into the same entries: every
 // name as the reader matches it, the gimmick relative to the program directory when it lies

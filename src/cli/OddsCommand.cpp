@@ -301,18 +301,22 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     const SProgramDirChoice chosen = UseProgramDir(parsed, err);
     SetDebugMode(false);
 
-    // Booked once as run books it, for the refusals and the names; every run books again.
-    auto federation = std::make_unique<CFederation>();
+    // Read once, and booked once as run books it, for the refusals and the names; every run
+    // puts the federation back as read and books again.
+    SOddsSource source;
+    if (auto error = ReadOddsFederation(fedPath, source))
+        return Refuse(err, *error);
     auto card = std::make_unique<CCard>();
-    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
+    if (auto error = BookCardOnFederation(cardPath, fedPath, *source.federation, *card,
+                                          ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (card->m_entryCount <= 0)
         return Refuse(err, kNoEventsMessage);
-    SOddsSource source;
-    if (auto error = ReadOddsSource(cardPath, fedPath, source))
+    if (auto error = ReadOddsCard(cardPath, source))
         return Refuse(err, *error);
-
-    COdds odds(*card, *federation);
+    COdds odds(*card, *source.federation);
+    const std::string eventName = card->m_eventName;
+    card.reset(); // it points into the federation the runs put back
     COddsCollector progress(odds, firstSeed, runs);
     const long long step = std::max(1LL, runs / 10);
     if (parsed.flags.count("--quiet") == 0) {
@@ -335,7 +339,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
 
     SOddsHeader header;
-    header.event = card->m_eventName;
+    header.event = eventName;
     header.runsAsked = runs;
     header.runsDone = odds.Runs();
     header.firstSeed = firstSeed;

@@ -603,18 +603,30 @@ void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
     CopyRecords(to, from, [](T& into, const T& record) { into = record; });
 }
 
-void CopyFederation(const CFederation& from, CFederation& to, bool restoring) {
+// How the wrestlers are copied: whole, or all but their moves (a snapshot), or all but their
+// moves into wrestlers that keep theirs (its restore).
+enum class EWrestlerCopy { Whole, WithoutMoves, KeepingMoves };
+
+void CopyFederation(const CFederation& from, CFederation& to, EWrestlerCopy wrestlers) {
     to.m_name = from.m_name;
     to.m_owner = from.m_owner;
     to.m_website = from.m_website;
     to.m_path = from.m_path;
     to.m_fontColor = from.m_fontColor;
     to.m_backgroundColor = from.m_backgroundColor;
-    if (restoring)
-        CopyRecords(to.m_wrestlers, from.m_wrestlers,
-                    [](CWrestler& into, const CWrestler& record) { into.RestoreFrom(record); });
-    else
+    if (wrestlers == EWrestlerCopy::Whole) {
         CopyRecords(to.m_wrestlers, from.m_wrestlers);
+    } else {
+        for (std::size_t i = 0; i < from.m_wrestlers.size(); ++i) {
+            if (!from.m_wrestlers[i]) {
+                to.m_wrestlers[i].reset();
+                continue;
+            }
+            if (!to.m_wrestlers[i] || wrestlers == EWrestlerCopy::WithoutMoves)
+                to.m_wrestlers[i] = std::make_unique<CWrestler>();
+            to.m_wrestlers[i]->AssignAllButMoves(*from.m_wrestlers[i]);
+        }
+    }
     CopyRecords(to.m_teams, from.m_teams);
     CopyRecords(to.m_titleRecords, from.m_titleRecords);
     CopyRecords(to.m_commentators, from.m_commentators);
@@ -641,11 +653,49 @@ void CopyFederation(const CFederation& from, CFederation& to, bool restoring) {
 } // namespace
 
 void CopyFederation(const CFederation& from, CFederation& to) {
-    CopyFederation(from, to, false);
+    CopyFederation(from, to, EWrestlerCopy::Whole);
 }
 
-void RestoreFederation(const CFederation& from, CFederation& to) {
-    CopyFederation(from, to, true);
+CFederationSnapshot::CFederationSnapshot(const CFederation& federation)
+    : m_state(std::make_unique<CFederation>()) {
+    CopyFederation(federation, *m_state, EWrestlerCopy::WithoutMoves);
+    m_marks.resize(federation.m_wrestlers.size());
+    for (std::size_t i = 0; i < federation.m_wrestlers.size(); ++i) {
+        const CWrestler* wrestler = federation.m_wrestlers[i].get();
+        if (!wrestler)
+            continue;
+        const int count = std::clamp(wrestler->m_moveCount, 0, kMaxMoves);
+        for (int m = 0; m < count; ++m) {
+            const CMove* move = wrestler->m_moves[m].get();
+            m_marks[i].push_back(move ? static_cast<std::uint8_t>(move->m_used != 0) : kNoMove);
+        }
+    }
+}
+
+CFederationSnapshot::~CFederationSnapshot() = default;
+
+bool CFederationSnapshot::Restore(CFederation& federation) const {
+    // Checked first, so that a federation that does not fit is left as it is.
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const CWrestler* wrestler = federation.m_wrestlers[i].get();
+        if (!m_state->m_wrestlers[i])
+            continue;
+        if (!wrestler || wrestler->m_moveCount != static_cast<int>(m_marks[i].size()))
+            return false;
+        if (wrestler->m_movesMarked)
+            for (std::size_t m = 0; m < m_marks[i].size(); ++m)
+                if ((m_marks[i][m] == kNoMove) != (wrestler->m_moves[m] == nullptr))
+                    return false;
+    }
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        CWrestler* wrestler = federation.m_wrestlers[i].get();
+        if (wrestler && wrestler->m_movesMarked)
+            for (std::size_t m = 0; m < m_marks[i].size(); ++m)
+                if (wrestler->m_moves[m])
+                    wrestler->m_moves[m]->m_used = m_marks[i][m];
+    }
+    CopyFederation(*m_state, federation, EWrestlerCopy::KeepingMoves);
+    return true;
 }
 
 std::unique_ptr<CFederation> CopyFederation(const CFederation& from) {

@@ -6,6 +6,7 @@
 #include "roster/Records.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,9 +154,27 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
 std::unique_ptr<CFederation> CopyFederation(const CFederation& federation);
 // The same into `to`, whose records are overwritten in place (their memory reused).
 void CopyFederation(const CFederation& from, CFederation& to);
-// Puts back `to`, a copy of `from` that cards were run on, as CopyFederation would, but
-// sooner: the wrestlers' moves stay in place and only the use marks runs changed are put back.
-void RestoreFederation(const CFederation& from, CFederation& to);
+// A federation as a card run may change it, kept aside so that cards can be run on the
+// federation itself, each run undone before the next: every record and setting, and the
+// wrestlers' moves' use marks, but not the moves (a run never changes one).
+class CFederationSnapshot {
+public:
+    explicit CFederationSnapshot(const CFederation& federation);
+    ~CFederationSnapshot();
+    CFederationSnapshot(const CFederationSnapshot&) = delete;
+    CFederationSnapshot& operator=(const CFederationSnapshot&) = delete;
+
+    // Puts `federation` back as it was when taken; the moves' use marks only of wrestlers
+    // whose marks changed. False, and nothing changed, when its wrestlers' move lists are not
+    // those of the snapshot.
+    bool Restore(CFederation& federation) const;
+
+private:
+    static constexpr std::uint8_t kNoMove = 2;
+    std::unique_ptr<CFederation> m_state; // the wrestlers without their moves
+    // By wrestler slot, one per move slot: its use mark, or kNoMove for an empty slot.
+    std::vector<std::vector<std::uint8_t>> m_marks;
+};
 
 // The .qfd text `federation` would be saved as, made from a copy: the federation itself keeps
 // its order and its changed flag.

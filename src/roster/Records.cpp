@@ -106,25 +106,6 @@ CWrestler& CWrestler::operator=(const CWrestler& other) {
     return *this;
 }
 
-void CWrestler::RestoreFrom(const CWrestler& other) {
-    if (this == &other)
-        return;
-    bool sameMoves = m_moveCount == other.m_moveCount && m_moveCount >= 0 &&
-                     m_moveCount <= kMaxMoves;
-    for (int i = 0; sameMoves && i < m_moveCount; ++i)
-        sameMoves = (m_moves[i] == nullptr) == (other.m_moves[i] == nullptr);
-    if (!sameMoves) {
-        *this = other;
-        return;
-    }
-    if (m_movesMarked) {
-        for (int i = 0; i < m_moveCount; ++i)
-            if (m_moves[i])
-                m_moves[i]->m_used = other.m_moves[i]->m_used;
-    }
-    AssignAllButMoves(other);
-}
-
 void CWrestler::AssignAllButMoves(const CWrestler& other) {
     m_name = other.m_name;
     m_displayName = other.m_displayName;

@@ -108,10 +108,8 @@ struct CWrestler {
     // restore of the record after a run puts the marks back.
     bool m_movesMarked = false;
 
-    // Puts back a copy of `other` that a card was run on: as assigning `other`, but a run
-    // never changes a move itself, so the moves stay and only their use marks are put back,
-    // where the run changed them (the moves are copied whole when the lists differ).
-    void RestoreFrom(const CWrestler& other);
+    // Every field of `other` but the moves and their count.
+    void AssignAllButMoves(const CWrestler& other);
     // Destroys the moves; count 0.
     void ClearMoves();
     // Appends a copy of `move`; false when the list is full.
@@ -127,9 +125,6 @@ struct CWrestler {
     // false, the record holds no moves, and `error` (when given) names the count and the room.
     bool Read(CLineReader& in, std::string* error = nullptr);
     void Write(CLineWriter& out) const;
-
-private:
-    void AssignAllButMoves(const CWrestler& other);
 };
 
 struct CTeam {

@@ -209,29 +209,30 @@ std::string PerCent(long long count, long long total) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std::string& fedPath,
-                                          SOddsSource& source) {
-    source.cardPath = cardPath;
+std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsSource& source) {
     source.fedPath = fedPath;
-    if (!ReadWholeFile(cardPath, source.cardText))
-        return cardPath + ": the card file cannot be read";
-    auto federation = std::make_shared<CFederation>();
+    auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederationFile(fedPath, *federation))
         return error;
+    source.asRead = std::make_unique<CFederationSnapshot>(*federation);
     source.federation = std::move(federation);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source) {
+    source.cardPath = cardPath;
+    std::string reason;
+    if (!ReadWholeFile(cardPath, source.cardText, &reason))
+        return cardPath + ": the card file cannot be read: " + reason;
     return std::nullopt;
 }
 
 std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
                                                      std::uint32_t seed) {
-    // A copy instead of a second reading of the file: the same records, far sooner.
-    if (!source.federation)
+    // Undoing the last run instead of reading the file again: the same records, far sooner.
+    if (!source.federation || !source.asRead || !source.asRead->Restore(*source.federation))
         return std::nullopt;
-    if (!source.working)
-        source.working = CopyFederation(*source.federation);
-    else
-        RestoreFederation(*source.federation, *source.working);
-    CFederation& federation = *source.working;
+    CFederation& federation = *source.federation;
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();

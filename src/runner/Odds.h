@@ -4,6 +4,7 @@
 
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
+#include "roster/Federation.h"
 #include "roster/MoveIndex.h"
 
 #include <cstdint>
@@ -106,23 +107,22 @@ std::string FinishName(const SEntryOdds& entry, int way, int location);
 long long TenthsOfPerCent(long long count, long long total);
 std::string PerCent(long long count, long long total);
 
-// The card and federation as read once; each run books the card afresh on a fresh copy of
-// the federation, exactly as `run` would with that seed.
+// The card and federation as read once; each run puts the federation back as read, books
+// the card afresh on it and runs it, exactly as `run` would with that seed.
 struct SOddsSource {
     std::string cardPath;
     std::string cardText;
     std::string fedPath;
-    // The federation as read from the file, never run itself: every run takes a copy.
-    std::shared_ptr<const CFederation> federation;
-    // The copy the runs of this process are made on, restored from `federation` each time.
-    std::shared_ptr<CFederation> working;
+    // The federation the runs are made on, and it as read from the file.
+    std::unique_ptr<CFederation> federation;
+    std::unique_ptr<const CFederationSnapshot> asRead;
     // Banks and gimmicks as the runs of this process read them.
     SRunFiles files;
 };
 
-// Reads the card and federation files into `source`; the refusal line on failure.
-std::optional<std::string> ReadOddsSource(const std::string& cardPath, const std::string& fedPath,
-                                          SOddsSource& source);
+// Reads the federation file into `source`, and the card file; the refusal line on failure.
+std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsSource& source);
+std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source);
 
 // The run of `seed`: `clock` gives the seed to every reading, the card is booked afresh and
 // run with nothing written. nullopt when the card no longer books.

@@ -441,7 +441,7 @@ TEST(FederationFile, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(Saved(back), test::ReadFile(path));
 }
 
-// The odds runs book on copies: a copy holds every field, and its records are its own.
+// A copy holds every field, and its records are its own.
 TEST(FederationFile, CopyHoldsEveryFieldAndOwnsItsRecords) {
     CFederation fed;
     FillEverything(fed);
@@ -456,6 +456,56 @@ TEST(FederationFile, CopyHoldsEveryFieldAndOwnsItsRecords) {
     const std::string text = FederationText(fed);
     EXPECT_EQ(fed.m_changed, 1);
     EXPECT_EQ(text, Saved(fed));
+}
+
+// Odds runs are made on one federation, each run undone before the next: what a run changes
+// (records, titles, display names, match state, use marks) comes back; the moves stay put.
+TEST(FederationFile, SnapshotPutsBackWhatARunChanges) {
+    CFederation fed;
+    FillEverything(fed);
+    ASSERT_GT(fed.m_teamCount, 0);
+    fed.m_wrestlers[1]->m_moves[0]->m_used = 1; // a mark from before is a mark to keep
+    const auto before = CopyFederation(fed);
+    const CFederationSnapshot snapshot(fed);
+
+    CWrestler& w = *fed.m_wrestlers[0];
+    const CMove* held = w.m_moves[1].get();
+    w.m_wins += 3;
+    w.m_titles[0] = "Belt";
+    w.m_displayName = "Alt";
+    w.m_standing = 0;
+    w.m_health = 3;
+    w.m_moves[0]->m_used = 1;
+    w.m_moves[1]->m_used = 1;
+    w.m_movesMarked = true;
+    fed.m_wrestlers[1]->m_moves[0]->m_used = 0;
+    fed.m_wrestlers[1]->m_movesMarked = true;
+    fed.m_teams[0]->m_losses += 1;
+    fed.m_teams[0]->m_memberPtrs[0] = &w;
+    fed.m_teams[0]->m_memberPtrCount = 1;
+    fed.m_changed = true;
+
+    ASSERT_TRUE(snapshot.Restore(fed));
+    ExpectSameFederation(*before, fed);
+    EXPECT_EQ(fed.m_changed, before->m_changed);
+    EXPECT_EQ(w.m_moves[1].get(), held);
+    EXPECT_EQ(fed.m_teams[0]->m_memberPtrCount, 0);
+    for (int i = 0; i < fed.m_wrestlerCount; ++i) {
+        const CWrestler& x = *before->m_wrestlers[i];
+        const CWrestler& y = *fed.m_wrestlers[i];
+        EXPECT_EQ(x.m_displayName, y.m_displayName);
+        EXPECT_EQ(x.m_standing, y.m_standing);
+        EXPECT_EQ(x.m_health, y.m_health);
+        EXPECT_FALSE(y.m_movesMarked);
+        for (int m = 0; m < x.m_moveCount; ++m)
+            EXPECT_EQ(x.m_moves[m]->m_used, y.m_moves[m]->m_used) << i << " " << m;
+    }
+
+    // A federation whose move lists are not the snapshot's is left as it is.
+    fed.m_wrestlers[2]->m_wins = 99;
+    fed.m_wrestlers[1]->AppendMove(CMove{});
+    EXPECT_FALSE(snapshot.Restore(fed));
+    EXPECT_EQ(fed.m_wrestlers[2]->m_wins, 99);
 }
 
 TEST(FederationFile, RefereeStraightAfterWrestlersReadsInPlace) {
