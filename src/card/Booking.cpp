@@ -283,10 +283,18 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
                     CCardEntry& entry) {
-    entry.m_gimmickPath = ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
     CGimmick gimmick;
-    if (gimmick.Load(entry.m_gimmickPath))
-        BuildWayOptions(gimmick, entry);
+    const bool read =
+        gimmick.Load(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth));
+    BookTournament(slots, winner, federation, entry, read ? &gimmick : nullptr);
+}
+
+void BookTournament(const std::array<std::string, 8>& slots,
+                    const std::optional<std::string>& winner, CFederation& federation,
+                    CCardEntry& entry, const CGimmick* standard) {
+    entry.m_gimmickPath = ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
+    if (standard)
+        BuildWayOptions(*standard, entry);
     else
         entry.m_wayOptionCount = 0;
 

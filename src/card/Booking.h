@@ -110,6 +110,10 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
                     CCardEntry& entry);
+// The same with the gimmick file's contents as read before (nullptr: it could not be read).
+void BookTournament(const std::array<std::string, 8>& slots,
+                    const std::optional<std::string>& winner, CFederation& federation,
+                    CCardEntry& entry, const CGimmick* standard);
 
 // The custom text block's "&Ok": an empty description is refused; longer descriptions are
 // clipped to the list text's 98 bytes. Lines of `body` are separated by "\n".

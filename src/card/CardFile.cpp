@@ -532,7 +532,17 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
             return error;
         winner = value->get<std::string>();
     }
-    BookTournament(slots, winner, m_federation, entry);
+    // The standard gimmick, read once like the matches' gimmicks.
+    const std::string path =
+        ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
+    auto found = m_gimmicks.find(path);
+    if (found == m_gimmicks.end()) {
+        CGimmick gimmick;
+        if (gimmick.Load(path))
+            found = m_gimmicks.emplace(path, std::move(gimmick)).first;
+    }
+    BookTournament(slots, winner, m_federation, entry,
+                   found == m_gimmicks.end() ? nullptr : &found->second);
     return std::nullopt;
 }
 
@@ -544,12 +554,18 @@ struct SDuplicateKeys {
 
 } // namespace
 
-std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card,
-                                        const std::string& programDirNote, GimmickFiles* gimmicks) {
+struct SParsedCard {
+    std::string prefix; // "file: ", before every refusal
+    std::string eventName;
+    EReportFormat format = EReportFormat::Html;
+    json entries; // null when the card has none
+};
+
+std::optional<std::string> ParseCardText(const std::string& text, const std::string& fileName,
+                                         std::shared_ptr<const SParsedCard>& parsed) {
     const std::string prefix = fileName + ": ";
     auto duplicates = std::make_shared<SDuplicateKeys>();
-    json::parser_callback_t watch = [duplicates](int, json::parse_event_t event, json& parsed) {
+    json::parser_callback_t watch = [duplicates](int, json::parse_event_t event, json& value) {
         switch (event) {
         case json::parse_event_t::object_start:
             duplicates->open.emplace_back();
@@ -559,10 +575,10 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
                 duplicates->open.pop_back();
             break;
         case json::parse_event_t::key:
-            if (!duplicates->open.empty() && parsed.is_string() &&
-                !duplicates->open.back().insert(parsed.get<std::string>()).second &&
+            if (!duplicates->open.empty() && value.is_string() &&
+                !duplicates->open.back().insert(value.get<std::string>()).second &&
                 !duplicates->duplicate)
-                duplicates->duplicate = parsed.get<std::string>();
+                duplicates->duplicate = value.get<std::string>();
             break;
         default:
             break;
@@ -587,40 +603,59 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
         if (key != "event" && key != "format" && key != "entries")
             return prefix + "unknown key " + Quoted(key);
 
-    card.m_eventName.clear();
+    auto card = std::make_shared<SParsedCard>();
+    card->prefix = prefix;
     if (const auto value = root.find("event"); value != root.end()) {
         if (!value->is_string())
             return prefix + "\"event\" must be a text";
-        card.m_eventName = ClipText(value->get<std::string>(), CCard::kEventNameWidth);
+        card->eventName = ClipText(value->get<std::string>(), CCard::kEventNameWidth);
     }
-    card.m_format = EReportFormat::Html;
     if (const auto value = root.find("format"); value != root.end()) {
         const SReportFormat* format =
             value->is_string() ? FindReportFormat(value->get<std::string>()) : nullptr;
         if (!format)
             return prefix + "\"format\" must be " + ReportFormatNameList();
-        card.m_format = format->id;
+        card->format = format->id;
     }
-    const auto entries = root.find("entries");
-    if (entries != root.end() && !entries->is_array())
-        return prefix + "\"entries\" must be a list of entries";
+    if (const auto entries = root.find("entries"); entries != root.end()) {
+        if (!entries->is_array())
+            return prefix + "\"entries\" must be a list of entries";
+        card->entries = std::move(*entries);
+    }
+    parsed = std::move(card);
+    return std::nullopt;
+}
 
+std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
+                                          CCard& card, const std::string& programDirNote,
+                                          GimmickFiles* gimmicks) {
+    card.m_eventName = parsed.eventName;
+    card.m_format = parsed.format;
     CCardBooker booker(federation, card, programDirNote, gimmicks);
-    if (entries != root.end()) {
+    if (parsed.entries.is_array()) {
         int number = 0;
-        for (const json& item : *entries) {
+        for (const json& item : parsed.entries) {
             ++number;
             if (auto error = booker.BookEntry(item)) {
                 // A message may carry a path from the card (a damaged gimmick's).
                 std::replace(error->begin(), error->end(), '\n', ' ');
                 std::replace(error->begin(), error->end(), '\r', ' ');
-                return prefix + "entry " + std::to_string(number) + ": " + *error;
+                return parsed.prefix + "entry " + std::to_string(number) + ": " + *error;
             }
         }
     }
     if (card.m_entryCount == 0)
-        return prefix + "You must have at least one event.";
+        return parsed.prefix + "You must have at least one event.";
     return std::nullopt;
+}
+
+std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
+                                        CFederation& federation, CCard& card,
+                                        const std::string& programDirNote) {
+    std::shared_ptr<const SParsedCard> parsed;
+    if (auto error = ParseCardText(text, fileName, parsed))
+        return error;
+    return BookParsedCard(*parsed, federation, card, programDirNote);
 }
 
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,

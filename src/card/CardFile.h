@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "resources/Gimmick.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,12 +24,20 @@ extern const char* const kCardFileKindNames[12];
 // `card.json: entry 3: no wrestler named "Korvan" in the federation`; the card may then
 // hold the entries booked before the refused one. A name that is not found gets a hint
 // when one is near. `programDirNote` ends a refusal about a gimmick file looked for in the
-// program directory (where that directory came from). With `gimmicks`, a gimmick already
-// there is not read again, and those read are left there.
+// program directory (where that directory came from).
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
                                         CFederation& federation, CCard& card,
-                                        const std::string& programDirNote = {},
-                                        GimmickFiles* gimmicks = nullptr);
+                                        const std::string& programDirNote = {});
+
+// The same in two steps, for a card booked many times (odds books it again for every seed):
+// the text parsed once, with the refusals the text alone earns, and booked from the parse.
+// With `gimmicks`, a gimmick already there is not read again, and those read are left there.
+struct SParsedCard;
+std::optional<std::string> ParseCardText(const std::string& text, const std::string& fileName,
+                                         std::shared_ptr<const SParsedCard>& parsed);
+std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
+                                          CCard& card, const std::string& programDirNote = {},
+                                          GimmickFiles* gimmicks = nullptr);
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,

@@ -221,10 +221,11 @@ std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsS
 
 std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source) {
     source.cardPath = cardPath;
+    std::string text;
     std::string reason;
-    if (!ReadWholeFile(cardPath, source.cardText, &reason))
+    if (!ReadWholeFile(cardPath, text, &reason))
         return cardPath + ": the card file cannot be read: " + reason;
-    return std::nullopt;
+    return ParseCardText(text, cardPath, source.card);
 }
 
 std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
@@ -236,8 +237,7 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunCl
     clock.SetSeed(seed);
     Randomize();
     auto card = std::make_unique<CCard>();
-    if (BookCardText(source.cardText, source.cardPath, federation, *card, {},
-                     &source.files.gimmicks))
+    if (!source.card || BookParsedCard(*source.card, federation, *card, {}, &source.files.gimmicks))
         return std::nullopt;
     std::vector<std::string> messages;
     auto results = RunCardForOdds(*card, federation, &source.files, &messages);

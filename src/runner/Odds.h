@@ -22,6 +22,7 @@ namespace qorv {
 class CCard;
 class CFederation;
 class CRunClock;
+struct SParsedCard;
 
 // What one match entry came to in one run, as plain numbers that can travel between
 // processes. A segment, or a match that was not held, has winner -1.
@@ -111,7 +112,7 @@ std::string PerCent(long long count, long long total);
 // the card afresh on it and runs it, exactly as `run` would with that seed.
 struct SOddsSource {
     std::string cardPath;
-    std::string cardText;
+    std::shared_ptr<const SParsedCard> card;
     std::string fedPath;
     // The federation the runs are made on, and it as read from the file.
     std::unique_ptr<CFederation> federation;
