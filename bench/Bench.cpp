@@ -5,7 +5,8 @@
 //                                        writes the generated world for a qorv-cli run:
 //                                        DIR/prog (program directory), DIR/fed.qfd (200
 //                                        wrestlers of 60 moves unless given),
-//                                        DIR/card100.json, DIR/royal100.json
+//                                        DIR/card100.json, DIR/royal100.json,
+//                                        DIR/single.json (one singles match)
 
 #include "World.h"
 
@@ -220,55 +221,10 @@ void BM_FederationSave(benchmark::State& state) {
 }
 BENCHMARK(BM_FederationSave)->Unit(benchmark::kMillisecond);
 
-// The card file of a booking plan, as qorv-cli reads it.
-std::string CardJson(const std::vector<SBookingPlan>& plans, const CFederation& federation) {
-    static const char* const kinds[12] = {
-        "singles",      "three-way",       "four-way",     "tag",  "three-way-tag",
-        "four-way-tag", "tag-elimination", "battle-royal", "text", "commercial",
-        "crew",         "tournament"};
-    std::string json = "{ \"event\": \"Bench Night\", \"format\": \"html\", \"entries\": [\n";
-    for (std::size_t e = 0; e < plans.size(); ++e) {
-        const SBookingPlan& plan = plans[e];
-        json += std::string(e ? ",\n" : "") + "  { \"kind\": \"" + kinds[plan.kind] + "\"";
-        auto names = [&](const char* key, bool teams) {
-            json += std::string(", \"") + key + "\": [";
-            for (std::size_t i = 0; i < plan.participants.size(); ++i) {
-                const std::string name =
-                    teams ? federation.m_teams[plan.participants[i]]->m_name
-                          : federation.m_wrestlers[plan.participants[i]]->FirstName();
-                json += std::string(i ? ", " : "") + "\"" + name + "\"";
-            }
-            json += "]";
-        };
-        if (plan.kind <= kBattleRoyal)
-            names(IsTagKind(static_cast<EEntryKind>(plan.kind)) ? "teams" : "wrestlers",
-                  IsTagKind(static_cast<EEntryKind>(plan.kind)));
-        else if (plan.kind == kTextBlock)
-            json +=
-                R"(, "description": "Backstage", "body": "The {champion} speaks.\nThe crowd roars.")";
-        else if (plan.kind == kCrewChange)
-            json += R"(, "commentators": ["Jerry", "Jesse", "Jim"], "referee": "Earl")";
-        json += " }";
-    }
-    return json + "\n] }\n";
-}
-
-int WriteWorld(const std::string& out, int wrestlers, int moves) {
-    const std::string dir = out.empty() || out.back() == '/' ? out : out + "/";
-    fs::create_directories(dir);
-    SetProgramDir(dir + "prog");
-    WriteProgramDir(ProgramDir());
-    auto federation = MakeFederation(wrestlers, moves);
-    if (!federation->Save(dir + "fed.qfd"))
-        throw std::runtime_error("cannot write " + dir + "fed.qfd");
-    std::ofstream(dir + "card100.json")
-        << CardJson(HundredEntryCard(wrestlers, federation->m_teamCount), *federation);
-    SBookingPlan royal{kBattleRoyal, {}, -1};
-    for (int i = 0; i < 100; ++i)
-        royal.participants.push_back(i * 2);
-    std::ofstream(dir + "royal100.json") << CardJson({royal}, *federation);
-    std::cout << dir << "prog/ " << dir << "fed.qfd " << dir << "card100.json " << dir
-              << "royal100.json\n";
+int WriteWorldCommand(const std::string& out, int wrestlers, int moves) {
+    const SWorldFiles files = WriteWorld(out, wrestlers, moves);
+    std::cout << files.programDir << " " << files.federation << " " << files.card100 << " "
+              << files.royal100 << " " << files.single << "\n";
     return 0;
 }
 
@@ -277,8 +233,8 @@ int WriteWorld(const std::string& out, int wrestlers, int moves) {
 
 int main(int argc, char** argv) {
     if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--write-world") == 0)
-        return qorv::bench::WriteWorld(argv[2], argc == 5 ? std::atoi(argv[3]) : 200,
-                                       argc == 5 ? std::atoi(argv[4]) : 60);
+        return qorv::bench::WriteWorldCommand(argv[2], argc == 5 ? std::atoi(argv[3]) : 200,
+                                              argc == 5 ? std::atoi(argv[4]) : 60);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

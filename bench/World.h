@@ -14,6 +14,7 @@
 #include "roster/TextLines.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -246,6 +247,69 @@ inline std::vector<SBookingPlan> HundredEntryCard(int wrestlers, int teams) {
         }
     }
     return plans;
+}
+
+// The card file of a booking plan, as qorv-cli reads it.
+inline std::string CardJson(const std::vector<SBookingPlan>& plans, const CFederation& federation) {
+    static const char* const kinds[12] = {
+        "singles",      "three-way",       "four-way",     "tag",  "three-way-tag",
+        "four-way-tag", "tag-elimination", "battle-royal", "text", "commercial",
+        "crew",         "tournament"};
+    std::string json = "{ \"event\": \"Bench Night\", \"format\": \"html\", \"entries\": [\n";
+    for (std::size_t e = 0; e < plans.size(); ++e) {
+        const SBookingPlan& plan = plans[e];
+        json += std::string(e ? ",\n" : "") + "  { \"kind\": \"" + kinds[plan.kind] + "\"";
+        auto names = [&](const char* key, bool teams) {
+            json += std::string(", \"") + key + "\": [";
+            for (std::size_t i = 0; i < plan.participants.size(); ++i) {
+                const std::string name =
+                    teams ? federation.m_teams[plan.participants[i]]->m_name
+                          : federation.m_wrestlers[plan.participants[i]]->FirstName();
+                json += std::string(i ? ", " : "") + "\"" + name + "\"";
+            }
+            json += "]";
+        };
+        if (plan.kind <= kBattleRoyal)
+            names(IsTagKind(static_cast<EEntryKind>(plan.kind)) ? "teams" : "wrestlers",
+                  IsTagKind(static_cast<EEntryKind>(plan.kind)));
+        else if (plan.kind == kTextBlock)
+            json +=
+                R"(, "description": "Backstage", "body": "The {champion} speaks.\nThe crowd roars.")";
+        else if (plan.kind == kCrewChange)
+            json += R"(, "commentators": ["Jerry", "Jesse", "Jim"], "referee": "Earl")";
+        json += " }";
+    }
+    return json + "\n] }\n";
+}
+
+// The files of a generated world, as qorv-cli reads them.
+struct SWorldFiles {
+    std::string programDir; // ends with a slash
+    std::string federation;
+    std::string card100;  // the 100-entry card
+    std::string royal100; // a 100-man battle royal
+    std::string single;   // one singles match
+};
+
+// Writes a world of `wrestlers` wrestlers of `moves` moves each into `out`.
+inline SWorldFiles WriteWorld(const std::string& out, int wrestlers, int moves) {
+    const std::string dir = out.empty() || out.back() == '/' ? out : out + "/";
+    std::filesystem::create_directories(dir);
+    SetProgramDir(dir + "prog");
+    WriteProgramDir(ProgramDir());
+    auto federation = MakeFederation(wrestlers, moves);
+    SWorldFiles files{ProgramDir(), dir + "fed.qfd", dir + "card100.json", dir + "royal100.json",
+                      dir + "single.json"};
+    if (!federation->Save(files.federation))
+        throw std::runtime_error("cannot write " + files.federation);
+    std::ofstream(files.card100) << CardJson(HundredEntryCard(wrestlers, federation->m_teamCount),
+                                             *federation);
+    SBookingPlan royal{kBattleRoyal, {}, -1};
+    for (int i = 0; i < 100; ++i)
+        royal.participants.push_back(i * 2);
+    std::ofstream(files.royal100) << CardJson({royal}, *federation);
+    std::ofstream(files.single) << CardJson({{kSingles, {0, 1}, -1}}, *federation);
+    return files;
 }
 
 } // namespace qorv::bench
