@@ -104,8 +104,8 @@ struct CWrestler {
     int m_standing = 0; // match state
     int m_health = 0;   // match state
     int m_energy = 0;   // match state
-    // Match state: a move's use mark was changed since the wrestler was last copied, so a
-    // restore of the record after a run puts the marks back.
+    // Match state: a move draw changed a use mark, so putting the federation back after a run
+    // (CFederationSnapshot) puts this wrestler's marks back.
     bool m_movesMarked = false;
 
     // Every field of `other` but the moves and their count.
