@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <signal.h>
@@ -101,6 +102,11 @@ COddsDlg::COddsDlg(const CCard& card, const CFederation& federation, QWidget* pa
     m_ui->figures->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_ui->figures->setMinimumSize(fontMetrics().averageCharWidth() * 80,
                                   fontMetrics().height() * 20);
+    // Opens wide enough for the figures' longest lines, as far as the screen allows.
+    const QFontMetrics fixed(m_ui->figures->font());
+    const QSize wanted(fixed.averageCharWidth() * 104, fixed.lineSpacing() * 32);
+    const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : wanted;
+    resize(sizeHint().expandedTo(wanted + sizeHint() - m_ui->figures->sizeHint()).boundedTo(room));
     connect(m_ui->start, &QPushButton::clicked, this, &COddsDlg::Start);
     connect(m_ui->cancel, &QPushButton::clicked, this, &COddsDlg::Cancel);
     connect(m_ui->copy, &QPushButton::clicked, this, &COddsDlg::Copy);
