@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,15 +70,24 @@ SProcessRun RunCli(const std::vector<std::string>& args) {
     }
     if (pid < 0)
         throw std::runtime_error("cannot start qorv-cli");
+    // Waiting on the process's descriptor ends the wait the moment it exits: a short `run`
+    // is not made longer by the sampling.
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     std::map<pid_t, long> peaks;
     int status = 0;
     rusage usage{};
     for (;;) {
         SamplePeaks(pid, peaks);
+        pollfd wait{exited, POLLIN, 0};
+        if (exited < 0)
+            usleep(10000);
+        else
+            poll(&wait, 1, 10);
         if (wait4(pid, &status, WNOHANG, &usage) == pid)
             break;
-        usleep(10000);
     }
+    if (exited >= 0)
+        close(exited);
     SProcessRun run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     peaks[pid] = std::max(peaks[pid], usage.ru_maxrss);
