@@ -121,6 +121,7 @@ private:
     Error ReadTeamNames(const json& value, std::vector<int>& indexes);
     Error LoadGimmick(const json& item, EEntryKind kind, std::string& path,
                       const CGimmick*& gimmick);
+    const CGimmick* ReadGimmick(const std::string& path, std::string* damage = nullptr);
     Error ReadTitle(const json& item, bool teamTitle, std::string& title);
     Error ReadWinner(const json& item, EEntryKind kind, const std::vector<int>& participants,
                      int& winner);
@@ -249,25 +250,33 @@ Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& p
     if (path.size() > CCardEntry::kGimmickPathWidth)
         return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
                std::to_string(CCardEntry::kGimmickPathWidth) + " bytes";
+    std::string damage;
+    gimmick = ReadGimmick(path, &damage);
+    if (!gimmick) {
+        if (!damage.empty())
+            return damage;
+        // The path tried and why; a relative one also says where the program directory
+        // came from, the usual cause.
+        std::string data;
+        std::string reason = "it cannot be read";
+        ReadWholeFile(path, data, &reason);
+        return std::string(kGimmickNotFound) + ": " + path + " (" + reason + ")" +
+               (inProgramDir ? m_programDirNote : std::string());
+    }
+    return std::nullopt;
+}
+
+// The gimmick file at `path`, read at most once; nullptr when it cannot be read (`damage`
+// then says why, for a damaged file).
+const CGimmick* CCardBooker::ReadGimmick(const std::string& path, std::string* damage) {
     auto found = m_gimmicks.find(path);
     if (found == m_gimmicks.end()) {
         CGimmick loaded;
-        std::string damage;
-        if (!loaded.Load(path, &damage)) {
-            if (!damage.empty())
-                return damage;
-            // The path tried and why; a relative one also says where the program
-            // directory came from, the usual cause.
-            std::string data;
-            std::string reason = "it cannot be read";
-            ReadWholeFile(path, data, &reason);
-            return std::string(kGimmickNotFound) + ": " + path + " (" + reason + ")" +
-                   (inProgramDir ? m_programDirNote : std::string());
-        }
+        if (!loaded.Load(path, damage))
+            return nullptr;
         found = m_gimmicks.emplace(path, std::move(loaded)).first;
     }
-    gimmick = &found->second;
-    return std::nullopt;
+    return &found->second;
 }
 
 Error CCardBooker::ReadTitle(const json& item, bool teamTitle, std::string& title) {
@@ -533,16 +542,9 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
         winner = value->get<std::string>();
     }
     // The standard gimmick, read once like the matches' gimmicks.
-    const std::string path =
-        ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
-    auto found = m_gimmicks.find(path);
-    if (found == m_gimmicks.end()) {
-        CGimmick gimmick;
-        if (gimmick.Load(path))
-            found = m_gimmicks.emplace(path, std::move(gimmick)).first;
-    }
-    BookTournament(slots, winner, m_federation, entry,
-                   found == m_gimmicks.end() ? nullptr : &found->second);
+    BookTournament(
+        slots, winner, m_federation, entry,
+        ReadGimmick(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth)));
     return std::nullopt;
 }
 
