@@ -17,10 +17,10 @@ bool Less(const Key& x, const Key& y) {
     return x[2] < y[2];
 }
 
-template <class Key>
-void Fill(std::vector<std::array<int, 3>>& keys, std::vector<int>& indexes,
-          const CWrestler& wrestler, int count, Key key) {
-    std::vector<std::pair<std::array<int, 3>, int>> rows;
+template <class KeyOf>
+void Fill(std::vector<Key>& keys, std::vector<int>& indexes, const CWrestler& wrestler, int count,
+          KeyOf key) {
+    std::vector<std::pair<Key, int>> rows;
     for (int i = 0; i < count; ++i)
         if (wrestler.m_moves[i])
             rows.push_back({key(*wrestler.m_moves[i]), i});
