@@ -48,17 +48,9 @@ bool WriteTo(CFederation& federation, const std::string& path) {
     if (path == federation.m_path && federation.m_diskStamp.exists && now.exists &&
         now != federation.m_diskStamp) {
         switch (AskAboutChangeOnDisk(path)) {
-        case EAnswer::Reload: {
+        case EAnswer::Reload:
             lock.Release();
-            auto loaded = std::make_unique<CFederation>();
-            std::string error;
-            if (!loaded->Load(path, &error)) {
-                ShowMessage(error.empty() ? FormatS("Could not open %s", path) : error);
-                return false;
-            }
-            federation = std::move(*loaded);
-            return true;
-        }
+            return OpenFederationFile(federation, path);
         case EAnswer::SaveAs:
             lock.Release();
             return SaveFederationAs(federation);
