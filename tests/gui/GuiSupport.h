@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,18 @@ template <class T> T* Child(QWidget* parent, const char* name) {
 }
 
 // Presses the button of that object name.
+// Copies the bundled gimmicks, commentary banks and com.dat, and the sample federation as
+// sample.qfd, into a test's program directory.
+inline void CopySampleProgramDir(const std::filesystem::path& dir) {
+    const std::filesystem::path data = QORV_SOURCE_DIR "/data";
+    for (const char* sub : {"gimmicks", "commentary"})
+        std::filesystem::copy(data / sub, dir / sub,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(data / "com.dat", dir / "com.dat");
+    std::filesystem::copy_file(data / "samples/sample.qfd", dir / "sample.qfd");
+}
+
 inline void Click(QWidget* parent, const char* name) {
     Child<QPushButton>(parent, name)->click();
 }

@@ -164,14 +164,7 @@ private slots:
     }
 
     void aRunIsAChangeThatExitAsksAbout() {
-        const std::filesystem::path data = QORV_SOURCE_DIR "/data";
-        const std::filesystem::path dir = m_seam->Path("");
-        for (const char* sub : {"gimmicks", "commentary"})
-            std::filesystem::copy(data / sub, dir / sub,
-                                  std::filesystem::copy_options::overwrite_existing |
-                                      std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(data / "com.dat", dir / "com.dat");
-        std::filesystem::copy_file(data / "samples/sample.qfd", dir / "sample.qfd");
+        test::CopySampleProgramDir(m_seam->Path(""));
         CMainFrame frame;
         frame.show();
         QVERIFY(frame.OpenFile(m_seam->Path("sample.qfd")));

@@ -25,6 +25,7 @@ using namespace qorv::gui;
 using qorv::test::CGuiSeam;
 using qorv::test::Child;
 using qorv::test::Click;
+using qorv::test::CopySampleProgramDir;
 using qorv::test::FileText;
 using qorv::test::OnNextModal;
 
@@ -59,14 +60,7 @@ class COddsTest : public QObject {
 private slots:
     void init() {
         m_seam = std::make_unique<CGuiSeam>();
-        const std::filesystem::path data = QORV_SOURCE_DIR "/data";
-        const std::filesystem::path dir = m_seam->Path("");
-        for (const char* sub : {"gimmicks", "commentary"})
-            std::filesystem::copy(data / sub, dir / sub,
-                                  std::filesystem::copy_options::overwrite_existing |
-                                      std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(data / "com.dat", dir / "com.dat");
-        std::filesystem::copy_file(data / "samples/sample.qfd", dir / "sample.qfd");
+        CopySampleProgramDir(m_seam->Path(""));
         m_federation = std::make_unique<CFederation>();
         QVERIFY(m_federation->Load(m_seam->Path("sample.qfd")));
     }
