@@ -8,12 +8,18 @@ namespace qorv {
 
 namespace detail {
 inline std::uint32_t g_randomSeed = 1;
-}
+// Sees every draw (its range and the number drawn) when set: the tests' draw signature.
+inline void (*g_drawObserver)(int n, int drawn) = nullptr;
+} // namespace detail
 
 // 0..n-1 for 1 <= n <= 65536; Random(0) gives 0. Inline: a run draws tens of thousands.
 inline int Random(int n) {
     detail::g_randomSeed = detail::g_randomSeed * 1103515245u + 12345u;
-    return static_cast<int>(((detail::g_randomSeed >> 16) * static_cast<std::uint32_t>(n)) >> 16);
+    const int drawn =
+        static_cast<int>(((detail::g_randomSeed >> 16) * static_cast<std::uint32_t>(n)) >> 16);
+    if (detail::g_drawObserver)
+        detail::g_drawObserver(n, drawn);
+    return drawn;
 }
 // Seeds from the clock of the platform seam (a fixed clock in tests and with --seed).
 void Randomize();
