@@ -38,7 +38,7 @@ bool TeamHasRosterWrestler(const CTeam& team, CFederation& federation) {
 }
 
 std::string FirstName(CWrestler& wrestler) {
-    wrestler.PickAlternative(0);
+    wrestler.PickFirstAlternative();
     return wrestler.m_displayName;
 }
 
@@ -83,7 +83,7 @@ std::string DefaultGimmickPath(EEntryKind kind) {
 
 void ShowFirstNames(CFederation& federation) {
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
-        federation.m_wrestlers[i]->PickAlternative(0);
+        federation.m_wrestlers[i]->PickFirstAlternative();
 }
 
 bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestler,
@@ -108,7 +108,7 @@ bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestl
 }
 
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
-                                     CFederation& federation, CCardEntry& entry) {
+                                     CFederation& federation, CCardEntry& entry, CRandom& random) {
     const EEntryKind kind = entry.m_kind;
     const int count = ParticipantCount(kind);
     const bool tag = IsTagKind(kind);
@@ -178,7 +178,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
         booked->m_forcedLocation = booked->m_wayOptions[choice.wayOption].location;
         booked->m_forcedWay = booked->m_wayOptions[choice.wayOption].way;
     } else if (DrawsFinishAtBooking(kind)) {
-        DrawOption(*booked);
+        DrawOption(*booked, random);
     } else {
         booked->m_forcedWay = kWayAuto;
     }
@@ -250,7 +250,7 @@ SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federatio
 }
 
 std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,
-                                           CFederation& federation, CCardEntry& entry) {
+                                           CFederation& federation, CCardEntry& entry, CRandom& random) {
     const int count = static_cast<int>(choice.participants.size());
     if (count < 4)
         return std::string(kTooFewForBattleRoyal);
@@ -273,7 +273,7 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
     booked->m_wrestlerCount = count;
     booked->m_forcedWinner = choice.winner;
     booked->m_title = ClipText(choice.title, CCardEntry::kTitleWidth);
-    DrawOption(*booked);
+    DrawOption(*booked, random);
     booked->m_listText = ClipText(ListTextBattleRoyal(count, gimmick.m_name, booked->m_title),
                                   CCardEntry::kListTextWidth);
     entry = std::move(*booked);

@@ -103,9 +103,9 @@ std::string Position(const std::string& text, std::size_t byte) {
 // Books the entries of one card; every check of one entry is a member function.
 class CCardBooker {
 public:
-    CCardBooker(CFederation& federation, CCard& card, const std::string& programDirNote,
-                GimmickFiles* gimmicks)
-        : m_federation(federation), m_card(card), m_programDirNote(programDirNote),
+    CCardBooker(CFederation& federation, CCard& card, CRandom& random,
+                const std::string& programDirNote, GimmickFiles* gimmicks)
+        : m_federation(federation), m_card(card), m_random(random), m_programDirNote(programDirNote),
           m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
 
     Error BookEntry(const json& item);
@@ -131,6 +131,7 @@ private:
 
     CFederation& m_federation;
     CCard& m_card;
+    CRandom& m_random;
     const std::string& m_programDirNote;
     // Gimmicks are read once per path for the whole card, or for every card the caller books.
     GimmickFiles m_ownGimmicks;
@@ -424,7 +425,7 @@ Error CCardBooker::BookMatchEntry(const json& item, EEntryKind kind, CCardEntry&
         return error;
     if (auto error = ReadRunIns(item, count, choice.runIns))
         return error;
-    return BookMatch(choice, *gimmick, m_federation, entry);
+    return BookMatch(choice, *gimmick, m_federation, entry, m_random);
 }
 
 Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
@@ -447,7 +448,7 @@ Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
         return error;
     if (auto error = ReadWinner(item, kBattleRoyal, choice.participants, choice.winner))
         return error;
-    return BookBattleRoyal(choice, *gimmick, m_federation, entry);
+    return BookBattleRoyal(choice, *gimmick, m_federation, entry, m_random);
 }
 
 Error CCardBooker::BookTextEntry(const json& item, CCardEntry& entry) {
@@ -629,11 +630,11 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 }
 
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
-                                          CCard& card, const std::string& programDirNote,
-                                          GimmickFiles* gimmicks) {
+                                          CCard& card, CRandom& random,
+                                          const std::string& programDirNote, GimmickFiles* gimmicks) {
     card.m_eventName = parsed.eventName;
     card.m_format = parsed.format;
-    CCardBooker booker(federation, card, programDirNote, gimmicks);
+    CCardBooker booker(federation, card, random, programDirNote, gimmicks);
     if (parsed.entries.is_array()) {
         int number = 0;
         for (const json& item : parsed.entries) {
@@ -652,40 +653,40 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
 }
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card,
+                                        CFederation& federation, CCard& card, CRandom& random,
                                         const std::string& programDirNote) {
     std::shared_ptr<const SParsedCard> parsed;
     if (auto error = ParseCardText(text, fileName, parsed))
         return error;
-    return BookParsedCard(*parsed, federation, card, programDirNote);
+    return BookParsedCard(*parsed, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
-                                        CCard& card, const std::string& programDirNote) {
+                                        CCard& card, CRandom& random,
+                                        const std::string& programDirNote) {
     std::string text;
     std::string reason;
     if (!ReadWholeFile(path, text, &reason))
         return path + ": the card file cannot be read: " + reason;
-    return BookCardText(text, path, federation, card, programDirNote);
+    return BookCardText(text, path, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card,
+                                          CFederation& federation, CCard& card, CRandom& random,
                                           const std::string& programDirNote) {
     if (auto error = ReadFederationFile(fedPath, federation))
         return error;
-    return BookCardOnFederation(cardPath, fedPath, federation, card, programDirNote);
+    return BookCardOnFederation(cardPath, fedPath, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
                                                 const std::string& fedPath, CFederation& federation,
-                                                CCard& card, const std::string& programDirNote) {
+                                                CCard& card, CRandom& random,
+                                                const std::string& programDirNote) {
     if (auto refusal = BookEventRefusal(federation))
         return fedPath + ": " + *refusal;
-    // The booking dialog opens: the seed is taken here, then the entries are booked in
-    // file order, drawing where the dialogs draw.
-    Randomize();
-    return BookCardFile(cardPath, federation, card, programDirNote);
+    // The entries are booked in file order, drawing where the dialogs draw.
+    return BookCardFile(cardPath, federation, card, random, programDirNote);
 }
 
 } // namespace qorv

@@ -49,7 +49,7 @@ std::string RankingsPage(CFederation& federation) {
         CWrestler* wrestler = federation.m_wrestlers[i].get();
         if (wrestler == nullptr)
             continue;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
                 HtmlEscape(wrestler->m_displayName) + "</font></td>" + cell +
                 HtmlEscape(wrestler->m_height) + "</td>" + cell + HtmlEscape(wrestler->m_weight) +

@@ -14,7 +14,7 @@ namespace qorv {
 std::optional<ERankingKey> ParseRankingKey(std::string_view name);
 
 // The page of the federation's lists in their current order. Each wrestler is named by
-// his first name alternative (PickAlternative(0), which sets m_displayName).
+// his first name alternative (PickFirstAlternative(), which sets m_displayName).
 std::string RankingsPage(CFederation& federation);
 
 // Sorts both lists by `key`, writes the page to `path` (replacing it), and puts both lists

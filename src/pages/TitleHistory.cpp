@@ -32,10 +32,10 @@ std::string TitleHistoryPagePath(const CFederation& federation) {
     return federation.m_path + ".htm";
 }
 
-bool AppendTitleHistory(const std::string& holder, const std::string& title,
+bool AppendTitleHistory(const std::string& holder, const std::string& title, const SDate& date,
                         const CFederation& federation, std::string* error) {
-    return AppendLines(TitleHistoryPath(federation),
-                       {TitleHistoryLine(holder, title, Clock().Today())}, error);
+    return AppendLines(TitleHistoryPath(federation), {TitleHistoryLine(holder, title, date)},
+                       error);
 }
 
 std::vector<std::string> ReadTitleHistory(const CFederation& federation) {

@@ -21,11 +21,11 @@ std::string TitleHistoryPath(const CFederation& federation);
 std::string TitleHistoryPagePath(const CFederation& federation);
 
 // Called by the match flows when a title has a new holder (a wrestler's display name or a
-// team's name): appends one line dated Clock().Today() with one O_APPEND write, so the old
+// team's name): appends one line dated `date` with one O_APPEND write, so the old
 // lines are never rewritten and lines other programs append meanwhile are kept. False
 // when it cannot be written,
 // with the system's reason in `error` when given; the match goes on either way.
-bool AppendTitleHistory(const std::string& holder, const std::string& title,
+bool AppendTitleHistory(const std::string& holder, const std::string& title, const SDate& date,
                         const CFederation& federation, std::string* error = nullptr);
 
 // The lines of the history file in file order; empty when the file is missing.

@@ -129,7 +129,7 @@ EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
         ShowMessage(error);
         return EImportResult::Unreadable;
     }
-    wrestler->PickAlternative(0);
+    wrestler->PickFirstAlternative();
     if (federation.FindWrestler(wrestler->m_displayName) >= 0) {
         ShowMessage(FormatS("%s already exists.", wrestler->m_displayName));
         return EImportResult::AlreadyExists;

@@ -19,6 +19,6 @@ extern const char* const kRandomHometown[kRandomHometowns];
 
 // Seeds from the clock, then draws name, hometown, statistics, alignment, weight and
 // height in that order; everything else keeps a new wrestler's defaults. Not yet in a roster.
-std::unique_ptr<CWrestler> GenerateRandomWrestler();
+std::unique_ptr<CWrestler> GenerateRandomWrestler(CRandom& random);
 
 } // namespace qorv

@@ -51,7 +51,7 @@ void RunTagMatchWithFinish(CCardEntry& entry, CMatchContext& context, CFederatio
     if (taken != 0)
         TakeOption(entry, taken);
     else
-        DrawOption(entry);
+        DrawOption(entry, context.m_random);
     RunTagMatch(entry, context, federation, report);
     entry.m_forcedWay = kWayAuto;
 }
@@ -111,7 +111,9 @@ void NoteOutcome(const CMatchContext& context, SLedgerEntry& noted) {
 } // namespace
 
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
-                       const std::string& reportPath) {
+                       const std::string& reportPath, const SRunSettings& settings) {
+    context.m_settings = settings;
+    context.m_random.Observe(settings.drawObserver);
     // The path is kept whole: a clipped path would name another file.
     context.m_reportPath = reportPath;
     context.m_eventName = ClipText(card.m_eventName, CMatchContext::kEventNameWidth);
@@ -166,27 +168,27 @@ void CCardRunner::RunKept() {
     RunEntries(true);
     if (m_progress)
         m_progress->Caption("100% done");
-    Clock().Wait(200);
+    if (m_progress)
+        m_progress->Pause(200);
 }
 
 SLedgerShow CCardRunner::LedgerShow() const {
     SLedgerShow show;
     show.federation = m_federation.m_name;
     show.event = m_context.m_eventName;
-    const SDate today = Clock().Today();
+    const SDate today = m_context.m_settings.date;
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
     show.date = date;
     show.format = ReportFormatOf(m_context.m_format).name;
     show.report = m_context.m_reportPath;
-    if (const auto* clock = dynamic_cast<const CRunClock*>(&Clock()))
-        show.seed = clock->Seed();
+    show.seed = m_context.m_settings.seed;
     show.entries = m_ledgerEntries;
     return show;
 }
 
 void CCardRunner::AppendToLedger() {
-    const std::string path = LedgerPath(ProgramDir());
+    const std::string path = LedgerPath(m_context.m_settings.programDir);
     std::string reason;
     if (!AppendLedgerShow(path, LedgerShow(), &reason))
         m_context.m_messages.push_back("Could not add the show to the results ledger " + path +
@@ -205,13 +207,15 @@ void CCardRunner::RunUnwritten() {
 void CCardRunner::RunEntries(bool captions) {
     // Seeding twice from the same second gives the same numbers; the extra rounds make the
     // start of the sequence depend on a first draw.
-    Randomize();
+    CRandom& random = m_context.m_random;
+    const std::uint32_t seed = m_context.m_settings.Seed();
+    random.Seed(seed);
     int counter = 0;
-    int drawn = Random(15);
+    int drawn = random.Draw(15);
     while (counter < drawn) {
-        Randomize();
+        random.Seed(seed);
         ++counter;
-        drawn = Random(15);
+        drawn = random.Draw(15);
     }
 
     CReport& report = m_report;
@@ -229,8 +233,8 @@ void CCardRunner::RunEntries(bool captions) {
     for (int i = 0; i < count; ++i) {
         if (shown)
             shown->Caption(PercentCaption(i, count));
-        if (captions)
-            Clock().Wait(200);
+        if (shown)
+            shown->Pause(200);
         CCardEntry* entry = m_card.m_entries[i].get();
         if (entry) {
             if (m_federation.m_matchHeadings) {
@@ -309,7 +313,8 @@ void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation
 }
 
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
-                                     const std::string& reportPath, IRunProgress* progress,
+                                     const std::string& reportPath, const SRunSettings& settings,
+                                     IRunProgress* progress,
                                      std::vector<std::string>* historyFailures,
                                      std::vector<std::string>* messages) {
     if (card.m_entryCount <= 0)
@@ -317,7 +322,7 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     if (auto error = CheckReportPath(reportPath))
         return error;
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath);
+    PrepareRunContext(context, card, federation, reportPath, settings);
     card.m_hasRun = true;
     // Records and titles change as the entries run: the federation now differs from its file.
     federation.m_changed = 1;
@@ -331,12 +336,12 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
 }
 
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
-                                       const std::string& reportPath, SKeptRun& kept,
-                                       IRunProgress* progress) {
+                                       const std::string& reportPath, const SRunSettings& settings,
+                                       SKeptRun& kept, IRunProgress* progress) {
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath);
+    PrepareRunContext(context, card, federation, reportPath, settings);
     context.m_pendingHistory = &kept.historyLines;
     card.m_hasRun = true;
     CCardRunner runner(context, card, federation, progress);
@@ -363,8 +368,8 @@ SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
     return choice;
 }
 
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress,
-             const std::string& folder, std::string* savedPath) {
+bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
+             IRunProgress* progress, const std::string& folder, std::string* savedPath) {
     if (card.m_entryCount <= 0) {
         ShowMessage(kNoEventsMessage);
         return false;
@@ -383,7 +388,7 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress,
     }
     std::vector<std::string> historyFailures;
     std::vector<std::string> messages;
-    if (auto error = RunCardTo(card, federation, *path, progress, &historyFailures, &messages)) {
+    if (auto error = RunCardTo(card, federation, *path, settings, progress, &historyFailures, &messages)) {
         ShowMessage(*error);
         return false;
     }

@@ -32,7 +32,7 @@ void RunTextBlock(const CCardEntry& entry, CMatchContext&, CFederation&, CReport
 
 void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& federation,
                         CReport& report) {
-    std::optional<Commercials> commercials = ReadCommercials(ProgramDir());
+    std::optional<Commercials> commercials = ReadCommercials(context.m_settings.programDir);
     if (!commercials) {
         context.m_messages.push_back(kCommercialsMissing);
         return;
@@ -51,7 +51,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
 
     for (int i = 0; i < std::min(count, 4); ++i) {
         // A line written is emptied, so one break never repeats a commercial.
-        std::string& line = (*commercials)[DrawUntil(
+        std::string& line = (*commercials)[context.m_random.Until(
             kCommercialSlots, [&](int k) { return !(*commercials)[k].empty(); })];
         report << ExpandCommercialLine(line, report.Escape(context.m_eventName),
                                        report.Escape(federation.m_name),

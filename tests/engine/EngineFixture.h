@@ -85,7 +85,7 @@ public:
         wrestler->m_standing = 1;
         wrestler->m_health = 30;
         wrestler->m_energy = 10;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         CWrestler& added = *wrestler;
         federation.m_wrestlers[federation.m_wrestlerCount++] = std::move(wrestler);
         return added;

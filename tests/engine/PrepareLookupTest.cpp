@@ -46,9 +46,9 @@ TEST_F(PrepareLookupTest, FirstAlternativeIsPickedWithoutADrawAndClipped) {
     SetSeed(5);
     const int next = Random(1000);
     SetSeed(5);
-    w.PickAlternative(0);
+    w.PickFirstAlternative();
     EXPECT_EQ(w.m_displayName, std::string(CWrestler::kDisplayNameWidth, 'a'));
-    w.PickAlternative(0); // already held: unchanged
+    w.PickFirstAlternative(); // already held: unchanged
     EXPECT_EQ(w.m_displayName, std::string(CWrestler::kDisplayNameWidth, 'a'));
     EXPECT_EQ(Random(1000), next);
 }

@@ -5,8 +5,12 @@
 // table as found, to compare or to take over on purpose.
 
 #include "cli/CliFixture.h"
-#include "cli/Commands.h"
-#include "roster/Random.h"
+#include "card/Card.h"
+#include "card/CardFile.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+#include "runner/CardRunner.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +155,10 @@ TEST_F(GoldenTest, ReportsHistoriesFederationsAndOddsAreAsBefore) {
 }
 
 // Every draw of a run, in order: how many, and a hash of each range and number drawn.
-struct SDrawSignature {
+struct SDrawSignature final : IDrawObserver {
     long long count = 0;
     std::uint64_t hash = 14695981039346656037ull;
-    void Add(int n, int drawn) {
+    void Drew(int n, int drawn) override {
         ++count;
         for (int value : {n, drawn}) {
             hash ^= static_cast<std::uint32_t>(value);
@@ -162,31 +166,39 @@ struct SDrawSignature {
         }
     }
 };
-SDrawSignature g_signature;
 
+// The booking and the run of `run --seed`, as the command line makes them, watched.
 TEST_F(GoldenTest, EveryDrawOfARunIsAsBefore) {
     std::vector<std::string> lines;
     const std::string prog = ProgramDir("draws-");
+    CScopedSeam seam;
+    SetProgramDir(prog);
     for (const char* card : kCards)
         for (int seed = 1; seed <= 5; ++seed) {
             const std::string fed = root + "draws.qfd";
             std::filesystem::copy_file(root + "data/samples/sample.qfd", fed,
                                        std::filesystem::copy_options::overwrite_existing);
-            g_signature = {};
-            detail::g_drawObserver = [](int n, int drawn) { g_signature.Add(n, drawn); };
-            std::ostringstream out, err;
-            const int status =
-                RunCommandLine({"run", root + "data/samples/cards/" + card + ".json", "--fed", fed,
-                                "--program-dir", prog, "--seed", std::to_string(seed), "--date",
-                                kDate, "--out", root + "draws-report", "--quiet"},
-                               out, err);
-            detail::g_drawObserver = nullptr;
+            SDrawSignature signature;
+            SRunSettings settings;
+            settings.seed = seed;
+            settings.date = {2026, 3, 14};
+            settings.programDir = prog;
+            settings.drawObserver = &signature;
+            CRandom booking(settings.Seed());
+            booking.Observe(&signature);
+            auto federation = std::make_unique<CFederation>();
+            CCard booked;
+            const std::string cardPath = root + "data/samples/cards/" + card + ".json";
+            auto error = BookCardForRun(cardPath, fed, *federation, booked, booking);
+            SKeptRun kept;
+            if (!error)
+                error = RunCardKept(booked, *federation, root + "draws-report", settings, kept);
             char hash[17];
             std::snprintf(hash, sizeof hash, "%016llx",
-                          static_cast<unsigned long long>(g_signature.hash));
+                          static_cast<unsigned long long>(signature.hash));
             lines.push_back(std::string("draws\t") + card + "\t" + std::to_string(seed) + "\t" +
-                            std::to_string(status) + "\t" + std::to_string(g_signature.count) +
-                            "\t" + hash);
+                            (error ? "1" : "0") + "\t" + std::to_string(signature.count) + "\t" +
+                            hash);
         }
     Compare(lines, "draws.tsv");
 }

@@ -91,7 +91,7 @@ protected:
         wrestler->m_escort = "None";
         wrestler->m_alignment = EAlignment::Neutral; // no crowd reaction to draw
         wrestler->m_vitality = vitality;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         CWrestler& added = *wrestler;
         EXPECT_TRUE(federation.AddWrestler(std::move(wrestler)));
         return added;
