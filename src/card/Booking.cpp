@@ -250,7 +250,8 @@ SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federatio
 }
 
 std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,
-                                           CFederation& federation, CCardEntry& entry, CRandom& random) {
+                                           CFederation& federation, CCardEntry& entry,
+                                           CRandom& random) {
     const int count = static_cast<int>(choice.participants.size());
     if (count < 4)
         return std::string(kTooFewForBattleRoyal);

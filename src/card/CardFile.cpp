@@ -105,8 +105,8 @@ class CCardBooker {
 public:
     CCardBooker(CFederation& federation, CCard& card, CRandom& random,
                 const std::string& programDirNote, GimmickFiles* gimmicks)
-        : m_federation(federation), m_card(card), m_random(random), m_programDirNote(programDirNote),
-          m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
+        : m_federation(federation), m_card(card), m_random(random),
+          m_programDirNote(programDirNote), m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
 
     Error BookEntry(const json& item);
 
@@ -631,7 +631,8 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
                                           CCard& card, CRandom& random,
-                                          const std::string& programDirNote, GimmickFiles* gimmicks) {
+                                          const std::string& programDirNote,
+                                          GimmickFiles* gimmicks) {
     card.m_eventName = parsed.eventName;
     card.m_format = parsed.format;
     CCardBooker booker(federation, card, random, programDirNote, gimmicks);

@@ -48,8 +48,9 @@ std::optional<std::string> BookCardFile(const std::string& path, CFederation& fe
                                         const std::string& programDirNote = {});
 
 // What `run` does before the run: reads the federation, makes the checks of "Book Event",
-// and books the card file, drawing from `random` (seeded by the caller as the run is); `programDirNote` ends a
-// refusal about a gimmick looked for in the program directory. The error line, or nullopt.
+// and books the card file, drawing from `random` (seeded by the caller as the run is);
+// `programDirNote` ends a refusal about a gimmick looked for in the program directory. The error
+// line, or nullopt.
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
                                           CFederation& federation, CCard& card, CRandom& random,
                                           const std::string& programDirNote = {});

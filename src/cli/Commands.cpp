@@ -181,12 +181,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    const SRunSettings settings = MakeRunSettings(seed, date, parsed.flags.count("--debug") != 0,
-                                                  ProgramDir(), clock);
+    const SRunSettings settings =
+        MakeRunSettings(seed, date, parsed.flags.count("--debug") != 0, ProgramDir(), clock);
     // The card is booked with the run's seed, as Book a Card draws its finishes.
     CRandom booking(settings.Seed());
-    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, booking,
-                                    ProgramDirNote(chosen)))
+    if (auto error =
+            BookCardForRun(cardPath, fedPath, *federation, *card, booking, ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (format)
         card->m_format = format->id;
@@ -230,7 +230,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const bool quiet = parsed.flags.count("--quiet") != 0;
     SKeptRun kept;
     if (auto error = RunCardKept(*card, *federation, reportPath, settings, kept,
-                                     quiet ? nullptr : &progress))
+                                 quiet ? nullptr : &progress))
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);

@@ -45,7 +45,8 @@ void Walk(CMatchContext& context, CCardEntry& entry, CReport& report,
     for (int moves = 0; moves < kMaxWalk && keepGoing(); ++moves) {
         beforeEach(moves);
         const int before = gimmick.m_current;
-        if (!MoveTo(gimmick, &report, &entry, -1, context.m_random) || gimmick.m_current == before) {
+        if (!MoveTo(gimmick, &report, &entry, -1, context.m_random) ||
+            gimmick.m_current == before) {
             return;
         }
     }
@@ -255,7 +256,8 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         if (gimmick.Current().m_countOut) {
             CountOutStep(report, context);
-            if (context.m_random.Draw(3) == 0 && 0.75 * param(kCountOut) < context.m_countOutCount) {
+            if (context.m_random.Draw(3) == 0 &&
+                0.75 * param(kCountOut) < context.m_countOutCount) {
                 Commentate(kEventCountOut, &entry, move, context, report);
             }
         } else {

@@ -208,7 +208,8 @@ void Brawl(CCardEntry& entry, CMatchContext& context, CFederation& federation, C
         }
         CWrestler& a = *entry.m_attacker;
         CWrestler& d = *entry.m_defender;
-        const CMove& move = GetMove(context, a, a.m_standing, d.m_standing, context.m_random.Draw(2) + 1);
+        const CMove& move =
+            GetMove(context, a, a.m_standing, d.m_standing, context.m_random.Draw(2) + 1);
         if (AttemptMove(entry, context, federation, report, a, d, move, EAttemptCaller::Brawl)) {
             // Drawn after every successful move; only the first hit starts a chant.
             if (context.m_random.Draw(5) == 0 && !chanted) {

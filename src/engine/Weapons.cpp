@@ -104,7 +104,8 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     const std::string d = report.Escape(NameOf(entry.m_defender));
     const std::vector<EWeaponUse> uses = UsesOf(weapon);
     if (!uses.empty()) {
-        WriteUse(report, uses[context.m_random.Draw(static_cast<int>(uses.size()))], a, d, weapon.m_name);
+        WriteUse(report, uses[context.m_random.Draw(static_cast<int>(uses.size()))], a, d,
+                 weapon.m_name);
     }
     // Only a weapon that will break draws for it; a broken one is never a candidate again.
     if (weapon.m_willBreak != 0 && context.m_random.Draw(2) == 0) {

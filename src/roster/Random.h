@@ -22,8 +22,7 @@ public:
     // 0..n-1 for 1 <= n <= 65536; Draw(0) gives 0. Inline: a run draws tens of thousands.
     int Draw(int n) {
         m_state = m_state * 1103515245u + 12345u;
-        const int drawn =
-            static_cast<int>(((m_state >> 16) * static_cast<std::uint32_t>(n)) >> 16);
+        const int drawn = static_cast<int>(((m_state >> 16) * static_cast<std::uint32_t>(n)) >> 16);
         if (m_observer)
             m_observer->Drew(n, drawn);
         return drawn;

@@ -388,7 +388,8 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
     }
     std::vector<std::string> historyFailures;
     std::vector<std::string> messages;
-    if (auto error = RunCardTo(card, federation, *path, settings, progress, &historyFailures, &messages)) {
+    if (auto error =
+            RunCardTo(card, federation, *path, settings, progress, &historyFailures, &messages)) {
         ShowMessage(*error);
         return false;
     }

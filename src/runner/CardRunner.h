@@ -38,8 +38,8 @@ std::optional<std::string> CheckReportPath(const std::string& path);
 // every entry in card order with its heading, the footer, and saves the report to the
 // context's m_reportPath, then appends the show to the results ledger of the program
 // directory (a ledger that cannot be written is one of the run's messages). Each entry is preceded
-// by its caption and a pause of 200 ms through the progress seam, the end by "100% done" and another
-// pause.
+// by its caption and a pause of 200 ms through the progress seam, the end by "100% done" and
+// another pause.
 class CCardRunner {
 public:
     CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,

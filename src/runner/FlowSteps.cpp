@@ -63,15 +63,17 @@ void NoteNewHolder(const std::string& holder, const std::string& title, CMatchCo
     if (!context.m_keepTitleHistory)
         return;
     if (context.m_pendingHistory) {
-        context.m_pendingHistory->push_back(TitleHistoryLine(holder, title, context.m_settings.date));
+        context.m_pendingHistory->push_back(
+            TitleHistoryLine(holder, title, context.m_settings.date));
         return;
     }
     std::string reason;
     if (AppendTitleHistory(holder, title, context.m_settings.date, federation, &reason))
         return;
-    context.m_historyFailures.push_back(
-        TitleHistoryPath(federation) + ": the title-history line \"" +
-        TitleHistoryLine(holder, title, context.m_settings.date) + "\" could not be written: " + reason);
+    context.m_historyFailures.push_back(TitleHistoryPath(federation) +
+                                        ": the title-history line \"" +
+                                        TitleHistoryLine(holder, title, context.m_settings.date) +
+                                        "\" could not be written: " + reason);
 }
 
 } // namespace qorv

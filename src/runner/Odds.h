@@ -2,10 +2,10 @@
 // The odds of a card: what its matches come to over many runs with consecutive seeds,
 // counted exactly, so that any split of the runs gives the same figures.
 
+#include "narration/MatchContext.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
-#include "narration/MatchContext.h"
 #include "roster/MoveIndex.h"
 
 #include <atomic>

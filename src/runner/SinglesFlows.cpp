@@ -142,8 +142,8 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
 
     if (!singles) {
         entry.m_attacker = &wrestler(context.m_random.Draw(participants));
-        entry.m_defender = &wrestler(
-            context.m_random.Until(participants, [&](int k) { return &wrestler(k) != entry.m_attacker; }));
+        entry.m_defender = &wrestler(context.m_random.Until(
+            participants, [&](int k) { return &wrestler(k) != entry.m_attacker; }));
     }
 
     if (!onlyEndings) {

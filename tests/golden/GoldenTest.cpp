@@ -4,9 +4,9 @@
 // change that moves a line of golden.tsv changes behaviour. QORV_GOLDEN_OUT=PATH writes the
 // table as found, to compare or to take over on purpose.
 
-#include "cli/CliFixture.h"
 #include "card/Card.h"
 #include "card/CardFile.h"
+#include "cli/CliFixture.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
 #include "runner/CardRunner.h"

@@ -42,7 +42,7 @@ std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
 } // namespace
 
 CBattleRoyalDlg::CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent,
-                         CRandom* random)
+                                 CRandom* random)
     : QDialog(parent), m_ui(std::make_unique<Ui::CBattleRoyalDlg>()), m_entry(entry),
       m_federation(federation), m_ownRandom(Clock().Seconds()),
       m_random(random ? *random : m_ownRandom) {

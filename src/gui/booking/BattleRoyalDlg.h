@@ -31,7 +31,7 @@ class CBattleRoyalDlg final : public QDialog {
 public:
     // A finish drawn at booking comes from `random` (Book a Card's), else from one of its own.
     CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr,
-              CRandom* random = nullptr);
+                    CRandom* random = nullptr);
     ~CBattleRoyalDlg() override;
 
     // Loads "gimmicks/Battle Royal.q3g"; false after "Gimmick file not found".

@@ -20,8 +20,7 @@ constexpr const char* kTitles[5] = {"", "", "Singles Match", "Triple Threat Matc
 
 } // namespace
 
-CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent,
-                         CRandom* random)
+CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent, CRandom* random)
     : QDialog(parent), m_ui(std::make_unique<Ui::CMatchDlg>()), m_entry(entry),
       m_federation(federation), m_ownRandom(Clock().Seconds()),
       m_random(random ? *random : m_ownRandom), m_count(ParticipantCount(entry.m_kind)),
