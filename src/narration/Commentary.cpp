@@ -182,17 +182,17 @@ void OpenBlock(CReport& report, CMatchContext& context) {
     context.m_blockOpen = true;
 }
 
-void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int category,
+void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
          const CCommentaryBank& bank, CReport& report) {
     if (!bank.HasLines(category))
         return;
     const auto& lines = bank.m_lines[category];
     int i = 0;
     do {
-        i = context->m_random.Draw(kLinesPerCategory);
+        i = context.m_random.Draw(kLinesPerCategory);
     } while (lines[i].empty());
 
-    const auto redraw = [match, context] { RedrawNames(match, context->m_random); };
+    const auto redraw = [match, &context] { RedrawNames(match, context.m_random); };
     if (!report.Keeps()) {
         VisitPlaceholders(lines[i], redraw);
         return;
@@ -200,7 +200,7 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int categ
     const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
         if (auto value = WrestlerName(match, name, report))
             return value;
-        if (auto value = ContextName(context, name, report))
+        if (auto value = ContextName(&context, name, report))
             return value;
         if (name == "MOV" && move)
             return move->m_name;
@@ -280,7 +280,7 @@ void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& 
     if (!bank.HasLines(category))
         return;
     OpenSpokenLine(report, context);
-    Say(move, match, &context, category, bank, report);
+    Say(move, match, context, category, bank, report);
     EndSpokenLine(context);
 }
 
@@ -301,14 +301,14 @@ void CommentaryExchange(CCardEntry* match, CMatchContext& context, CReport& repo
     if (!asking.HasLines(question))
         return;
     OpenSpokenLine(report, context);
-    Say(nullptr, match, &context, question, asking, report);
+    Say(nullptr, match, context, question, asking, report);
     EndSpokenLine(context);
 
     ChooseSpeaker(match, context);
     const CCommentaryBank& answering = BankOf(context, context.m_speaker);
     WriteHeading(report, context.m_speaker);
     if (answering.HasLines(answer)) {
-        Say(nullptr, match, &context, answer, answering, report);
+        Say(nullptr, match, context, answer, answering, report);
         EndSpokenLine(context);
     } else {
         // A commentator with nothing to say agrees, whatever the question.

@@ -4,6 +4,7 @@
 #include "formats/ReportFormats.h"
 #include "platform/Desktop.h"
 #include "resources/CommentaryBank.h"
+#include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "roster/MoveIndex.h"
 #include "roster/Random.h"
@@ -98,6 +99,9 @@ struct CMatchContext {
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     GimmickFiles m_gimmickCache;
+    // com.dat as the first commercial break of this run read it (nullopt inside: missing);
+    // nullopt until then.
+    std::optional<std::optional<Commercials>> m_commercials;
     // The moves of every wrestler who drew one this run, by positions and type: a run never
     // edits moves, so each wrestler's list is indexed once a run.
     std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;

@@ -122,6 +122,7 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
     context.m_blockOpen = false;
     context.m_countOutCount = -1;
     context.m_bankCache.clear();
+    context.m_commercials.reset();
     context.m_historyFailures.clear();
     context.m_messages.clear();
 

@@ -83,6 +83,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
         context.m_bankCache = std::move(files->banks);
         context.m_gimmickCache = std::move(files->gimmicks);
         context.m_moveIndexes = std::move(files->moveIndexes);
+        context.m_commercials = std::move(files->commercials);
     }
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
@@ -93,6 +94,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
         files->banks = std::move(context.m_bankCache);
         files->gimmicks = std::move(context.m_gimmickCache);
         files->moveIndexes = std::move(context.m_moveIndexes);
+        files->commercials = std::move(context.m_commercials);
     }
     return results;
 }
@@ -264,6 +266,7 @@ std::unique_ptr<SOddsSource> CopyOddsSource(const SOddsSource& source) {
     // The move indexes point into the source's own wrestlers: the copy makes its own.
     copy->files.banks = source.files.banks;
     copy->files.gimmicks = source.files.gimmicks;
+    copy->files.commercials = source.files.commercials;
     return copy;
 }
 
@@ -271,6 +274,9 @@ namespace {
 
 // What the workers share: the collector and the messages, one at a time.
 struct SOddsShared {
+    SOddsShared(COddsCollector& collector, const std::atomic<bool>& stop,
+                std::vector<std::string>* messages)
+        : collector(collector), stop(stop), messages(messages) {}
     COddsCollector& collector;
     const std::atomic<bool>& stop;
     std::vector<std::string>* messages;

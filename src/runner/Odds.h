@@ -37,7 +37,7 @@ struct SEntryResult {
 };
 inline constexpr int kEntryResultFields = 5;
 
-// The commentary banks and gimmicks read by one run, handed on to the next: a run only
+// The commentary banks, gimmicks and com.dat read by one run, handed on to the next: a run only
 // reads them, and the files stay as they are while the runs are made. So are the move
 // indexes of the wrestlers, when the runs are made on one federation restored in place
 // (its moves never change).
@@ -45,6 +45,7 @@ struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
     GimmickFiles gimmicks;
     std::unordered_map<const CWrestler*, CMoveIndex> moveIndexes;
+    std::optional<std::optional<Commercials>> commercials;
 };
 
 // Runs the booked card once as the card runner does, seeded from `settings`, with nothing

@@ -32,7 +32,10 @@ void RunTextBlock(const CCardEntry& entry, CMatchContext&, CFederation&, CReport
 
 void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& federation,
                         CReport& report) {
-    std::optional<Commercials> commercials = ReadCommercials(context.m_settings.programDir);
+    // Read once a run; each break works on its own copy, emptying the lines it writes.
+    if (!context.m_commercials)
+        context.m_commercials = ReadCommercials(context.m_settings.programDir);
+    std::optional<Commercials> commercials = *context.m_commercials;
     if (!commercials) {
         context.m_messages.push_back(kCommercialsMissing);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the engine tests: a federation with a referee and two commentators,
 // a two-location gimmick built in code, a singles entry, a plain-text report whose move
-// break is "\n", and the generator seeded. Banks are put straight into the run's cache, so
+// break is "\n", and the run's generator seeded. Banks are put straight into the run's cache, so
 // no file is read.
 
 #include "card/Card.h"
@@ -52,8 +52,8 @@ inline CGimmick MakeArena() {
 class CEngineFixture : public ::testing::Test {
 public:
     CEngineFixture() : report(kTextFormat, false) {
-        SetSeed(1);
-        SetDebugMode(false);
+        context.m_random.Seed(1);
+        context.m_settings.debug = false;
         federation.m_name = "Test Federation";
         federation.m_owner = "Owner";
         referee.m_name = "Earl";
@@ -74,8 +74,6 @@ public:
         context.m_bankCache["jim.qcm"];
         context.m_bankCache["bob.qcm"];
     }
-    ~CEngineFixture() override { SetDebugMode(false); }
-
     // A wrestler of the roster: vitality 5, speed 5, strength 5, weight "225", no moves.
     CWrestler& AddWrestler(const std::string& name, EAlignment alignment = EAlignment::Face) {
         auto wrestler = std::make_unique<CWrestler>();
