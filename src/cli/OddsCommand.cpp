@@ -142,7 +142,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         std::vector<std::string> messages;
         RunOdds(source, static_cast<int>(jobs), progress, g_interrupted, &messages);
         for (const std::string& message : messages)
-            desktop.Note(message);
+            desktop.Message(kMessageTitle, message, EIcon::Exclamation);
         desktop.WriteCollected();
         if (progress.Failure())
             return Refuse(err, cardPath + ": " + *progress.Failure());

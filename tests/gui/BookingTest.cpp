@@ -721,8 +721,11 @@ private slots:
         BookCommercialBreak(*entry);
         card.Append(std::move(entry));
         CCardRunnerDlg progress;
-        QCOMPARE(RunCardTo(card, *m_federation, m_seam->Path("results/one.htm"), &progress),
-                 std::nullopt);
+        const SRunSettings settings =
+            MakeRunSettings(std::nullopt, std::nullopt, false, ProgramDir(), Clock());
+        QCOMPARE(
+            RunCardTo(card, *m_federation, m_seam->Path("results/one.htm"), settings, &progress),
+            std::nullopt);
         QCOMPARE(progress.Captions(), (QStringList{"0% done", "100% done"}));
         QCOMPARE(progress.windowTitle(), QString("Generating Card Please Wait ..."));
     }

@@ -14,8 +14,10 @@ public:
     void Position(int position, int count) override {
         positions.push_back(std::to_string(position) + "/" + std::to_string(count));
     }
+    void Pause(int milliseconds) override { paused += milliseconds; }
     std::vector<std::string> captions;
     std::vector<std::string> positions;
+    long long paused = 0;
 };
 
 class RunnerTest : public CFlowFixture {
@@ -41,7 +43,7 @@ protected:
     std::string Run(bool forWeb, CRecordedProgress* progress = nullptr) {
         card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
         const std::string path = dir + "results/night" + (forWeb ? ".htm" : ".txt");
-        const auto error = RunCardTo(card, federation, path, progress);
+        const auto error = RunCardTo(card, federation, path, settings, progress);
         EXPECT_FALSE(error) << *error;
         std::string text;
         EXPECT_TRUE(ReadWholeFile(path, text));
@@ -55,7 +57,7 @@ TEST_F(RunnerTest, ProgressCaptionsAndPauses) {
     Run(false, &progress);
     EXPECT_EQ(progress.captions, (std::vector<std::string>{"0% done", "100% done"}));
     EXPECT_EQ(progress.positions, (std::vector<std::string>{"0/1", "1/1"}));
-    EXPECT_EQ(seam.clock.waited, 400);
+    EXPECT_EQ(progress.paused, 400);
     EXPECT_TRUE(card.m_hasRun);
 
     // Three entries: the percentage is truncated.
@@ -164,32 +166,32 @@ TEST_F(RunnerTest, SeedsFromTheClockBeforeTheFirstEntry) {
     AddEntry(kCommercialBreak, kListTextCommercial);
 
     // Each reseed from the same second draws the same first number again.
-    SetSeed(seam.clock.seconds);
-    Random(15);
+    CRandom random(seam.clock.seconds);
+    random.Draw(15);
     std::string expected = "[COMMERCIAL: ";
     std::vector<bool> used(kCommercialSlots, false);
     for (int n = 0; n < 4; ++n) {
-        int k = Random(kCommercialSlots);
+        int k = random.Draw(kCommercialSlots);
         while (used[k])
-            k = Random(kCommercialSlots);
+            k = random.Draw(kCommercialSlots);
         used[k] = true;
         expected += "C" + std::to_string(k) + " ";
     }
     expected += "]\n\n";
-    SetSeed(12345);
+    ASSERT_EQ(settings.Seed(), seam.clock.seconds);
     EXPECT_EQ(Run(false), expected);
 }
 
 TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
     AddEntry(kCommercialBreak, kListTextCommercial); // com.dat is missing: it would say so
     const std::string bad = dir + "no-such-folder/night.htm";
-    EXPECT_EQ(RunCardTo(card, federation, bad),
+    EXPECT_EQ(RunCardTo(card, federation, bad, settings),
               "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.messages.empty());
 
     // The desktop says so, and does not claim the file was saved.
     seam.desktop.files.push_back(bad);
-    EXPECT_FALSE(RunCard(card, federation));
+    EXPECT_FALSE(RunCard(card, federation, settings));
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text,
               "Could not save " + bad + ": no such file or directory");
@@ -198,7 +200,7 @@ TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
 }
 
 TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
-    EXPECT_FALSE(RunCard(card, federation));
+    EXPECT_FALSE(RunCard(card, federation, settings));
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text, "You must have at least one event.");
     EXPECT_TRUE(seam.desktop.choices.empty());
@@ -207,7 +209,7 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
     AddText("Backstage", "hi");
     seam.desktop.messages.clear();
     seam.desktop.files.push_back(std::nullopt); // cancelled
-    EXPECT_FALSE(RunCard(card, federation));
+    EXPECT_FALSE(RunCard(card, federation, settings));
     EXPECT_FALSE(card.m_hasRun);
 
     struct SCase {
@@ -226,7 +228,7 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
         seam.desktop.opened.clear();
         seam.desktop.files.push_back(path);
         seam.desktop.answers.push_back(EAnswer::Yes);
-        EXPECT_TRUE(RunCard(card, federation));
+        EXPECT_TRUE(RunCard(card, federation, settings));
         ASSERT_EQ(seam.desktop.choices.size(), 1u);
         EXPECT_EQ(seam.desktop.choices[0].filter, c.filter);
         EXPECT_EQ(seam.desktop.choices[0].initialName, c.initial);
@@ -257,7 +259,7 @@ TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
     seam.desktop.files.push_back(path);
     seam.desktop.answers.push_back(EAnswer::No);
     std::string saved;
-    EXPECT_TRUE(RunCard(card, federation, nullptr, dir + "results/", &saved));
+    EXPECT_TRUE(RunCard(card, federation, settings, nullptr, dir + "results/", &saved));
     EXPECT_EQ(saved, path);
     EXPECT_EQ(federation.m_changed, 1);
 }
