@@ -176,7 +176,7 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
                                        const CGimmick& royal, bool forWeb = true) {
     auto card = std::make_unique<CCard>();
     card->m_eventName = "Bench Night";
-    card->m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+    card->m_format = forWeb ? &kHtmlFormat : &kTextFormat;
     CRandom random; // the finishes drawn at booking
     for (const SBookingPlan& plan : plans) {
         auto entry = std::make_unique<CCardEntry>();

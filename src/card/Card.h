@@ -92,7 +92,7 @@ public:
     static constexpr std::size_t kEventNameWidth = 48;
 
     std::string m_eventName;
-    EReportFormat m_format = EReportFormat::Html;
+    const SReportFormat* m_format = &kHtmlFormat; // never null
     std::array<std::unique_ptr<CCardEntry>, kMaxEntries> m_entries;
     int m_entryCount = 0;
     bool m_hasRun = false;

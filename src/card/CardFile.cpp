@@ -560,7 +560,7 @@ struct SDuplicateKeys {
 struct SParsedCard {
     std::string prefix; // "file: ", before every refusal
     std::string eventName;
-    EReportFormat format = EReportFormat::Html;
+    const SReportFormat* format = &kHtmlFormat;
     json entries; // null when the card has none
 };
 
@@ -618,7 +618,7 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
             value->is_string() ? FindReportFormat(value->get<std::string>()) : nullptr;
         if (!format)
             return prefix + "\"format\" must be " + ReportFormatNameList();
-        card->format = format->id;
+        card->format = format;
     }
     if (const auto entries = root.find("entries"); entries != root.end()) {
         if (!entries->is_array())

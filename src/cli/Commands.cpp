@@ -189,7 +189,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             BookCardForRun(cardPath, fedPath, *federation, *card, booking, ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (format)
-        card->m_format = format->id;
+        card->m_format = format;
 
     // Every output is checked against every input before anything runs.
     const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
@@ -206,8 +206,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     } else if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
-        reportPath = DefaultReportPath(ProgramDir(), card->m_eventName,
-                                       ReportFormatOf(card->m_format).extension);
+        reportPath =
+            DefaultReportPath(ProgramDir(), card->m_eventName, (*card->m_format).extension);
         // A program directory without its results folder gets one.
         const std::string results = ProgramDir() + "results";
         struct stat info {};

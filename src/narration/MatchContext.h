@@ -84,7 +84,7 @@ struct CMatchContext {
 
     std::string m_reportPath;
     std::string m_eventName;
-    EReportFormat m_format = EReportFormat::Html;
+    const SReportFormat* m_format = &kHtmlFormat; // the card's; never null
     CGimmick m_gimmick;
     CReferee* m_referee = nullptr;
     CCommentator* m_speaker = nullptr;

@@ -165,7 +165,7 @@ std::optional<std::string> CCardRunner::Run() {
 }
 
 void CCardRunner::RunKept() {
-    m_report = CReport(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
+    m_report = CReport((*m_context.m_format), m_federation.m_blockFormat != 0);
     RunEntries(true);
     if (m_progress)
         m_progress->Caption("100% done");
@@ -181,7 +181,7 @@ SLedgerShow CCardRunner::LedgerShow() const {
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
     show.date = date;
-    show.format = ReportFormatOf(m_context.m_format).name;
+    show.format = (*m_context.m_format).name;
     show.report = m_context.m_reportPath;
     show.seed = m_context.m_settings.seed;
     show.entries = m_ledgerEntries;
@@ -197,8 +197,7 @@ void CCardRunner::AppendToLedger() {
 }
 
 void CCardRunner::RunUnwritten() {
-    m_report =
-        CReport::Discarding(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
+    m_report = CReport::Discarding((*m_context.m_format), m_federation.m_blockFormat != 0);
     const bool keep = m_context.m_keepTitleHistory;
     m_context.m_keepTitleHistory = false;
     RunEntries(false);
@@ -220,7 +219,7 @@ void CCardRunner::RunEntries(bool captions) {
     }
 
     CReport& report = m_report;
-    const SReportFormat& format = ReportFormatOf(m_context.m_format);
+    const SReportFormat& format = (*m_context.m_format);
     const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                              m_federation.m_backgroundColor, m_federation.m_fontColor};
     report << format.header(facts);
@@ -354,11 +353,11 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
 }
 
 std::string ReportFileName(const std::string& eventName, const CCard& card) {
-    return DefaultReportName(eventName, "." + std::string(ReportFormatOf(card.m_format).extension));
+    return DefaultReportName(eventName, "." + std::string((*card.m_format).extension));
 }
 
 SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
-    const SReportFormat& format = ReportFormatOf(card.m_format);
+    const SReportFormat& format = (*card.m_format);
     SFileChoice choice;
     choice.filter = format.ChooserFilter();
     choice.defaultExt = format.extension;

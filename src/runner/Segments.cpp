@@ -45,7 +45,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
 
     report << "[COMMERCIAL: ";
     if (count == 0) {
-        const SReportFormat& format = ReportFormatOf(context.m_format);
+        const SReportFormat& format = (*context.m_format);
         report << Name(context.m_eventName) << " brought to you by " << format.homeLinkOpen
                << "Qorv from Hollrane." << format.homeLinkClose;
         report << "]" << report.LineBreak() << report.LineBreak();

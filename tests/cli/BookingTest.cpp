@@ -318,7 +318,7 @@ TEST_F(CBookingTest, TheCardFileBooksTheDefaultsAndDrawsInFileOrder) {
     EXPECT_EQ(random.State(), after);
     ASSERT_EQ(booked.m_entryCount, 7);
     EXPECT_EQ(booked.m_eventName, "A Very Long Event Name That Runs On Past Forty-E");
-    EXPECT_EQ(booked.m_format, EReportFormat::Html);
+    EXPECT_EQ(booked.m_format->id, EReportFormat::Html);
 
     const CCardEntry& three = *booked.m_entries[0];
     EXPECT_EQ(three.m_title, "Non-Title Match");

@@ -21,7 +21,7 @@ protected:
     // One entry of every kind, with every choice a dialog offers away from its default.
     void BookEveryKind() {
         card.m_eventName = "Night of \"Champions\"";
-        card.m_format = EReportFormat::Text;
+        card.m_format = &kTextFormat;
         SMatchChoice singles = Choice({W("Korvan"), W("Bob Smith")});
         singles.title = "World";
         singles.winner = 1;
@@ -66,7 +66,7 @@ TEST_F(CCardFileWriterTest, EveryKindBooksBackIntoTheSameEntries) {
     ASSERT_EQ(BookCardText(text, "card.json", federation, back, random), std::nullopt) << text;
     EXPECT_EQ(CardFileText(back, federation), text);
     EXPECT_EQ(back.m_eventName, card.m_eventName);
-    EXPECT_EQ(back.m_format, EReportFormat::Text);
+    EXPECT_EQ(back.m_format->id, EReportFormat::Text);
     ASSERT_EQ(back.m_entryCount, card.m_entryCount);
     for (int i = 0; i < card.m_entryCount; ++i) {
         const CCardEntry& a = *card.m_entries[i];

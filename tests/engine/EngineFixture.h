@@ -62,7 +62,7 @@ public:
         commentators[1].m_name = "Bob";
         commentators[1].m_commentaryFile = "bob.qcm";
         context.m_eventName = "Test Night";
-        context.m_format = EReportFormat::Text;
+        context.m_format = &kTextFormat;
         context.m_gimmick = MakeArena();
         context.m_referee = &referee;
         context.m_commentators[0] = &commentators[0];

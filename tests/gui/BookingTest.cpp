@@ -786,7 +786,7 @@ private slots:
         Seam().files = {saved};
         Click(&card, "openCard");
         QVERIFY(Child<QRadioButton>(&card, "format_markdown")->isChecked());
-        QCOMPARE(card.Card().m_format, EReportFormat::Markdown);
+        QCOMPARE(card.Card().m_format->id, EReportFormat::Markdown);
     }
 
     void aBadCardFileIsRefusedAndTheCardStays() {

@@ -78,10 +78,10 @@ protected:
 
     // The context as a run of a card in this format would start it, and an empty report.
     void PrepareContext(bool forWeb) {
-        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+        card.m_format = forWeb ? &kHtmlFormat : &kTextFormat;
         card.m_eventName = "Test Night";
         PrepareRunContext(context, card, federation, dir + "results/report.txt", settings);
-        report = CReport(ReportFormatOf(card.m_format), federation.m_blockFormat != 0);
+        report = CReport((*card.m_format), federation.m_blockFormat != 0);
     }
 
     CWrestler& AddWrestler(const std::string& name, int vitality = 5) {

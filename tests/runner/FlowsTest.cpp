@@ -439,7 +439,7 @@ TEST_F(FlowsTest, BattleRoyalOfFour) {
     entry->m_listText = "4 Man Battle Royal";
     card.m_entries[0] = std::move(entry);
     card.m_entryCount = 1;
-    card.m_format = EReportFormat::Text;
+    card.m_format = &kTextFormat;
     const std::string path = dir + "results/royal.txt";
     ASSERT_FALSE(RunCardTo(card, federation, path, settings));
     std::string text;
@@ -553,7 +553,7 @@ TEST_F(FlowsTest, OddBookingsStillRunToTheEnd) {
     card.Append(std::move(tag));
     card.Append(std::move(singles));
     card.Append(std::move(unreachable));
-    card.m_format = EReportFormat::Text;
+    card.m_format = &kTextFormat;
     federation.m_website = "www.fed.example";
     const std::string path = dir + "results/odd.txt";
     ASSERT_FALSE(RunCardTo(card, federation, path, settings));

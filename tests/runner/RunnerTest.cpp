@@ -41,7 +41,7 @@ protected:
     }
     // Runs the card into the results folder; the report's text.
     std::string Run(bool forWeb, CRecordedProgress* progress = nullptr) {
-        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+        card.m_format = forWeb ? &kHtmlFormat : &kTextFormat;
         const std::string path = dir + "results/night" + (forWeb ? ".htm" : ".txt");
         const auto error = RunCardTo(card, federation, path, settings, progress);
         EXPECT_FALSE(error) << *error;
@@ -221,7 +221,7 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
     for (const SCase& c :
          {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
           SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
-        card.m_format = c.forWeb ? EReportFormat::Html : EReportFormat::Text;
+        card.m_format = c.forWeb ? &kHtmlFormat : &kTextFormat;
         const std::string path = dir + "results/out." + c.ext;
         seam.desktop.choices.clear();
         seam.desktop.messages.clear();
@@ -245,7 +245,7 @@ TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
 
 TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
     card.m_eventName = "Harbor Havoc: Night 2";
-    card.m_format = EReportFormat::Text;
+    card.m_format = &kTextFormat;
     SFileChoice choice = ReportFileChoice(card);
     EXPECT_EQ(choice.initialName, DefaultReportName(card.m_eventName, ".txt"));
     EXPECT_EQ(choice.directory, dir + "results/");

@@ -240,7 +240,7 @@ void CBookCardDlg::RefreshSelectedText() {
 
 void CBookCardDlg::TakeEventAndFormat() {
     m_card.m_eventName = ClipText(S(m_ui->eventName->text()), CCard::kEventNameWidth);
-    m_card.m_format = static_cast<EReportFormat>(m_formats->checkedId());
+    m_card.m_format = &ReportFormatOf(static_cast<EReportFormat>(m_formats->checkedId()));
 }
 
 void CBookCardDlg::RunCard() {
@@ -279,7 +279,7 @@ void CBookCardDlg::OpenCard() {
     }
     m_card = std::move(*opened);
     m_ui->eventName->setText(Q(m_card.m_eventName));
-    m_formats->button(static_cast<int>(m_card.m_format))->setChecked(true);
+    m_formats->button(static_cast<int>(m_card.m_format->id))->setChecked(true);
     RebuildCardList();
     m_unsaved = false;
 }
