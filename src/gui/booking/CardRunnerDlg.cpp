@@ -4,6 +4,7 @@
 
 #include "gui/Pictures.h"
 #include "gui/booking/BookingSupport.h"
+#include "shell/RunCardFlow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
