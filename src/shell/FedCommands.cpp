@@ -6,6 +6,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/ChangedOnDisk.h"
 
 #include <memory>
 
