@@ -328,9 +328,8 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
             "the rankings page", pagePath,
             {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}}))
         return Refuse(err, *refusal);
-    std::string reason;
-    if (!WriteRankingsPage(*federation, *key, pagePath, &reason))
-        return Refuse(err, CouldNotSave(pagePath, reason));
+    if (auto refusal = WriteRankingsPage(*federation, *key, pagePath))
+        return Refuse(err, *refusal);
     return kExitOk;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Seam.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
+#include "shell/MoveEditing.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -119,7 +120,8 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
         m_mainFrame.reset();
         return false;
     }
-    if (!MovesLibrary().Load(ProgramDir() + "moves/moves.qms", false)) {
+    if (auto refusal = MovesLibrary().Load(ProgramDir() + "moves/moves.qms")) {
+        ShowMoveSetRefusal(*refusal);
         m_mainFrame.reset();
         return false;
     }

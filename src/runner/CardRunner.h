@@ -1,7 +1,6 @@
 #pragma once
-// Running a card: the whole run from the seeding to the saved report, for the desktop
-// program (file chooser, closing question) and for the command line (a path given
-// directly, no question).
+// Running a card: the whole run from the seeding to the saved report, to a path given; it
+// asks nothing (the desktop's chooser and questions around it are shell/RunCardFlow's).
 
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
@@ -87,23 +86,6 @@ private:
 // Runs one entry by its kind: matches go to their flows, segments are written here; an
 // unknown kind writes the error line.
 void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report);
-
-// The report file's name for an event: DefaultReportName of the event's name and the
-// card format's extension, as the command line's default report path has it.
-std::string ReportFileName(const std::string& eventName, const CCard& card);
-// The chooser of "R&un Card": the format's filter and extension, the event's file name
-// offered, starting in `folder` (the program directory's results/ when empty).
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
-
-// The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
-// success says which title-history lines could not be written, if any, then asks "Your
-// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
-// a report was saved; its path goes to `savedPath` when given. The federation is marked
-// changed once the entries run.
-bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
-             IRunProgress* progress = nullptr, const std::string& folder = {},
-             std::string* savedPath = nullptr);
 
 // The command line's run: the report goes to `reportPath`; no chooser and no question.
 // The federation is marked changed once the entries run.

@@ -7,6 +7,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "shell/EditorText.h"
+#include "shell/MoveEditing.h"
 
 namespace qorv {
 
@@ -202,8 +203,10 @@ SFileChoice MoveFileChoice() {
 
 int AddMoveFile(CWrestler& wrestler, const std::string& path) {
     CMoveLibrary file;
-    if (!file.Load(path, false))
+    if (auto refusal = file.Load(path)) {
+        ShowMoveSetRefusal(*refusal);
         return 0;
+    }
     int added = 0;
     for (int i = 0; i < file.Count() && i < kMaxMoves; ++i)
         added += AddWrestlerMove(wrestler, *file.At(i)) ? 1 : 0;

@@ -1,6 +1,5 @@
 #include "FlowFixture.h"
 
-#include "narration/ReportName.h"
 #include "resources/Commercials.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
@@ -188,80 +187,7 @@ TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
     EXPECT_EQ(RunCardTo(card, federation, bad, settings),
               "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.messages.empty());
-
-    // The desktop says so, and does not claim the file was saved.
-    seam.desktop.files.push_back(bad);
-    EXPECT_FALSE(RunCard(card, federation, settings));
-    ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text,
-              "Could not save " + bad + ": no such file or directory");
-    EXPECT_TRUE(seam.desktop.opened.empty());
     EXPECT_FALSE(std::filesystem::exists(bad));
-}
-
-TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
-    EXPECT_FALSE(RunCard(card, federation, settings));
-    ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text, "You must have at least one event.");
-    EXPECT_TRUE(seam.desktop.choices.empty());
-    EXPECT_FALSE(card.m_hasRun);
-
-    AddText("Backstage", "hi");
-    seam.desktop.messages.clear();
-    seam.desktop.files.push_back(std::nullopt); // cancelled
-    EXPECT_FALSE(RunCard(card, federation, settings));
-    EXPECT_FALSE(card.m_hasRun);
-
-    struct SCase {
-        bool forWeb;
-        const char* filter;
-        const char* initial;
-        const char* ext;
-    };
-    for (const SCase& c :
-         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
-          SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
-        card.m_format = c.forWeb ? &kHtmlFormat : &kTextFormat;
-        const std::string path = dir + "results/out." + c.ext;
-        seam.desktop.choices.clear();
-        seam.desktop.messages.clear();
-        seam.desktop.opened.clear();
-        seam.desktop.files.push_back(path);
-        seam.desktop.answers.push_back(EAnswer::Yes);
-        EXPECT_TRUE(RunCard(card, federation, settings));
-        ASSERT_EQ(seam.desktop.choices.size(), 1u);
-        EXPECT_EQ(seam.desktop.choices[0].filter, c.filter);
-        EXPECT_EQ(seam.desktop.choices[0].initialName, c.initial);
-        EXPECT_EQ(seam.desktop.choices[0].directory, dir + "results/");
-        EXPECT_EQ(seam.desktop.choices[0].defaultExt, c.ext);
-        ASSERT_EQ(seam.desktop.messages.size(), 1u);
-        EXPECT_EQ(seam.desktop.messages[0].text,
-                  "Your File has been saved.\nWould you like to view it?");
-        EXPECT_EQ(seam.desktop.opened, std::vector<std::string>{path});
-        EXPECT_TRUE(card.m_hasRun);
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
-}
-
-TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
-    card.m_eventName = "Harbor Havoc: Night 2";
-    card.m_format = &kTextFormat;
-    SFileChoice choice = ReportFileChoice(card);
-    EXPECT_EQ(choice.initialName, DefaultReportName(card.m_eventName, ".txt"));
-    EXPECT_EQ(choice.directory, dir + "results/");
-    choice = ReportFileChoice(card, "/srv/shows/");
-    EXPECT_EQ(choice.directory, "/srv/shows/");
-
-    // The run hands back where the report went and leaves the federation changed.
-    AddText("Backstage", "hi");
-    federation.m_changed = 0;
-    const std::string path = dir + "results/kept.txt";
-    seam.desktop.files.push_back(path);
-    seam.desktop.answers.push_back(EAnswer::No);
-    std::string saved;
-    EXPECT_TRUE(RunCard(card, federation, settings, nullptr, dir + "results/", &saved));
-    EXPECT_EQ(saved, path);
-    EXPECT_EQ(federation.m_changed, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gui/booking/BookingSupport.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "shell/RunCardFlow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
