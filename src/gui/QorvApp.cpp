@@ -46,7 +46,8 @@ const char* const kStartUsage =
     "  -v, --version       print the version and exit\n"
     "\n"
     "Without --program-dir: $QORV_DIR, else build1/qorvdir in ~/.config/Hollrane/qorv.conf,\n"
-    "else the current directory.\n";
+    "else the per-user one the launcher qorv-pro made (~/.local/share/qorv-pro), else the\n"
+    "current directory.\n";
 
 std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error) {
     QCommandLineParser parser;
