@@ -77,7 +77,11 @@ bool IsTagKind(EEntryKind kind) {
 }
 
 std::string DefaultGimmickPath(EEntryKind kind) {
-    return ProgramDir() +
+    return DefaultGimmickPath(kind, ProgramDir());
+}
+
+std::string DefaultGimmickPath(EEntryKind kind, const std::string& programDir) {
+    return programDir +
            (kind == kBattleRoyal ? "gimmicks/Battle Royal.q3g" : "gimmicks/standard.q3g");
 }
 
@@ -287,13 +291,14 @@ void BookTournament(const std::array<std::string, 8>& slots,
     CGimmick gimmick;
     const bool read =
         gimmick.Load(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth));
-    BookTournament(slots, winner, federation, entry, read ? &gimmick : nullptr);
+    BookTournament(slots, winner, federation, entry, read ? &gimmick : nullptr, ProgramDir());
 }
 
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard) {
-    entry.m_gimmickPath = ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir) {
+    entry.m_gimmickPath =
+        ClipText(DefaultGimmickPath(kTournament, programDir), CCardEntry::kGimmickPathWidth);
     if (standard)
         BuildWayOptions(*standard, entry);
     else

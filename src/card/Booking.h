@@ -41,6 +41,8 @@ bool IsTagKind(EEntryKind kind);
 // The gimmick a new entry of `kind` starts with: the program directory's
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.
 std::string DefaultGimmickPath(EEntryKind kind);
+// The same in the program directory `programDir` (ending in "/").
+std::string DefaultGimmickPath(EEntryKind kind, const std::string& programDir);
 
 // What the match, battle royal and tournament dialogs do to the roster when they open and
 // list the wrestlers: every wrestler's m_displayName becomes his first name alternative
@@ -111,10 +113,11 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
                     CCardEntry& entry);
-// The same with the gimmick file's contents as read before (nullptr: it could not be read).
+// The same with the gimmick file's contents as read before (nullptr: it could not be read),
+// of the program directory `programDir`.
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard);
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir);
 
 // The custom text block's "&Ok": an empty description is refused; longer descriptions are
 // clipped to the list text's 98 bytes. Lines of `body` are separated by "\n".

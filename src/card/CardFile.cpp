@@ -104,8 +104,9 @@ std::string Position(const std::string& text, std::size_t byte) {
 class CCardBooker {
 public:
     CCardBooker(CFederation& federation, CCard& card, CRandom& random,
-                const std::string& programDirNote, GimmickFiles* gimmicks)
-        : m_federation(federation), m_card(card), m_random(random),
+                const std::string& programDir, const std::string& programDirNote,
+                GimmickFiles* gimmicks)
+        : m_federation(federation), m_card(card), m_random(random), m_programDir(programDir),
           m_programDirNote(programDirNote), m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
 
     Error BookEntry(const json& item);
@@ -132,6 +133,7 @@ private:
     CFederation& m_federation;
     CCard& m_card;
     CRandom& m_random;
+    const std::string& m_programDir;
     const std::string& m_programDirNote;
     // Gimmicks are read once per path for the whole card, or for every card the caller books.
     GimmickFiles m_ownGimmicks;
@@ -239,14 +241,14 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
 
 Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& path,
                                const CGimmick*& gimmick) {
-    path = DefaultGimmickPath(kind);
+    path = DefaultGimmickPath(kind, m_programDir);
     bool inProgramDir = true;
     if (const auto value = item.find("gimmick"); value != item.end()) {
         if (!value->is_string())
             return std::string("\"gimmick\" must be a file name");
         const std::string name = value->get<std::string>();
         inProgramDir = name.empty() || name[0] != '/';
-        path = inProgramDir ? ProgramDir() + name : name;
+        path = inProgramDir ? m_programDir + name : name;
     }
     if (path.size() > CCardEntry::kGimmickPathWidth)
         return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
@@ -543,9 +545,10 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
         winner = value->get<std::string>();
     }
     // The standard gimmick, read once like the matches' gimmicks.
-    BookTournament(
-        slots, winner, m_federation, entry,
-        ReadGimmick(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth)));
+    BookTournament(slots, winner, m_federation, entry,
+                   ReadGimmick(ClipText(DefaultGimmickPath(kTournament, m_programDir),
+                                        CCardEntry::kGimmickPathWidth)),
+                   m_programDir);
     return std::nullopt;
 }
 
@@ -631,11 +634,11 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
                                           CCard& card, CRandom& random,
-                                          const std::string& programDirNote,
-                                          GimmickFiles* gimmicks) {
+                                          const std::string& programDirNote, GimmickFiles* gimmicks,
+                                          const std::string& programDir) {
     card.m_eventName = parsed.eventName;
     card.m_format = parsed.format;
-    CCardBooker booker(federation, card, random, programDirNote, gimmicks);
+    CCardBooker booker(federation, card, random, programDir, programDirNote, gimmicks);
     if (parsed.entries.is_array()) {
         int number = 0;
         for (const json& item : parsed.entries) {

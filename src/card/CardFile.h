@@ -4,6 +4,7 @@
 // it; "Book a Card" saves and opens it.
 
 #include "platform/Desktop.h"
+#include "platform/Program.h"
 #include "resources/Gimmick.h"
 
 #include <memory>
@@ -40,7 +41,8 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
                                           CCard& card, CRandom& random,
                                           const std::string& programDirNote = {},
-                                          GimmickFiles* gimmicks = nullptr);
+                                          GimmickFiles* gimmicks = nullptr,
+                                          const std::string& programDir = ProgramDir());
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,

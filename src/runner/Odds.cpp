@@ -244,8 +244,8 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, std::u
     // Booking draws from the seed as `run --seed` books; the run seeds its own generator.
     CRandom random(seed);
     auto card = std::make_unique<CCard>();
-    if (!source.card ||
-        BookParsedCard(*source.card, federation, *card, random, {}, &source.files.gimmicks))
+    if (!source.card || BookParsedCard(*source.card, federation, *card, random, {},
+                                       &source.files.gimmicks, source.settings.programDir))
         return std::nullopt;
     return RunCardForOdds(*card, federation, settings, &source.files, messages);
 }
