@@ -76,8 +76,8 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
     CWrestler& a = *entry.m_attacker;
     CWrestler& d = *entry.m_defender;
     if (context.m_random.Draw(DodgeOdds(d.m_speed)) == 0 && !quiet) {
-        a.PickAlternative(-1, context.m_random);
-        d.PickAlternative(-1, context.m_random);
+        context.RedrawName(a);
+        context.RedrawName(d);
         OpenBlock(report, context);
         if (context.m_random.Draw(2) == 0) {
             report << Name(a.m_displayName) << " trys for a " << move.m_name << " but "

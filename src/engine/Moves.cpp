@@ -167,8 +167,8 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
                  EAttemptCaller caller) {
     const bool quiet = Quiet(federation);
     if (move.m_lift && !LiftTest(attacker, defender)) {
-        attacker.PickAlternative(-1, context.m_random);
-        defender.PickAlternative(-1, context.m_random);
+        context.RedrawName(attacker);
+        context.RedrawName(defender);
         // The fight loop and the opening exchange open the block before the failure, also
         // when quiet suppresses the sentence itself; a brawl never does.
         if (caller != EAttemptCaller::Brawl) {
@@ -195,7 +195,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
         LowerBy(defender.m_energy, move.m_damage);
     } else {
         LowerBy(defender.m_health, move.m_damage);
-        attacker.PickAlternative(-1, context.m_random);
+        context.RedrawName(attacker);
     }
     return true;
 }

@@ -19,13 +19,13 @@ constexpr int kQuestionNo = 21;
 constexpr int kAnswerYes = 22;
 constexpr int kAnswerNo = 23;
 
-void RedrawNames(CCardEntry* match, CRandom& random) {
+void RedrawNames(CCardEntry* match, CMatchContext& context) {
     if (!match)
         return;
     if (match->m_attacker)
-        match->m_attacker->PickAlternative(-1, random);
+        context.RedrawName(*match->m_attacker);
     if (match->m_defender)
-        match->m_defender->PickAlternative(-1, random);
+        context.RedrawName(*match->m_defender);
 }
 
 // Names come out as the report writes names (escaped for a web page); places and moves are
@@ -192,7 +192,7 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
         i = context.m_random.Draw(kLinesPerCategory);
     } while (lines[i].empty());
 
-    const auto redraw = [match, &context] { RedrawNames(match, context.m_random); };
+    const auto redraw = [match, &context] { RedrawNames(match, context); };
     if (!report.Keeps()) {
         VisitPlaceholders(lines[i], redraw);
         return;
@@ -222,7 +222,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
         } while (move.m_texts[k].empty());
     }
     OpenBlock(report, context);
-    const auto redraw = [&match, &context] { RedrawNames(&match, context.m_random); };
+    const auto redraw = [&match, &context] { RedrawNames(&match, context); };
     if (k >= 0 && !report.Keeps()) {
         VisitPlaceholders(move.m_texts[k], redraw);
     } else if (k >= 0) {

@@ -1,5 +1,8 @@
 #include "narration/MatchContext.h"
 
+#include "roster/Records.h"
+#include "roster/TextLines.h"
+
 namespace qorv {
 
 SRunSettings MakeRunSettings(std::optional<std::uint32_t> seed, std::optional<SDate> date,
@@ -20,6 +23,32 @@ int CMatchContext::FilledCommentators() const {
         if (commentator != nullptr)
             ++filled;
     return filled;
+}
+
+void CMatchContext::RedrawName(CWrestler& wrestler) {
+    const std::string& name = wrestler.m_name;
+    auto [found, added] = m_nameSplits.try_emplace(&wrestler);
+    SNameSplit& split = found->second;
+    if (added || split.nameSize != name.size()) {
+        split.nameSize = name.size();
+        split.alternatives.clear();
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = name.find(';', start);
+            split.alternatives.emplace_back(
+                static_cast<std::uint32_t>(start),
+                static_cast<std::uint32_t>((end == std::string::npos ? name.size() : end)));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    const int count = static_cast<int>(split.alternatives.size());
+    const auto [start, end] = split.alternatives[static_cast<std::size_t>(m_random.Draw(count))];
+    const std::string_view pick =
+        ClipView(std::string_view(name).substr(start, end - start), CWrestler::kDisplayNameWidth);
+    if (wrestler.m_displayName != pick)
+        wrestler.m_displayName.assign(pick);
 }
 
 const CMoveIndex& CMatchContext::MovesOf(const CWrestler& wrestler) {

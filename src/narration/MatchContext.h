@@ -106,6 +106,16 @@ struct CMatchContext {
     // edits moves, so each wrestler's list is indexed once a run.
     std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;
     const CMoveIndex& MovesOf(const CWrestler& wrestler);
+    // Draws the wrestler's display name among his alternatives, as
+    // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
+    void RedrawName(CWrestler& wrestler);
+    // Where each alternative of a wrestler's name starts and ends, by wrestler, with the
+    // length of the name split (a name of another length is split again).
+    struct SNameSplit {
+        std::size_t nameSize = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> alternatives;
+    };
+    std::unordered_map<const CWrestler*, SNameSplit> m_nameSplits;
     // The entry being run so far; and whether title changes reach the history file (off
     // for runs that are only counted).
     SMatchOutcome m_outcome;
