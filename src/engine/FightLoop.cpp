@@ -79,10 +79,10 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
         d.PickAlternative(-1);
         OpenBlock(report, context);
         if (Random(2) == 0) {
-            report << Name(a.m_displayName) << " trys for a " << move.m_name << " but "
+            report << Name(a.m_displayName) << " trys for a " << Name(move.m_name) << " but "
                    << Name(d.m_displayName) << " avoids it. ";
         } else {
-            report << Name(a.m_displayName) << " goes for a " << move.m_name << " but "
+            report << Name(a.m_displayName) << " goes for a " << Name(move.m_name) << " but "
                    << Name(d.m_displayName) << " dodges the attack. ";
         }
         report << report.MoveBreak();
@@ -151,8 +151,8 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
 
     if (Random(param(kChangePos)) == 0 && !quiet) {
         DebugTrace(report, "[DEBUG - Changepos]");
-        DebugTrace(report, "[GIMMICK = " + gimmick.m_name + "]");
-        DebugTrace(report, "[LOCATION = " + gimmick.Current().m_name + "]");
+        DebugTrace(report, "[GIMMICK = " + report.Escape(gimmick.m_name) + "]");
+        DebugTrace(report, "[LOCATION = " + report.Escape(gimmick.Current().m_name) + "]");
         OpenBlock(report, context);
         MoveTo(gimmick, &report, &entry, -1);
         if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {

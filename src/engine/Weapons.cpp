@@ -95,7 +95,7 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     if (DebugMode()) {
         report << "Weapons that can be used from here:" << report.LineBreak();
         for (const CWeapon* candidate : candidates) {
-            report << candidate->m_name << report.LineBreak();
+            report << Name(candidate->m_name) << report.LineBreak();
         }
     }
     OpenBlock(report, context);
@@ -104,12 +104,13 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     const std::string d = report.Escape(NameOf(entry.m_defender));
     const std::vector<EWeaponUse> uses = UsesOf(weapon);
     if (!uses.empty()) {
-        WriteUse(report, uses[Random(static_cast<int>(uses.size()))], a, d, weapon.m_name);
+        WriteUse(report, uses[Random(static_cast<int>(uses.size()))], a, d,
+                 report.Escape(weapon.m_name));
     }
     // Only a weapon that will break draws for it; a broken one is never a candidate again.
     if (weapon.m_willBreak != 0 && Random(2) == 0) {
         weapon.m_willBreak = 2;
-        report << d << " breaks " << weapon.m_name << ". " << report.MoveBreak();
+        report << d << " breaks " << Name(weapon.m_name) << ". " << report.MoveBreak();
     }
     if (weapon.m_bleeding != 0) {
         location.m_blood = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// The report text that every writer appends to, with the fragments and the name escape of
-// the format chosen for the run.
+// The report text that every writer appends to, with the fragments and the escape of the
+// format chosen for the run: a writer appends its own fixed words as they stand and every
+// name or text from a file through the escape.
 
 #include "formats/ReportFormats.h"
 
@@ -9,7 +10,8 @@
 
 namespace qorv {
 
-// A name of a record, the federation or the event, written through the format's escape.
+// A name of a record, the federation or the event, or one from another file (a move, a
+// place, a gimmick, a weapon), written through the format's escape.
 struct SName {
     std::string_view text;
 };
@@ -58,12 +60,16 @@ public:
     const CReportFormat& Format() const { return m_format; }
     // Whether what is written is kept (a report of a run that is only counted is not).
     bool Keeps() const { return !m_discard; }
-    // `name` as the format writes a name; as it is when the format has no escape; nothing
-    // when the report keeps nothing.
+    // `name` (or a text from a file) as the format writes a name; as it is when the format
+    // has no escape; nothing when the report keeps nothing.
     std::string Escape(std::string_view name) const {
         if (m_discard)
             return {};
         return m_escape ? m_escape(name) : std::string(name);
+    }
+    // Escape as a function, for the text around placeholders.
+    auto Escaper() const {
+        return [this](std::string_view text) { return Escape(text); };
     }
     const std::string& LineBreak() const { return m_format.m_lineBreak; }
     const std::string& MoveBreak() const { return m_format.m_moveBreak; }

@@ -122,7 +122,7 @@ TEST_F(RunnerTest, HeaderHeadingsAndFooter) {
     }
 }
 
-TEST_F(RunnerTest, NamesAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
+TEST_F(RunnerTest, NamesAndTextsAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
     card.m_eventName = "Tom & <Jerry>";
     federation.m_name = "<script>x</script>";
     federation.m_website = "fed.example";
@@ -136,8 +136,8 @@ TEST_F(RunnerTest, NamesAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
     const std::string web = Run(true);
     EXPECT_EQ(web.find("<title>Tom &amp; &lt;Jerry&gt;</title>"), 29u) << web;
     EXPECT_NE(web.find("<b>&lt;b&gt;Backstage&lt;/b&gt;</b>"), std::string::npos) << web;
-    // The booker's own text block keeps its markup.
-    EXPECT_NE(web.find("<b>bold</b> <i>as typed</i>"), std::string::npos) << web;
+    // The booker's own text block is escaped too; its braces still make bold.
+    EXPECT_NE(web.find("<b>bold</b> &lt;i&gt;as typed&lt;/i&gt;"), std::string::npos) << web;
     EXPECT_NE(web.find("[COMMERCIAL: Tom &amp; &lt;Jerry&gt; by &lt;script&gt;x&lt;/script&gt; ]"),
               std::string::npos)
         << web;
