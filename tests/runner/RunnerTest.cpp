@@ -262,5 +262,38 @@ TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
     EXPECT_EQ(federation.m_changed, 1);
 }
 
+TEST_F(RunnerTest, DesktopRunOfAReportThatWouldPassItsLimitShowsWhyAndWritesNothing) {
+    // A hundred wrestlers of no strength whose only move needs a lift: no one is ever worn
+    // down, and the battle royal's report grows without end.
+    auto entry = Match(kBattleRoyal);
+    for (int i = 0; i < kMaxEntryWrestlers; ++i) {
+        CWrestler& wrestler = AddWrestler("W" + std::to_string(i));
+        wrestler.m_strength = 0;
+        CMove lift;
+        lift.m_name = "Slam";
+        lift.m_texts[0] = "#ATT# slams #REC#.";
+        lift.m_attackerStandingBefore = lift.m_receiverStandingBefore = 1;
+        lift.m_lift = 1;
+        for (const int type : {kMatchPrepare, kWithoutAdvantage, kWithAdvantage, kCover,
+                               kKnockOutFinisher, kSubmissionFinisher}) {
+            lift.m_type = type;
+            wrestler.AppendMove(lift);
+        }
+        entry->m_wrestlers[i] = &wrestler;
+    }
+    entry->m_wrestlerCount = kMaxEntryWrestlers;
+    AddText("Backstage", "hi");
+    ASSERT_TRUE(card.Append(std::move(entry)));
+    const std::string path = dir + "results/endless.htm";
+    seam.desktop.files.push_back(path);
+
+    EXPECT_FALSE(RunCard(card, federation));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text,
+              "entry 2: the match cannot end: no wrestler can land a move");
+    EXPECT_TRUE(seam.desktop.opened.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "results")); // no report, no ledger
+}
+
 } // namespace
 } // namespace qorv::test
