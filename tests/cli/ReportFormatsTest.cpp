@@ -215,9 +215,18 @@ TEST_F(CCliFixture, TextsFromFilesRunNothingInAnyFormat) {
     ASSERT_TRUE(federation.Save(fedPath));
     // The event's line break would start a list in a chat message.
     WriteCard(R"({ "event": "Night\n- <svg onload=a()>", "entries": [
-  { "kind": "singles", "wrestlers": ["Sly", "Ace"] },
+  { "kind": "singles", "wrestlers": ["Sly", "Ace"], "title": "World",
+    "runins": [ { "wrestler": "Duke", "attacks": [2] } ] },
+  { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Duke"] },
+  { "kind": "four-way", "wrestlers": ["Sly", "Ace", "Duke", "Max"] },
   { "kind": "tag", "teams": ["Bulldogs", "Kings"] },
+  { "kind": "three-way-tag", "teams": ["Bulldogs", "Steel City", "Riders"] },
+  { "kind": "four-way-tag", "teams": ["Bulldogs", "Steel City", "Riders", "Kings"] },
+  { "kind": "tag-elimination", "teams": ["Riders", "Kings"] },
   { "kind": "battle-royal", "wrestlers": ["Korvan", "Bob Smith", "Sly", "Ace", "Duke"] },
+  { "kind": "crew", "commentators": ["Jerry", "Jim"], "referee": "Earl", "announcer": "Jerry" },
+  { "kind": "tournament", "bracket": ["Korvan", "Bob Smith", "Sly", "Ace", "Duke", "Max",
+    "Rex", "Zack"] },
   { "kind": "text", "description": ")" +
               kTagAndForum + R"(", "body": "{)" + kTagAndForum + R"(}\n)" + kChatAndPicture +
               R"(" },
