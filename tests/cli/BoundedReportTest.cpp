@@ -34,9 +34,10 @@ protected:
 };
 
 TEST_F(BoundedReportTest, ARoyalThatCannotEndIsRefusedAndWritesNothing) {
-    ASSERT_TRUE(Liftless(100).Save(fedPath));
+    // Each elimination fills some 13 MB before its fight gives up: ten pass the limit.
+    ASSERT_TRUE(Liftless(10).Save(fedPath));
     std::string royal;
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 10; ++i)
         royal += std::string(i > 1 ? ", " : "") + "\"W" + std::to_string(i) + "\"";
     WriteCard(R"({ "event": "Endless", "entries": [
   { "kind": "singles", "wrestlers": ["Sly", "Ace"] },

@@ -263,10 +263,11 @@ TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
 }
 
 TEST_F(RunnerTest, DesktopRunOfAReportThatWouldPassItsLimitShowsWhyAndWritesNothing) {
-    // A hundred wrestlers of no strength whose only move needs a lift: no one is ever worn
-    // down, and the battle royal's report grows without end.
+    // Ten wrestlers of no strength whose every move needs a lift: no one is ever worn down,
+    // and each elimination fills some 13 MB before its fight gives up.
     auto entry = Match(kBattleRoyal);
-    for (int i = 0; i < kMaxEntryWrestlers; ++i) {
+    constexpr int kCount = 10;
+    for (int i = 0; i < kCount; ++i) {
         CWrestler& wrestler = AddWrestler("W" + std::to_string(i));
         wrestler.m_strength = 0;
         CMove lift;
@@ -281,7 +282,7 @@ TEST_F(RunnerTest, DesktopRunOfAReportThatWouldPassItsLimitShowsWhyAndWritesNoth
         }
         entry->m_wrestlers[i] = &wrestler;
     }
-    entry->m_wrestlerCount = kMaxEntryWrestlers;
+    entry->m_wrestlerCount = kCount;
     AddText("Backstage", "hi");
     ASSERT_TRUE(card.Append(std::move(entry)));
     const std::string path = dir + "results/endless.htm";
