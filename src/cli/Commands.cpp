@@ -124,10 +124,11 @@ private:
     sigset_t m_old;
 };
 
-// Says once, after a save, that a file read as Windows-1252 now is UTF-8.
-void NoteConversion(const CFederation& federation, const std::string& path, std::ostream& err) {
-    if (federation.m_convertedEncoding)
-        err << path << ": converted from " << kLegacyEncodingName << " to UTF-8\n";
+// Says once, after a save, which lines read as Windows-1252 now are UTF-8.
+void NoteConversion(const std::vector<int>& converted, const std::string& path, std::ostream& err) {
+    if (!converted.empty())
+        err << path << ": " << LineList(converted) << " converted from " << kLegacyEncodingName
+            << " to UTF-8\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -287,7 +288,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                 << '\n';
     }
     if (save)
-        NoteConversion(*federation, fedPath, err);
+        NoteConversion(federation->m_convertedLines, fedPath, err);
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
@@ -401,9 +402,9 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     for (const std::string& line : federation->DanglingReferences())
         out << fedPath << ": " << line << "\n";
     if (dryRun) {
-        if (federation->m_convertedEncoding)
-            err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
-                << "; tidy writes it in UTF-8\n";
+        if (!federation->m_convertedLines.empty())
+            err << fedPath << ": not UTF-8 in " << LineList(federation->m_convertedLines)
+                << ", read as " << kLegacyEncodingName << "; tidy writes it in UTF-8\n";
         return kExitOk;
     }
     if (auto refusal = CheckOutput(
@@ -411,10 +412,12 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}},
             fedPath))
         return Refuse(err, *refusal);
+    // The save forgets which lines it converted: they are said after it.
+    const std::vector<int> converted = federation->m_convertedLines;
     std::string reason;
     if (!federation->Save(outPath, &reason))
         return Refuse(err, CouldNotSave(outPath, reason));
-    NoteConversion(*federation, outPath, err);
+    NoteConversion(converted, outPath, err);
     return kExitOk;
 }
 

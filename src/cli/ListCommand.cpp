@@ -208,8 +208,9 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         if (auto error = ReadFederationFile(fedPath, *federation))
             return Refuse(err, *error);
         // Told before any save: the names are shown converted, the file is still the old one.
-        if (federation->m_convertedEncoding)
-            err << fedPath << ": not UTF-8, read as " << kLegacyEncodingName
+        if (!federation->m_convertedLines.empty())
+            err << fedPath << ": not UTF-8 in " << LineList(federation->m_convertedLines)
+                << ", read as " << kLegacyEncodingName
                 << "; a save (qorv-cli tidy) writes it in UTF-8\n";
     }
     std::vector<SListedGimmick> gimmicks;

@@ -80,10 +80,10 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
         context.RedrawName(d);
         OpenBlock(report, context);
         if (context.m_random.Draw(2) == 0) {
-            report << Name(a.m_displayName) << " trys for a " << move.m_name << " but "
+            report << Name(a.m_displayName) << " trys for a " << Name(move.m_name) << " but "
                    << Name(d.m_displayName) << " avoids it. ";
         } else {
-            report << Name(a.m_displayName) << " goes for a " << move.m_name << " but "
+            report << Name(a.m_displayName) << " goes for a " << Name(move.m_name) << " but "
                    << Name(d.m_displayName) << " dodges the attack. ";
         }
         report << report.MoveBreak();
@@ -152,8 +152,8 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
 
     if (context.m_random.Draw(param(kChangePos)) == 0 && !quiet) {
         DebugTrace(context, report, "[DEBUG - Changepos]");
-        DebugTrace(context, report, "[GIMMICK = " + gimmick.m_name + "]");
-        DebugTrace(context, report, "[LOCATION = " + gimmick.Current().m_name + "]");
+        DebugTrace(context, report, "[GIMMICK = " + report.Escape(gimmick.m_name) + "]");
+        DebugTrace(context, report, "[LOCATION = " + report.Escape(gimmick.Current().m_name) + "]");
         OpenBlock(report, context);
         MoveTo(gimmick, &report, &entry, -1, context.m_random);
         if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {

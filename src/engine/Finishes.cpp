@@ -111,12 +111,12 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
     if (!interferers.heels.empty()) {
         report << Name(JoinFirstNames(interferers.heels))
                << (interferers.heels.size() > 1 ? " come" : " comes") << " to "
-               << CurrentLocationName(context) << ". " << report.MoveBreak();
+               << Name(CurrentLocationName(context)) << ". " << report.MoveBreak();
     }
     if (!interferers.others.empty()) {
         report << Name(JoinFirstNames(interferers.others))
                << (interferers.others.size() > 1 ? " run" : " runs") << " to "
-               << CurrentLocationName(context) << ". " << report.MoveBreak();
+               << Name(CurrentLocationName(context)) << ". " << report.MoveBreak();
     }
 
     for (const SInterferer& interferer : interferers.all) {
@@ -154,7 +154,7 @@ void WriteTribute(CCardEntry& entry, CMatchContext& context, CReport& report) {
         }
         report << kTributeCrew[i];
     }
-    report << " walk to " << CurrentLocationName(context) << " to cheer on "
+    report << " walk to " << Name(CurrentLocationName(context)) << " to cheer on "
            << Name(entry.m_attacker->m_displayName) << ". The fans errupt for the Hollrane crew. ";
 }
 
@@ -230,7 +230,7 @@ void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         Brawl(entry, context, federation, report);
     }
-    report << Name(entry.m_attacker->m_displayName) << " goes to " << RingName(context)
+    report << Name(entry.m_attacker->m_displayName) << " goes to " << Name(RingName(context))
            << ". (........." << std::to_string(countOut - 1) << ")";
     if (context.m_random.Draw(3) == 0) {
         report << Name(entry.m_defender->m_displayName) << " moves toward ";
@@ -254,7 +254,7 @@ void DqFinish(CCardEntry& entry, CMatchContext& context, CReport& report, bool i
         report << d << " hits " << a << " with a something. " << ref << " sees it.";
         break;
     case 3:
-        report << d << " brings a chair to " << RingName(context) << ". " << ref
+        report << d << " brings a chair to " << Name(RingName(context)) << ". " << ref
                << " warns him not to use it. " << d << " shoves " << ref << ". ";
         break;
     default:

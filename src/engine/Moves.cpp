@@ -178,7 +178,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
             const char* failure = caller == EAttemptCaller::Fight
                                       ? " but is not strong enough to lift "
                                       : " but is unable to lift ";
-            report << Name(attacker.m_displayName) << " trys for a " << move.m_name << failure
+            report << Name(attacker.m_displayName) << " trys for a " << Name(move.m_name) << failure
                    << Name(defender.m_displayName) << "." << report.MoveBreak();
         }
         return false;

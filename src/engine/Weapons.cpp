@@ -95,7 +95,7 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     if (context.m_settings.debug) {
         report << "Weapons that can be used from here:" << report.LineBreak();
         for (const CWeapon* candidate : candidates) {
-            report << candidate->m_name << report.LineBreak();
+            report << Name(candidate->m_name) << report.LineBreak();
         }
     }
     OpenBlock(report, context);
@@ -105,12 +105,12 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     const std::vector<EWeaponUse> uses = UsesOf(weapon);
     if (!uses.empty()) {
         WriteUse(report, uses[context.m_random.Draw(static_cast<int>(uses.size()))], a, d,
-                 weapon.m_name);
+                 report.Escape(weapon.m_name));
     }
     // Only a weapon that will break draws for it; a broken one is never a candidate again.
     if (weapon.m_willBreak != 0 && context.m_random.Draw(2) == 0) {
         weapon.m_willBreak = 2;
-        report << d << " breaks " << weapon.m_name << ". " << report.MoveBreak();
+        report << d << " breaks " << Name(weapon.m_name) << ". " << report.MoveBreak();
     }
     if (weapon.m_bleeding != 0) {
         location.m_blood = 1;

@@ -47,6 +47,40 @@ std::string ReportFormatNameList() {
     return list;
 }
 
+std::string_view OneLine(std::string_view text, std::string& buffer) {
+    if (text.find_first_of("\r\n") == std::string_view::npos)
+        return text;
+    buffer.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            buffer += ' ';
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            buffer += text[i];
+        }
+    }
+    return buffer;
+}
+
+std::string PercentEncodedLink(std::string_view link, std::string_view also) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(link.size());
+    for (const char c : link) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 0x7F || c == '&' || c == '<' || c == '>' || c == '"' ||
+            c == '\'' || c == '`' || also.find(c) != std::string_view::npos) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat) {
     CReportFormat fragments = ReportFormatOf(format).fragments;
     // In block format the sentences of a block run on in one paragraph.

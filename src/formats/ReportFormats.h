@@ -1,7 +1,8 @@
 #pragma once
 // The report formats. Each is one descriptor: the name a card file and the command line use,
 // the file extension, the chooser's filter, the fragments the writers put around sentences,
-// the page's header and footer, and the escape every name written into it goes through.
+// the page's header and footer, and the escape every name and every text from a file (moves,
+// places, commentary, commercials, text blocks) written into it goes through.
 // The runner, the card file, the command line and the booking dialog ask the registry;
 // adding a format is one more descriptor.
 
@@ -45,7 +46,7 @@ struct SReportFormat {
     std::string_view chooserName; // the file chooser's description of the kind
     std::string_view choice;      // its radio button in "Book a Card"
     CReportFormat fragments;
-    FEscape escape;                             // applied to every name written into a report
+    FEscape escape; // applied to every name and every text from a file written into a report
     std::string (*header)(const SReportFacts&); // before the first entry
     std::string (*footer)(const SReportFacts&); // after the last, for a federation with a website
     // Around "Qorv from Hollrane." in a commercial break without commercials.
@@ -73,14 +74,28 @@ CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat);
 // escapes '"', for a name inside an attribute value.
 std::string HtmlEscape(std::string_view text);
 std::string HtmlAttributeEscape(std::string_view text);
-// A name for a forum post: a "[" in it cannot open a tag (`kBbcodeTagBreak` follows it).
+// A name for a forum post: a "[" in it cannot open a tag (`kBbcodeTagBreak` follows it), nor
+// can its start close or open one after a "[" of the report's own ("b]", "/url]": the break
+// goes first).
 std::string BbcodeEscape(std::string_view text);
 inline constexpr const char* kBbcodeTagBreak = "\u200B"; // a zero-width space
 // A name for a CommonMark message: its markup characters backslash-escaped, and a leading
-// list mark too.
+// list mark too (after any leading blanks).
 std::string MarkdownEscape(std::string_view text);
 // The report footer's link target: the website as typed when it has its scheme already.
 std::string WebsiteLink(std::string_view website);
+
+// Values inside a tag (the footer's link, the colours) come from the federation: whatever
+// could end the value or the tag (`&`, `<`, `>`, quotes, the backquote, blanks and control
+// characters) is escaped, nothing else is changed. `HtmlAttributeValue` writes them as
+// character references, for a value the browser reads back as typed; `PercentEncodedLink`
+// percent-encodes them and the characters of `also` that end the format's own link.
+std::string HtmlAttributeValue(std::string_view value);
+std::string PercentEncodedLink(std::string_view link, std::string_view also);
+
+// `text` on one line: each line break ("\r\n" counts as one) a blank, so that a name or a text
+// never starts a line of its own. `text` itself when it has none, else `buffer` filled.
+std::string_view OneLine(std::string_view text, std::string& buffer);
 
 // Texts of the reports that are ours to choose.
 inline constexpr const char* kFooterNotice =

@@ -1,12 +1,14 @@
-// The mail and newsgroup text: no markup, names as they are.
+// The mail and newsgroup text: no markup, names as they are (each on one line).
 #include "formats/ReportFormats.h"
 
 namespace qorv {
 
 namespace {
 
-std::string Same(std::string_view text) {
-    return std::string(text);
+// As it is, but on one line.
+std::string Flat(std::string_view text) {
+    std::string buffer;
+    return std::string(OneLine(text, buffer));
 }
 
 std::string Header(const SReportFacts&) {
@@ -27,7 +29,7 @@ const SReportFormat kTextFormat{
     "Text Document",
     " For the Email or Newsgroup ",
     {"\n", "", "", "", "", "\n", ""},
-    Same,
+    Flat,
     Header,
     Footer,
     "",

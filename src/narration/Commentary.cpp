@@ -28,8 +28,8 @@ void RedrawNames(CCardEntry* match, CMatchContext& context) {
         context.RedrawName(*match->m_defender);
 }
 
-// Names come out as the report writes names (escaped for a web page); places and moves are
-// the gimmick's and the library's own texts and come out as they stand.
+// Names, places and moves come out as the report writes names (escaped for a web page): they
+// come from files members and other federations send round.
 std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_view name,
                                         const CReport& report) {
     if (!match)
@@ -51,9 +51,9 @@ std::optional<std::string> ContextName(const CMatchContext* context, std::string
         return context->m_referee ? std::optional(report.Escape(context->m_referee->m_name))
                                   : std::nullopt;
     if (name == "LOC")
-        return context->m_gimmick.Current().m_name;
+        return report.Escape(context->m_gimmick.Current().m_name);
     if (name == "GND")
-        return context->m_gimmick.Current().m_floor;
+        return report.Escape(context->m_gimmick.Current().m_floor);
     return std::nullopt;
 }
 
@@ -203,11 +203,11 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
         if (auto value = ContextName(&context, name, report))
             return value;
         if (name == "MOV" && move)
-            return move->m_name;
+            return report.Escape(move->m_name);
         return std::nullopt;
     };
     std::string text;
-    ExpandPlaceholders(lines[i], lookup, redraw, text);
+    ExpandPlaceholders(lines[i], lookup, redraw, text, report.Escaper());
     report << text << " ";
 }
 
@@ -244,7 +244,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
             return std::nullopt;
         };
         std::string text;
-        ExpandPlaceholders(move.m_texts[k], lookup, redraw, text);
+        ExpandPlaceholders(move.m_texts[k], lookup, redraw, text, report.Escaper());
         report << text;
     }
     report << " " << report.MoveBreak();

@@ -1,6 +1,7 @@
 #pragma once
-// The report text that every writer appends to, with the fragments and the name escape of
-// the format chosen for the run.
+// The report text that every writer appends to, with the fragments and the escape of the
+// format chosen for the run: a writer appends its own fixed words as they stand and every
+// name or text from a file through the escape.
 
 #include "formats/ReportFormats.h"
 
@@ -9,7 +10,8 @@
 
 namespace qorv {
 
-// A name of a record, the federation or the event, written through the format's escape.
+// A name of a record, the federation or the event, or one from another file (a move, a
+// place, a gimmick, a weapon), written through the format's escape.
 struct SName {
     std::string_view text;
 };
@@ -17,7 +19,14 @@ inline SName Name(std::string_view text) {
     return SName{text};
 }
 
-// The report being written: its text and the fragments chosen for the run.
+// The most a report may hold. A roster whose moves never land makes a match that never
+// ends; its report is refused at this size instead of filling the memory.
+inline constexpr std::size_t kMaxReportBytes = std::size_t{64} << 20;
+inline constexpr const char* kMaxReportSize = "64 MB";
+
+// The report being written: its text and the fragments chosen for the run. Once an append
+// would pass kMaxReportBytes the report is full: it keeps nothing more (as a discarding
+// one), and the runner refuses the run.
 class CReport {
 public:
     CReport() = default;
@@ -35,35 +44,40 @@ public:
     }
 
     CReport& operator<<(std::string_view text) {
-        if (!m_discard)
-            m_text += text;
+        Append(text);
         return *this;
     }
     CReport& operator<<(char c) {
-        if (!m_discard)
-            m_text += c;
+        Append(std::string_view(&c, 1));
         return *this;
     }
     CReport& operator<<(SName name) {
-        if (!m_discard)
-            m_text += Escape(name.text);
+        if (Keeps())
+            Append(Escape(name.text));
         return *this;
     }
     CReport& operator<<(int value) {
-        if (!m_discard)
-            m_text += std::to_string(value);
+        if (Keeps())
+            Append(std::to_string(value));
         return *this;
     }
 
     const CReportFormat& Format() const { return m_format; }
-    // Whether what is written is kept (a report of a run that is only counted is not).
-    bool Keeps() const { return !m_discard; }
-    // `name` as the format writes a name; as it is when the format has no escape; nothing
-    // when the report keeps nothing.
+    // Whether what is written is kept (a report of a run that is only counted is not, nor
+    // a full one).
+    bool Keeps() const { return !m_discard && !m_full; }
+    // Whether an append would have passed kMaxReportBytes.
+    bool Full() const { return m_full; }
+    // `name` (or a text from a file) as the format writes a name; as it is when the format
+    // has no escape; nothing when the report keeps nothing.
     std::string Escape(std::string_view name) const {
-        if (m_discard)
+        if (!Keeps())
             return {};
         return m_escape ? m_escape(name) : std::string(name);
+    }
+    // Escape as a function, for the text around placeholders.
+    auto Escaper() const {
+        return [this](std::string_view text) { return Escape(text); };
     }
     const std::string& LineBreak() const { return m_format.m_lineBreak; }
     const std::string& MoveBreak() const { return m_format.m_moveBreak; }
@@ -75,13 +89,26 @@ public:
 
     const std::string& Text() const { return m_text; }
     std::string& Text() { return m_text; }
-    void Clear() { m_text.clear(); }
+    void Clear() {
+        m_text.clear();
+        m_full = false;
+    }
 
 private:
+    void Append(std::string_view text) {
+        if (!Keeps())
+            return;
+        if (text.size() > kMaxReportBytes - m_text.size())
+            m_full = true;
+        else
+            m_text += text;
+    }
+
     CReportFormat m_format;
     FEscape m_escape = nullptr;
     std::string m_text;
     bool m_discard = false;
+    bool m_full = false;
 };
 
 } // namespace qorv

@@ -56,7 +56,7 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, C
                 return report->Escape(wrestler->m_displayName) + " ";
             };
             std::string text;
-            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text);
+            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text, report->Escaper());
             *report << text << " " << report->MoveBreak();
         }
         gimmick.m_current = gimmick.m_route[s + 1];

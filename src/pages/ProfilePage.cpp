@@ -25,11 +25,11 @@ std::string StatBar(int value, const std::string& color) {
 } // namespace
 
 std::string ProfilePage(const CWrestler& wrestler, const CFederation& federation) {
-    const std::string& c = federation.m_fontColor;
+    const std::string c = HtmlAttributeValue(federation.m_fontColor);
     const std::string n = HtmlEscape(wrestler.m_displayName);
     const std::string font = "<font face=\"verdana, arial, helvetica\" size=2 color=" + c + ">";
-    std::string page = "<html><meta charset=\"utf-8\">\n<title>" + n +
-                       "</title>\n<body bgcolor=" + federation.m_backgroundColor + ">\n";
+    std::string page = "<html><meta charset=\"utf-8\">\n<title>" + n + "</title>\n<body bgcolor=" +
+                       HtmlAttributeValue(federation.m_backgroundColor) + ">\n";
     page += "<center>\n<table border=\".5\">\n<tr><td align=center colspan=13>" + font + "<b>" + n +
             "</b></font></td></tr>\n";
     page += "<tr><td>" + font + "Strength</font></td>" + StatBar(wrestler.m_strength, c) +

@@ -10,13 +10,14 @@ namespace {
 
 // Every cell opens with the same font.
 std::string Cell(const std::string& font) {
-    return "<td><font face=\"verdana, arial, helvetica\" size=2 color=" + font + ">";
+    return "<td><font face=\"verdana, arial, helvetica\" size=2 color=" + HtmlAttributeValue(font) +
+           ">";
 }
 
 std::string Heading(const std::string& font, int span, const char* text) {
     return "<tr><td colspan=" + std::to_string(span) +
-           " align=center><font face=\"verdana, arial, helvetica\" size=2 color=" + font + "><b>" +
-           text + "</b></td></tr>\n";
+           " align=center><font face=\"verdana, arial, helvetica\" size=2 color=" +
+           HtmlAttributeValue(font) + "><b>" + text + "</b></td></tr>\n";
 }
 
 } // namespace
@@ -37,7 +38,8 @@ std::optional<ERankingKey> ParseRankingKey(std::string_view name) {
 std::string RankingsPage(CFederation& federation) {
     const std::string cell = Cell(federation.m_fontColor);
     std::string page = "<html><meta charset=\"utf-8\">\n<title>Rankings</title>\n<body bgcolor=" +
-                       federation.m_backgroundColor + ">\n<center>\n<table border=1>\n";
+                       HtmlAttributeValue(federation.m_backgroundColor) +
+                       ">\n<center>\n<table border=1>\n";
     page += Heading(federation.m_fontColor, 6, "Singles Roster");
     page += "<tr>" + cell + "#</td>" + cell + "Name</td>" + cell + "Height</td>" + cell +
             "Weight</td>" + cell + "W</td>" + cell + "L</td></tr>\n";

@@ -73,10 +73,10 @@ bool WriteTitleHistory(const CFederation& federation, const std::vector<std::str
 }
 
 std::string TitleHistoryPage(const CFederation& federation, const std::vector<std::string>& lines) {
-    const std::string& font = federation.m_fontColor;
+    const std::string font = HtmlAttributeValue(federation.m_fontColor);
     std::string page = "<html><meta charset=\"utf-8\"><title>" + HtmlEscape(federation.m_name) +
-                       " title history</title>\n<body bgcolor=" + federation.m_backgroundColor +
-                       ">\n<center>\n";
+                       " title history</title>\n<body bgcolor=" +
+                       HtmlAttributeValue(federation.m_backgroundColor) + ">\n<center>\n";
     page += "<table border=1>\n";
     page += "<tr><td align=center>" + std::string(kFont) + font + "><b>" +
             HtmlEscape(federation.m_name) + " Title History</b></font></td></tr>\n";

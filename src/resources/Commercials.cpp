@@ -33,7 +33,8 @@ bool WriteCommercials(const std::string& programDir, const Commercials& commerci
 }
 
 std::string ExpandCommercialLine(std::string_view line, const std::string& eventName,
-                                 const std::string& fedName, const std::string& owner) {
+                                 const std::string& fedName, const std::string& owner,
+                                 const PlainTextEscape& escape) {
     const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
         if (name == "EVENT")
             return eventName;
@@ -44,7 +45,7 @@ std::string ExpandCommercialLine(std::string_view line, const std::string& event
         return std::nullopt;
     };
     std::string out;
-    ExpandPlaceholders(line, lookup, nullptr, out);
+    ExpandPlaceholders(line, lookup, nullptr, out, escape);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The commercials file "com.dat" in the program directory: 20 lines of sponsors' texts.
 
+#include "resources/Placeholders.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -23,9 +25,11 @@ bool WriteCommercials(const std::string& programDir, const Commercials& commerci
                       std::string* error = nullptr);
 
 // A commercial line with #EVENT#, #FED# and #OWNER# replaced; any other name vanishes with
-// its two "#", and a "#" not closed within ten characters is dropped alone.
+// its two "#", and a "#" not closed within ten characters is dropped alone. The line's own
+// text goes through `escape` when one is given.
 std::string ExpandCommercialLine(std::string_view line, const std::string& eventName,
-                                 const std::string& fedName, const std::string& owner);
+                                 const std::string& fedName, const std::string& owner,
+                                 const PlainTextEscape& escape = nullptr);
 
 inline constexpr const char* kCommercialsMissing = "com.dat file could not be found";
 

@@ -3,9 +3,16 @@
 namespace qorv {
 
 void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
-                        const std::function<void()>& beforeEach, std::string& out) {
+                        const std::function<void()>& beforeEach, std::string& out,
+                        const PlainTextEscape& escape) {
     ScanPlaceholders(
-        text, [&](std::string_view plain) { out += plain; },
+        text,
+        [&](std::string_view plain) {
+            if (escape && !plain.empty())
+                out += escape(plain);
+            else
+                out += plain;
+        },
         [&](std::string_view name) {
             if (beforeEach)
                 beforeEach();

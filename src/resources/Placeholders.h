@@ -10,13 +10,17 @@ namespace qorv {
 
 // Looks up a placeholder name ("ATT", "REC", ...); nullopt when the writer does not know it.
 using PlaceholderLookup = std::function<std::optional<std::string>(std::string_view name)>;
+// How the text around the placeholders is written (the report format's escape).
+using PlainTextEscape = std::function<std::string(std::string_view text)>;
 
 // The one placeholder expander: copies `text` to `out`, replacing every "#NAME#" (a name of
 // up to nine characters) by what `lookup` gives; an unknown name gives nothing, a "#" not
 // closed within ten characters is dropped. Before each placeholder, `beforeEach` runs (the
-// wrestlers redraw their display names).
+// wrestlers redraw their display names). The text between placeholders goes through
+// `escape` when one is given, what `lookup` gives as it is.
 void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
-                        const std::function<void()>& beforeEach, std::string& out);
+                        const std::function<void()>& beforeEach, std::string& out,
+                        const PlainTextEscape& escape = nullptr);
 
 // A placeholder's name has at most nine characters: its closing "#" comes within ten.
 inline constexpr std::size_t kPlaceholderReach = 10;

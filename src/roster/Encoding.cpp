@@ -1,5 +1,6 @@
 #include "roster/Encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qorv {
@@ -96,6 +97,69 @@ bool ConvertLegacyText(std::string& text) {
         return false;
     text = Windows1252ToUtf8(text);
     return true;
+}
+
+std::vector<int> ConvertLegacyLines(std::string& text) {
+    std::vector<int> converted;
+    if (IsValidUtf8(text))
+        return converted;
+    // No UTF-8 sequence holds a line feed: each line is valid or not on its own.
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    const std::string_view all = text;
+    int number = 1;
+    for (std::size_t start = 0; start < all.size(); ++number) {
+        std::size_t end = all.find('\n', start);
+        end = end == std::string_view::npos ? all.size() : end + 1;
+        const std::string_view line = all.substr(start, end - start);
+        if (IsValidUtf8(line)) {
+            out += line;
+        } else {
+            out += Windows1252ToUtf8(line);
+            converted.push_back(number);
+        }
+        start = end;
+    }
+    text = std::move(out);
+    return converted;
+}
+
+std::string LineList(const std::vector<int>& lines) {
+    constexpr std::size_t kShown = 10;
+    std::vector<std::string> pieces;
+    std::size_t counted = 0; // lines in the pieces shown
+    for (std::size_t i = 0; i < lines.size() && pieces.size() < kShown;) {
+        std::size_t j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        pieces.push_back(j > i ? std::to_string(lines[i]) + "-" + std::to_string(lines[j])
+                               : std::to_string(lines[i]));
+        counted += j - i + 1;
+        i = j + 1;
+    }
+    if (counted < lines.size())
+        pieces.push_back(std::to_string(lines.size() - counted) + " more");
+    std::string list = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == pieces.size() ? " and " : ", ";
+        list += pieces[k];
+    }
+    return list;
+}
+
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return true;
+    // Our files are mostly ASCII: in UTF-16 half of their bytes are zero, in every other
+    // place; in UTF-8 and Windows-1252 none is.
+    const std::size_t pairs = std::min<std::size_t>(text.size(), 4096) / 2;
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < pairs * 2; ++i)
+        if (text[i] == '\0')
+            ++zeros[i % 2];
+    return pairs > 0 &&
+           ((zeros[0] * 2 >= pairs && zeros[1] == 0) || (zeros[1] * 2 >= pairs && zeros[0] == 0));
 }
 
 } // namespace qorv

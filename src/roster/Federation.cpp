@@ -544,15 +544,20 @@ bool CFederation::Load(const std::string& path, std::string* error) {
         return false;
     }
     // Read beside the roster in memory, which is replaced only when the whole file reads.
+    if (LooksLikeUtf16(data)) {
+        if (error)
+            *error = FormatS(kUtf16Refusal, path);
+        return false;
+    }
     auto fresh = std::make_unique<CFederation>();
     fresh->Reset();
-    const bool converted = ConvertLegacyText(data);
+    std::vector<int> converted = ConvertLegacyLines(data);
     CLineReader in(std::move(data), path);
     if (!fresh->Read(in, error))
         return false;
     *this = std::move(*fresh);
     m_path = path;
-    m_convertedEncoding = converted;
+    m_convertedLines = std::move(converted);
     m_diskStamp = stamp;
     return true;
 }
@@ -567,7 +572,7 @@ bool CFederation::Save(const std::string& path, std::string* error) {
     }
     m_changed = false;
     m_path = path;
-    m_convertedEncoding = false;
+    m_convertedLines.clear();
     m_diskStamp = StampOf(path);
     return true;
 }
@@ -717,13 +722,15 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
     std::string reason;
     if (!ReadWholeFile(path, data, &reason))
         return path + ": the federation file cannot be read: " + reason;
-    const bool converted = ConvertLegacyText(data);
+    if (LooksLikeUtf16(data))
+        return FormatS(kUtf16Refusal, path);
+    std::vector<int> converted = ConvertLegacyLines(data);
     CLineReader in(std::move(data), path);
     std::string error;
     if (!federation.Read(in, &error))
         return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
-    federation.m_convertedEncoding = converted;
+    federation.m_convertedLines = std::move(converted);
     return std::nullopt;
 }
 

@@ -50,8 +50,9 @@ public:
     int m_refereeCount = 0;
     // Unsaved changes: set by the editing functions, cleared by reading and by Save.
     bool m_changed = false;
-    // The file was not UTF-8 and was read as Windows-1252; the next save writes UTF-8.
-    bool m_convertedEncoding = false;
+    // The lines of the file (from 1) that were not UTF-8 and were read as Windows-1252; the
+    // next save writes them in UTF-8 (and says which they were).
+    std::vector<int> m_convertedLines;
     // The file at m_path as this federation last read or wrote it: a save tells by it
     // whether someone else has written the file since.
     SFileStamp m_diskStamp;
@@ -134,10 +135,10 @@ public:
     void TidyAndSort();
 
     // File helpers: Load replaces the federation with the file's and sets m_path; false
-    // with `error` when the file cannot be opened or is refused, and then the federation
-    // is left exactly as it was. Save tidies and sorts, writes through a temporary file,
-    // sets m_path and clears m_changed; false (m_changed left set) when it cannot be
-    // written, with the system's reason in `error` when given.
+    // with `error` when the file cannot be opened or is refused (damaged, or UTF-16), and
+    // then the federation is left exactly as it was. Save tidies and sorts, writes through a
+    // temporary file, sets m_path and clears m_changed; false (m_changed left set) when it cannot
+    // be written, with the system's reason in `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
     // Writes the .qfd text into `file` and readies it (Prepare), for a caller that puts it

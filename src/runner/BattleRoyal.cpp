@@ -42,7 +42,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
     LoadMatchGimmick(entry, context);
     PrepareParticipants(entry, federation, context);
     if (debug) {
-        report << "[GIMMICK = " << context.m_gimmick.m_name << "\n"
+        report << "[GIMMICK = " << Name(context.m_gimmick.m_name) << "\n"
                << "[CUR = " << context.m_gimmick.m_current << "\n";
     }
     entry.m_protectedWinner =
@@ -57,11 +57,11 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
     } else {
         if (context.m_includeCommentary) {
             report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
-                   << " - The following is a " << n << " man " << context.m_gimmick.m_name
+                   << " - The following is a " << n << " man " << Name(context.m_gimmick.m_name)
                    << " battle royal." << report.LineBreak() << report.LineBreak();
         }
         OpenBlock(report, context);
-        report << "All " << n << " men are at " << context.m_gimmick.Current().m_name << ". ";
+        report << "All " << n << " men are at " << Name(context.m_gimmick.Current().m_name) << ". ";
         RingBell(report, context.m_random);
         GetAdvantage(entry, context, federation, report);
     }

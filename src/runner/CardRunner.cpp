@@ -14,6 +14,7 @@
 #include "roster/TextLines.h"
 #include "runner/BattleRoyal.h"
 #include "runner/FlowSteps.h"
+#include "runner/ReportLimit.h"
 #include "runner/Segments.h"
 #include "runner/SinglesFlows.h"
 #include "runner/TagFlows.h"
@@ -155,6 +156,8 @@ std::optional<std::string> CCardRunner::Run() {
     if (auto error = CheckReportPath(m_context.m_reportPath))
         return error;
     RunKept();
+    if (m_refusal)
+        return m_refusal;
     std::string reason;
     const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text(), &reason);
     if (!saved)
@@ -166,6 +169,8 @@ std::optional<std::string> CCardRunner::Run() {
 void CCardRunner::RunKept() {
     m_report = CReport((*m_context.m_format), m_federation.m_blockFormat != 0);
     RunEntries(true);
+    if (m_refusal)
+        return;
     if (m_progress)
         m_progress->Caption("100% done");
     if (m_progress)
@@ -226,6 +231,7 @@ void CCardRunner::RunEntries(bool captions) {
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
     m_ledgerEntries.clear();
+    m_refusal.reset();
     IRunProgress* const shown = captions ? m_progress : nullptr;
     if (shown)
         shown->Position(0, count);
@@ -248,6 +254,10 @@ void CCardRunner::RunEntries(bool captions) {
             m_ledgerEntries.push_back(std::move(noted));
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
+            if (report.Full()) {
+                m_refusal = ReportLimitRefusal(i + 1, *entry);
+                return;
+            }
         }
         ++m_index;
         if (shown)
@@ -345,7 +355,9 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     card.m_hasRun = true;
     CCardRunner runner(context, card, federation, progress);
     runner.RunKept();
-    kept.report = runner.ReportText();
+    if (runner.Refusal())
+        return runner.Refusal();
+    kept.report = runner.TakeReportText();
     kept.messages = runner.Messages();
     kept.ledger = runner.LedgerShow();
     return std::nullopt;

@@ -45,8 +45,8 @@ public:
                 IRunProgress* progress = nullptr);
 
     // Runs the whole card. nullopt when the report was saved, else the error text (the
-    // report file could not be created or written); no entry runs when the file cannot
-    // be created.
+    // report file could not be created or written, or the run was refused, see Refusal);
+    // no entry runs when the file cannot be created.
     std::optional<std::string> Run();
 
     // The same run, seeded and drawn alike, with nothing written: no report is kept and no
@@ -57,8 +57,14 @@ public:
     // Run without the saving: the report stays in ReportText for the caller to write.
     void RunKept();
 
+    // Why the run stopped short: the entry (from 1) whose report passed kMaxReportBytes and
+    // why; nothing of such a run is to be written. nullopt for a run that went through.
+    const std::optional<std::string>& Refusal() const { return m_refusal; }
+
     // The report text as written so far (the whole report after Run).
     const std::string& ReportText() const { return m_report.Text(); }
+    // The report text, handed over without a copy; the runner keeps none.
+    std::string TakeReportText() { return std::move(m_report.Text()); }
     // The title-history lines the run could not write, one message each.
     const std::vector<std::string>& HistoryFailures() const;
     // What the run has to tell the user, in order (see CMatchContext::m_messages).
@@ -79,6 +85,7 @@ private:
     IRunProgress* m_progress;
     int m_index = 0;
     CReport m_report;
+    std::optional<std::string> m_refusal;
     // What each entry of the run came to, for the results ledger.
     std::vector<SLedgerEntry> m_ledgerEntries;
 };
@@ -108,8 +115,8 @@ struct SKeptRun {
 };
 
 // The command line's run: as RunCardTo, but nothing is written; the report and the
-// title-history lines go to `kept`. Refuses an empty card. nullopt on success, else the
-// error text.
+// title-history lines go to `kept`. Refuses an empty card, and a run whose report would
+// pass kMaxReportBytes (CCardRunner::Refusal). nullopt on success, else the error text.
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
                                        const std::string& reportPath, const SRunSettings& settings,
                                        SKeptRun& kept, IRunProgress* progress = nullptr);

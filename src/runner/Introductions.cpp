@@ -55,7 +55,7 @@ void WriteOpening(CCardEntry& entry, CMatchContext& context, CReport& report, co
                   bool teams) {
     const std::string& gimmick = context.m_gimmick.m_name;
     report << report.Bold() << Name(AnnouncerName(context)) << report.BoldEnd()
-           << " - This match is " << (StartsWithVowel(gimmick) ? "an " : "a ") << gimmick
+           << " - This match is " << (StartsWithVowel(gimmick) ? "an " : "a ") << Name(gimmick)
            << kindWords;
     if (entry.m_title != kNonTitleMatch)
         report << " for the " << Name(entry.m_title) << (teams ? " titles" : " title");
@@ -92,7 +92,7 @@ void Introduce(CCardEntry& entry, CMatchContext& context, CReport& report, const
             continue;
         }
         report << Name(who.wrestler ? who.wrestler->m_displayName : who.team->m_name) << step.verb
-               << RingName(context) << ". ";
+               << Name(RingName(context)) << ". ";
         if (i == last) {
             report << Name(RefereeName(context))
                    << (teams ? " is the referee for this match. "
@@ -127,7 +127,7 @@ bool AllPresent(const std::vector<SParticipant>& participants) {
 } // namespace
 
 void WriteIntroduction(CCardEntry& entry, CMatchContext& context, CReport& report) {
-    const std::string ring = RingName(context);
+    const std::string ring = report.Escape(RingName(context));
     std::vector<SParticipant> participants;
     std::vector<SIntroStep> steps;
     const char* kindWords = "";

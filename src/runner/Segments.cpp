@@ -18,15 +18,22 @@ namespace qorv {
 void RunTextBlock(const CCardEntry& entry, CMatchContext&, CFederation&, CReport& report) {
     if (!entry.m_textBody)
         return;
-    for (const char c : *entry.m_textBody) {
-        if (c == '\n')
+    // The booker's words go through the escape a stretch at a time; his line breaks and
+    // braces stay the report's own.
+    const std::string_view body = *entry.m_textBody;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= body.size(); ++i) {
+        if (i < body.size() && body[i] != '\n' && body[i] != '{' && body[i] != '}')
+            continue;
+        if (i > start)
+            report << Name(body.substr(start, i - start));
+        start = i + 1;
+        if (i == body.size())
+            break;
+        if (body[i] == '\n')
             report << report.LineBreak();
-        else if (c == '{')
-            report << report.Bold();
-        else if (c == '}')
-            report << report.BoldEnd();
         else
-            report << c;
+            report << (body[i] == '{' ? report.Bold() : report.BoldEnd());
     }
 }
 
@@ -58,7 +65,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
             kCommercialSlots, [&](int k) { return !(*commercials)[k].empty(); })];
         report << ExpandCommercialLine(line, report.Escape(context.m_eventName),
                                        report.Escape(federation.m_name),
-                                       report.Escape(federation.m_owner))
+                                       report.Escape(federation.m_owner), report.Escaper())
                << " ";
         line.clear();
     }

@@ -1,6 +1,7 @@
 #include "shell/FedCommands.h"
 
 #include "platform/Program.h"
+#include "roster/Encoding.h"
 #include "roster/Federation.h"
 #include "roster/FileLock.h"
 #include "roster/MoveLibrary.h"
@@ -11,6 +12,12 @@
 #include <memory>
 
 namespace qorv {
+
+std::string ConvertedMessage(const std::string& path, const std::vector<int>& lines) {
+    std::string which = LineList(lines);
+    return "In " + path + ", " + which + (lines.size() == 1 ? " was" : " were") +
+           " written in the " + kLegacyEncodingName + " code page; the file is now saved in UTF-8.";
+}
 
 SFileChoice FileChoice(EChooser chooser) {
     const std::string& dir = ProgramDir();
@@ -61,14 +68,14 @@ bool WriteTo(CFederation& federation, const std::string& path) {
             return false;
         }
     }
-    const bool converted = federation.m_convertedEncoding;
+    const std::vector<int> converted = federation.m_convertedLines;
     std::string reason;
     if (!federation.Save(path, &reason)) {
         ShowMessage(CouldNotSave(path, reason));
         return false;
     }
-    if (converted)
-        Desktop().Message(kMessageTitle, FormatS(kConvertedMessage, path), EIcon::Information);
+    if (!converted.empty())
+        Desktop().Message(kMessageTitle, ConvertedMessage(path, converted), EIcon::Information);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -21,8 +22,10 @@ SFileChoice FileChoice(EChooser chooser);
 
 inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save changes?";
 
-inline constexpr const char* kConvertedMessage =
-    "%s was written in the Windows-1252 code page; it is now saved in UTF-8.";
+// After the first save of a file some lines of which were read as Windows-1252: "In
+// FED.qfd, lines 6 and 9 were written in the Windows-1252 code page; the file is now saved
+// in UTF-8."
+std::string ConvertedMessage(const std::string& path, const std::vector<int>& lines);
 
 // Save: to m_path, or as Save As when the federation has none. The file is locked against
 // our other programs while it is written ("<path> is in use by another run" when one

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "roster/FileLock.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -203,32 +204,67 @@ TEST_F(CCliFixture, ARunThatCannotSaveTheFederationHasWrittenNothing) {
     EXPECT_FALSE(fs::exists(root + "fed.qfd.txt"));
 }
 
-TEST_F(CCliFixture, AFederationInWindows1252IsListedAndBookedByName) {
+TEST_F(CCliFixture, AFederationWithWindows1252LinesIsListedAndBookedByName) {
+    // A UTF-8 roster with a Cyrillic name, and one line an older editor wrote in
+    // Windows-1252: only that line is converted.
+    const std::string cyrillic = "\xD0\x90\xD0\xBD\xD0\xB7\xD0\xB5\xD0\xBB\xD1\x8C"; // Анзель
     CFederation fed = MakeFederation();
     fed.m_wrestlers[fed.FindWrestler("Sly")]->m_name = "Jos\xC3\xA9";
+    fed.m_wrestlers[fed.FindWrestler("Ace")]->m_name = cyrillic;
     ASSERT_TRUE(fed.Save(fedPath));
     std::string legacy = Read(fedPath);
-    legacy.replace(legacy.find("Jos\xC3\xA9"), 5, "Jos\xE9");
+    const std::size_t at = legacy.find("Jos\xC3\xA9");
+    const int line = 1 + static_cast<int>(std::count(legacy.begin(), legacy.begin() + at, '\n'));
+    legacy.replace(at, 5, "Jos\xE9");
     ASSERT_TRUE(WriteFileSafely(fedPath, legacy));
+    const std::string where = "line " + std::to_string(line);
 
     SProcessResult result = Cli({"list", "--fed", "fed.qfd", "--json"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "fed.qfd: not UTF-8, read as Windows-1252; a save (qorv-cli tidy) "
-                          "writes it in UTF-8\n");
+    EXPECT_EQ(result.err,
+              "fed.qfd: not UTF-8 in " + where +
+                  ", read as Windows-1252; a save (qorv-cli tidy) writes it in UTF-8\n");
     EXPECT_NE(result.out.find("\"card_name\": \"Jos\xC3\xA9\""), std::string::npos);
+    EXPECT_NE(result.out.find("\"card_name\": \"" + cyrillic + "\""), std::string::npos);
     result = Cli({"tidy", "fed.qfd", "--dry-run"});
-    EXPECT_EQ(result.err, "fed.qfd: not UTF-8, read as Windows-1252; tidy writes it in UTF-8\n");
+    EXPECT_EQ(result.err, "fed.qfd: not UTF-8 in " + where +
+                              ", read as Windows-1252; tidy writes it in UTF-8\n");
     EXPECT_EQ(Read(fedPath), legacy);
 
-    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Jos\u00e9", "Ace"] } ] })");
+    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Jos\u00e9", ")" + cyrillic +
+              R"("] } ] })");
     result = Run("card.json", {"--save", "--quiet", "--out", "r.htm"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "fed.qfd: converted from Windows-1252 to UTF-8\n");
+    EXPECT_EQ(result.err, "fed.qfd: " + where + " converted from Windows-1252 to UTF-8\n");
     EXPECT_NE(Read(root + "r.htm").find("Jos\xC3\xA9"), std::string::npos);
     CFederation saved;
     ASSERT_TRUE(saved.Load(fedPath));
-    EXPECT_FALSE(saved.m_convertedEncoding);
+    EXPECT_TRUE(saved.m_convertedLines.empty());
     EXPECT_GE(saved.FindWrestler("Jos\xC3\xA9"), 0);
+    EXPECT_GE(saved.FindWrestler(cyrillic), 0);
+
+    // tidy says it too, after its save.
+    ASSERT_TRUE(WriteFileSafely(fedPath, legacy));
+    result = Cli({"tidy", "fed.qfd"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "fed.qfd: " + where + " converted from Windows-1252 to UTF-8\n");
+}
+
+TEST_F(CCliFixture, AUtf16FederationIsRefusedByName) {
+    const std::string utf8 = Read(fedPath);
+    for (const bool mark : {true, false}) {
+        std::string wide = mark ? "\xFF\xFE" : "";
+        for (const char c : utf8)
+            wide += std::string{c, '\0'};
+        ASSERT_TRUE(WriteFileSafely(fedPath, wide));
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"list", "--fed", "fed.qfd"},
+              std::vector<std::string>{"tidy", "fed.qfd", "--dry-run"}}) {
+            const SProcessResult result = Cli(args);
+            EXPECT_EQ(result.status, 1) << mark;
+            EXPECT_EQ(result.err, "fed.qfd is UTF-16; save it as UTF-8\n") << mark;
+        }
+    }
 }
 
 } // namespace

@@ -94,9 +94,10 @@ std::string Body(const SReportFormat& format, const SReportFacts& facts, std::st
     return report;
 }
 
-std::string Cmark(const std::string& path) {
+// cmark's HTML of the file; `unsafe` lets raw HTML and any link through, as some chats do.
+std::string Cmark(const std::string& path, bool unsafe = false) {
     std::string html;
-    FILE* pipe = ::popen(("cmark '" + path + "'").c_str(), "r");
+    FILE* pipe = ::popen(((unsafe ? "cmark --unsafe '" : "cmark '") + path + "'").c_str(), "r");
     if (!pipe)
         return html;
     char buffer[4096];
@@ -160,6 +161,133 @@ TEST_F(CCliFixture, FormatOptionOverridesTheCardAndNamesTheDefaultFile) {
     EXPECT_NE(wrong.err.find("--format must be \"html\", \"text\", \"bbcode\" or \"markdown\""),
               std::string::npos)
         << wrong.err;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// What a stranger may type into any text of a shared file (move, gimmick, commentary bank,
+// com.dat, card): a handler and a forum link, and a chat link and a picture. Each fits the
+// narrowest field it is put in.
+const std::string kTagAndForum = "<svg onload=a()>[url=javascript:b]x[/url]";
+const std::string kChatAndPicture = "[x](javascript:c)<img src=y onerror=d()>";
+
+TEST_F(CCliFixture, TextsFromFilesRunNothingInAnyFormat) {
+    if (std::system("cmark --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "cmark is not installed (.ci/install-deps installs it)";
+    const std::string both = kTagAndForum + kChatAndPicture;
+    for (const char* name : {"standard.q3g", "Battle Royal.q3g"}) {
+        CGimmick gimmick = MakeRingAndFloor(
+            both, {kTagAndForum, kChatAndPicture, "#ATT# " + both, "#REC# " + both});
+        gimmick.m_locations[1].m_floor = kTagAndForum;
+        gimmick.m_locations[1].m_weaponsHere = 1;
+        gimmick.m_params[kWeapon] = 1;
+        gimmick.m_weapons[0].m_name = kChatAndPicture;
+        gimmick.m_weapons[0].m_swing = 1;
+        gimmick.m_weapons[0].m_willBreak = 1;
+        ASSERT_TRUE(gimmick.Save(dir + "gimmicks/" + name));
+    }
+    CCommentaryBank bank;
+    for (int c = 0; c < kCategoryCount; ++c) {
+        bank.m_lines[c][0] = "#MOV# at #LOC# on #GND# " + kTagAndForum;
+        bank.m_lines[c][1] = "#ATT#: " + kChatAndPicture;
+    }
+    ASSERT_TRUE(bank.SavePath(dir + "commentary/default.qcm"));
+    Commercials commercials;
+    commercials[0] = "#EVENT# " + both;
+    ASSERT_TRUE(WriteCommercials(dir, commercials));
+    CFederation federation = MakeFederation();
+    for (int w = 0; w < federation.m_wrestlerCount; ++w)
+        for (int m = 0; m < federation.m_wrestlers[w]->m_moveCount; ++m) {
+            CMove& move = *federation.m_wrestlers[w]->m_moves[m];
+            move.m_name = m % 2 ? kTagAndForum : kChatAndPicture;
+            // A text's own "(" may follow a debug trace's "]".
+            move.m_texts = {"#ATT# " + kTagAndForum + " #REC# " + kChatAndPicture,
+                            "(javascript:e) #ATT#", ""};
+        }
+    federation.m_website = "x.example/\" onmouseover=\"a()";
+    federation.m_backgroundColor = "w onload=";
+    federation.m_fontColor = "r><svg>";
+    ASSERT_TRUE(federation.Save(fedPath));
+    // The event's line break would start a list in a chat message.
+    WriteCard(R"({ "event": "Night\n- <svg onload=a()>", "entries": [
+  { "kind": "singles", "wrestlers": ["Sly", "Ace"], "title": "World",
+    "runins": [ { "wrestler": "Duke", "attacks": [2] } ] },
+  { "kind": "three-way", "wrestlers": ["Sly", "Ace", "Duke"] },
+  { "kind": "four-way", "wrestlers": ["Sly", "Ace", "Duke", "Max"] },
+  { "kind": "tag", "teams": ["Bulldogs", "Kings"] },
+  { "kind": "three-way-tag", "teams": ["Bulldogs", "Steel City", "Riders"] },
+  { "kind": "four-way-tag", "teams": ["Bulldogs", "Steel City", "Riders", "Kings"] },
+  { "kind": "tag-elimination", "teams": ["Riders", "Kings"] },
+  { "kind": "battle-royal", "wrestlers": ["Korvan", "Bob Smith", "Sly", "Ace", "Duke"] },
+  { "kind": "crew", "commentators": ["Jerry", "Jim"], "referee": "Earl", "announcer": "Jerry" },
+  { "kind": "tournament", "bracket": ["Korvan", "Bob Smith", "Sly", "Ace", "Duke", "Max",
+    "Rex", "Zack"] },
+  { "kind": "text", "description": ")" +
+              kTagAndForum + R"(", "body": "{)" + kTagAndForum + R"(}\n)" + kChatAndPicture +
+              R"(" },
+  { "kind": "commercial" }
+] })");
+    const std::regex handler(R"(<[^>]*\son[a-z]+=)");
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        std::map<std::string, std::string> reports;
+        for (const SReportFormat* format : ReportFormats()) {
+            const std::string out = root + "show." + std::string(format->extension);
+            const SProcessResult run =
+                Run("card.json", {"--format", std::string(format->name), "--out", out, "--seed",
+                                  seed, "--debug", "--quiet"});
+            ASSERT_EQ(run.status, 0) << run.err;
+            reports[std::string(format->name)] = Read(out);
+        }
+        // The plain text says what was typed, payloads and all: they did reach the report.
+        const std::string& text = reports["text"];
+        EXPECT_GE(Count(text, kTagAndForum), 10u) << text;
+        EXPECT_GE(Count(text, kChatAndPicture), 10u);
+        EXPECT_NE(text.find("Night - <svg"), std::string::npos);
+
+        const std::string& html = reports["html"];
+        for (const char* live : {"<svg", "<img", "<script"})
+            EXPECT_EQ(html.find(live), std::string::npos) << live << "\n" << html;
+        EXPECT_FALSE(std::regex_search(html, handler)) << html;
+        EXPECT_NE(html.find("<body bgcolor=w&#32;onload=>"), std::string::npos);
+
+        const std::string& post = reports["bbcode"];
+        EXPECT_EQ(post.find("[url=javascript"), std::string::npos) << post;
+        EXPECT_EQ(post.find("[img]"), std::string::npos);
+        EXPECT_EQ(Count(post, "[url="), 1u); // the footer's own
+        EXPECT_EQ(Count(post, "[/url]"), 1u);
+
+        const std::string md = root + "show.md";
+        for (const bool unsafe : {false, true}) {
+            SCOPED_TRACE(unsafe ? "cmark --unsafe" : "cmark");
+            const std::string rendered = Cmark(md, unsafe);
+            ASSERT_FALSE(rendered.empty());
+            for (const char* live : {"<svg", "<img", "raw HTML omitted", "javascript:\"",
+                                     "href=\"javascript", "href=\"\"", "<li>", "<ul>"})
+                EXPECT_EQ(rendered.find(live), std::string::npos) << live << "\n" << rendered;
+            EXPECT_FALSE(std::regex_search(rendered, handler));
+            // Links: the footer's, and the report's own debug traces before a count
+            // ("[SWITCH ADVANTAGE](..2)"); none of a text.
+            const std::regex link("<a href=\"([^\"]*)\"");
+            int footers = 0;
+            for (auto it = std::sregex_iterator(rendered.begin(), rendered.end(), link);
+                 it != std::sregex_iterator(); ++it) {
+                const std::string href = (*it)[1];
+                const bool footer = href == "http://x.example/%22%20onmouseover=%22a%28%29";
+                footers += footer;
+                EXPECT_TRUE(footer || std::regex_match(href, std::regex(R"(\.+\d+)"))) << href;
+            }
+            EXPECT_EQ(footers, 1);
+            EXPECT_EQ(Count(rendered, "<hr"), 1u);  // the footer's rule
+            EXPECT_EQ(Count(rendered, "<h1>"), 1u); // the event, on one line
+            EXPECT_NE(rendered.find(kChatAndPicture.substr(0, 17)), std::string::npos);
+        }
+    }
 }
 
 TEST_F(CCliFixture, MarkdownRenderedByCmarkKeepsNamesFullOfMarkupAsTheyAre) {

@@ -68,6 +68,49 @@ TEST(ReportFormats, BbcodeNamesCannotOpenOrCloseATag) {
     EXPECT_EQ(BbcodeEscape("[b]Big[/b] [url=x]"),
               "[" + zw + "b]Big[" + zw + "/b] [" + zw + "url=x]");
     EXPECT_EQ(BbcodeEscape("José <&>"), "José <&>");
+    // After the "[" that opens a play-by-play block, a text's start must not finish a tag.
+    EXPECT_EQ(BbcodeEscape("/url] hits"), zw + "/url] hits");
+    EXPECT_EQ(BbcodeEscape("url=javascript:x]Click"), zw + "url=javascript:x]Click");
+    EXPECT_EQ(BbcodeEscape("Jax hits Rex. [b] ]"), "Jax hits Rex. [" + zw + "b] ]");
+}
+
+TEST(ReportFormats, EveryEscapeWritesALineBreakAsOneBlank) {
+    for (const SReportFormat* format : ReportFormats()) {
+        SCOPED_TRACE(format->name);
+        EXPECT_EQ(format->escape("Fall\nBrawl\r\nIII\rend"), "Fall Brawl III end");
+    }
+    // A second line would start a list or a rule in a chat message.
+    EXPECT_EQ(MarkdownEscape("Night\n- one\n---"), "Night - one ---");
+}
+
+TEST(ReportFormats, ValuesInsideATagCannotLeaveIt) {
+    EXPECT_EQ(HtmlAttributeValue("#FFEEDD"), "#FFEEDD");
+    EXPECT_EQ(HtmlAttributeValue("white onload=alert(1)"), "white&#32;onload=alert(1)");
+    EXPECT_EQ(HtmlAttributeValue("a\"b'c`d<e>f&g\th"),
+              "a&#34;b&#39;c&#96;d&#60;e&#62;f&#38;g&#9;h");
+    EXPECT_EQ(PercentEncodedLink("http://a.example/x?y=1&z=\"'` <>\n", "()"),
+              "http://a.example/x?y=1%26z=%22%27%60%20%3C%3E%0A");
+    EXPECT_EQ(PercentEncodedLink("http://a.example/(b)/é%41", "()"),
+              "http://a.example/%28b%29/é%41");
+
+    // Each format's header and footer with a federation that tries to break out.
+    const SReportFacts facts{"Night", "Fed", "x.example/ onmouseover=alert(1) \"<script>",
+                             "white onload=alert(1)", "red><script>x()</script>"};
+    const std::string html = kHtmlFormat.header(facts) + kHtmlFormat.footer(facts);
+    EXPECT_NE(html.find("<body bgcolor=white&#32;onload=alert(1)>"), std::string::npos) << html;
+    EXPECT_NE(html.find("color=red&#62;&#60;script&#62;x()&#60;/script&#62;>"), std::string::npos)
+        << html;
+    EXPECT_NE(
+        html.find("<a href=http://x.example/&#32;onmouseover=alert(1)&#32;&#34;&#60;script&#62;>"),
+        std::string::npos)
+        << html;
+    EXPECT_NE(kBbcodeFormat.footer(facts).find(
+                  "[url=http://x.example/%20onmouseover=alert(1)%20%22%3Cscript%3E]"),
+              std::string::npos);
+    EXPECT_EQ(kBbcodeFormat.footer({"", "", "a]b[c", "", ""}).find("a]"), std::string::npos);
+    EXPECT_NE(kMarkdownFormat.footer(facts).find(
+                  "](http://x.example/%20onmouseover=alert%281%29%20%22%3Cscript%3E)"),
+              std::string::npos);
 }
 
 TEST(ReportFormats, MarkdownEscapesMarkupAndALeadingListMark) {
@@ -84,6 +127,9 @@ TEST(ReportFormats, MarkdownEscapesMarkupAndALeadingListMark) {
         {"+Plus", "\\+Plus"},
         {"3. Ace", "3\\. Ace"},
         {"12) Twelve", "12\\) Twelve"},
+        {"  - Dash", "  \\- Dash"},
+        {"\t7. Seven", "\t7\\. Seven"},
+        {"(javascript:x) (a)", "\\(javascript:x) (a)"},
         {"Mr. 3.5 - A + B", "Mr. 3.5 - A + B"},
         {"2000", "2000"},
         {"José", "José"},

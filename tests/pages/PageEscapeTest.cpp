@@ -14,9 +14,12 @@ namespace {
 const std::string kHostile = "<script>x()</script> & Co";
 const std::string kEscaped = "&lt;script&gt;x()&lt;/script&gt; &amp; Co";
 
-TEST(PageEscape, EveryPageSaysItsCharsetAndEscapesNamesButNotItsOwnMarkup) {
+TEST(PageEscape, EveryPageSaysItsCharsetAndEscapesNamesAndColoursButNotItsOwnMarkup) {
     CFederation federation;
     federation.m_name = kHostile;
+    // Colours stand unquoted inside a tag: a blank or ">" in one would leave it.
+    federation.m_backgroundColor = "w onload=";
+    federation.m_fontColor = "red><svg>";
     auto wrestler = std::make_unique<CWrestler>();
     wrestler->m_name = kHostile;
     wrestler->m_hometown = "<b>";
@@ -46,6 +49,9 @@ TEST(PageEscape, EveryPageSaysItsCharsetAndEscapesNamesButNotItsOwnMarkup) {
     EXPECT_NE(history.find(kEscaped + " wins World title"), std::string::npos);
     for (const std::string* page : {&profile, &rankings, &history}) {
         EXPECT_EQ(page->find("<script>"), std::string::npos) << *page;
+        EXPECT_NE(page->find("<body bgcolor=w&#32;onload=>"), std::string::npos) << *page;
+        EXPECT_NE(page->find("color=red&#62;&#60;svg&#62;>"), std::string::npos);
+        EXPECT_EQ(page->find("<svg>"), std::string::npos);
         EXPECT_NE(page->find("<table border="), std::string::npos); // our markup stays
     }
 }

@@ -32,6 +32,65 @@ TEST(Encoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252) {
     }
 }
 
+TEST(Encoding, OnlyTheLinesThatAreNotUtf8AreConverted) {
+    const std::string cyrillic = "\xD0\x90\xD0\xBD\xD0\xB7\xD0\xB5\xD0\xBB\xD1\x8C"; // Анзель
+    const struct {
+        std::string in;
+        std::string out;
+        std::vector<int> converted;
+    } cases[] = {
+        {cyrillic + "\nplain\n", cyrillic + "\nplain\n", {}},
+        // One Windows-1252 é among UTF-8 names leaves the names as they are.
+        {cyrillic + "\nJos\xE9\r\n" + cyrillic, cyrillic + "\nJos\xC3\xA9\r\n" + cyrillic, {2}},
+        // An overlong form, a surrogate, a sequence cut short at the line's end.
+        {"\xC0\xAF\nok\n\xED\xA0\x80\ncut \xE2\x82\n",
+         "\xC3\x80\xC2\xAF\nok\n\xC3\xAD\xC2\xA0\xE2\x82\xAC\ncut \xC3\xA2\xE2\x80\x9A\n",
+         {1, 3, 4}},
+        {"a\n\xE9", "a\n\xC3\xA9", {2}}, // a last line without its line end
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(ConvertLegacyLines(text), c.converted) << c.in;
+        EXPECT_EQ(text, c.out);
+    }
+}
+
+TEST(Encoding, LineListsJoinRunsAndCountTheRest) {
+    EXPECT_EQ(LineList({6}), "line 6");
+    EXPECT_EQ(LineList({6, 9}), "lines 6 and 9");
+    EXPECT_EQ(LineList({1, 2, 3, 4, 7, 9}), "lines 1-4, 7 and 9");
+    std::vector<int> odd;
+    for (int n = 1; n <= 60; n += 2)
+        odd.push_back(n);
+    EXPECT_EQ(LineList(odd), "lines 1, 3, 5, 7, 9, 11, 13, 15, 17, 19 and 20 more");
+}
+
+TEST(Encoding, Utf16IsToldApartWithAndWithoutAByteOrderMark) {
+    const auto utf16 = [](std::string_view ascii, bool bigEndian) {
+        std::string out;
+        for (const char c : ascii)
+            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return out;
+    };
+    const std::string fed = "Liga\r\n1 2 3\r\n";
+    const struct {
+        std::string text;
+        bool utf16;
+    } cases[] = {
+        {"\xFF\xFE" + utf16(fed, false), true},
+        {"\xFE\xFF" + utf16(fed, true), true},
+        {utf16(fed, false), true},
+        {utf16(fed, true), true},
+        {fed, false},
+        {"Jos\xE9\n", false},
+        {"\xEF\xBB\xBF" + fed, false},
+        {std::string(64, '\0'), false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksLikeUtf16(c.text), c.utf16) << testing::PrintToString(c.text);
+}
+
 TEST(Encoding, ALegacyFederationLoadsInUtf8AndSavesSo) {
     test::CTempDir dir;
     CFederation fed;
@@ -46,14 +105,25 @@ TEST(Encoding, ALegacyFederationLoadsInUtf8AndSavesSo) {
 
     CFederation loaded;
     ASSERT_TRUE(loaded.Load(dir.Path("old.qfd")));
-    EXPECT_TRUE(loaded.m_convertedEncoding);
+    EXPECT_EQ(loaded.m_convertedLines, std::vector<int>{1});
     EXPECT_EQ(loaded.m_name, fed.m_name);
     ASSERT_TRUE(loaded.Save(dir.Path("old.qfd")));
-    EXPECT_FALSE(loaded.m_convertedEncoding); // said once, at the first save
+    EXPECT_TRUE(loaded.m_convertedLines.empty()); // said once, at the first save
     EXPECT_EQ(test::ReadFile(dir.Path("old.qfd")), utf8);
     CFederation again;
     ASSERT_TRUE(again.Load(dir.Path("utf8.qfd")));
-    EXPECT_FALSE(again.m_convertedEncoding);
+    EXPECT_TRUE(again.m_convertedLines.empty());
+
+    // The same federation in UTF-16 is refused by name, and the one in memory is kept.
+    std::string wide = "\xFF\xFE";
+    for (const char c : utf8)
+        wide += std::string{c, '\0'};
+    test::WriteFile(dir.Path("wide.qfd"), wide);
+    std::string error;
+    EXPECT_FALSE(again.Load(dir.Path("wide.qfd"), &error));
+    EXPECT_EQ(error, dir.Path("wide.qfd") + " is UTF-16; save it as UTF-8");
+    EXPECT_EQ(again.m_name, fed.m_name);
+    EXPECT_EQ(ReadFederationFile(dir.Path("wide.qfd"), again), error);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(RunnerTest, HeaderHeadingsAndFooter) {
     }
 }
 
-TEST_F(RunnerTest, NamesAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
+TEST_F(RunnerTest, NamesAndTextsAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
     card.m_eventName = "Tom & <Jerry>";
     federation.m_name = "<script>x</script>";
     federation.m_website = "fed.example";
@@ -137,8 +137,8 @@ TEST_F(RunnerTest, NamesAreEscapedInAWebPageAndWrittenAsTheyAreInText) {
     const std::string web = Run(true);
     EXPECT_EQ(web.find("<title>Tom &amp; &lt;Jerry&gt;</title>"), 29u) << web;
     EXPECT_NE(web.find("<b>&lt;b&gt;Backstage&lt;/b&gt;</b>"), std::string::npos) << web;
-    // The booker's own text block keeps its markup.
-    EXPECT_NE(web.find("<b>bold</b> <i>as typed</i>"), std::string::npos) << web;
+    // The booker's own text block is escaped too; its braces still make bold.
+    EXPECT_NE(web.find("<b>bold</b> &lt;i&gt;as typed&lt;/i&gt;"), std::string::npos) << web;
     EXPECT_NE(web.find("[COMMERCIAL: Tom &amp; &lt;Jerry&gt; by &lt;script&gt;x&lt;/script&gt; ]"),
               std::string::npos)
         << web;
@@ -188,6 +188,35 @@ TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
               "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(RunnerTest, ARunWhoseReportWouldPassItsLimitSaysWhyAndWritesNothing) {
+    // Ten wrestlers of no strength whose every move needs a lift: no one is ever worn down,
+    // and each elimination fills some 13 MB before its fight gives up.
+    auto entry = Match(kBattleRoyal);
+    constexpr int kCount = 10;
+    for (int i = 0; i < kCount; ++i) {
+        CWrestler& wrestler = AddWrestler("W" + std::to_string(i));
+        wrestler.m_strength = 0;
+        CMove lift;
+        lift.m_name = "Slam";
+        lift.m_texts[0] = "#ATT# slams #REC#.";
+        lift.m_attackerStandingBefore = lift.m_receiverStandingBefore = 1;
+        lift.m_lift = 1;
+        for (const int type : {kMatchPrepare, kWithoutAdvantage, kWithAdvantage, kCover,
+                               kKnockOutFinisher, kSubmissionFinisher}) {
+            lift.m_type = type;
+            wrestler.AppendMove(lift);
+        }
+        entry->m_wrestlers[i] = &wrestler;
+    }
+    entry->m_wrestlerCount = kCount;
+    AddText("Backstage", "hi");
+    ASSERT_TRUE(card.Append(std::move(entry)));
+    const std::string path = dir + "results/endless.htm";
+    EXPECT_EQ(RunCardTo(card, federation, path, settings),
+              "entry 2: the match cannot end: no wrestler can land a move");
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "results")); // no report, no ledger
 }
 
 } // namespace

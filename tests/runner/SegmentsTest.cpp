@@ -29,12 +29,14 @@ TEST_F(SegmentsTest, TextBlockTurnsBracesIntoBoldAndNewlinesIntoLineBreaks) {
         bool forWeb;
         const char* expected;
     };
-    for (const SCase& c :
-         {SCase{true, "Line one<br>\n<b>Bold</b> two\r"}, SCase{false, "Line one\nBold two\r"}}) {
+    // The words between go through the escape; a lone carriage return, which CommonMark
+    // would read as a line end, is a blank.
+    for (const SCase& c : {SCase{true, "Line one<br>\n<b>Bold</b> &amp; two "},
+                           SCase{false, "Line one\nBold & two "}}) {
         PrepareContext(c.forWeb);
         CCardEntry entry;
         entry.m_kind = kTextBlock;
-        entry.m_textBody = "Line one\n{Bold} two\r";
+        entry.m_textBody = "Line one\n{Bold} & two\r";
         RunTextBlock(entry, context, federation, report);
         EXPECT_EQ(Text(), c.expected);
     }

@@ -133,6 +133,16 @@ TEST_F(FedCommandsTest, OpenReadsTheChosenFileAndARefusedFileChangesNothing) {
     EXPECT_EQ(other.m_path, Path("one.qfd"));
     EXPECT_FALSE(seam.desktop.messages.empty());
 
+    // A file in UTF-16 is refused by name.
+    std::string wide = "\xFF\xFE";
+    for (const char c : std::string("Fed\r\nOwner\r\n"))
+        wide += std::string{c, '\0'};
+    ASSERT_TRUE(WriteFileSafely(Path("wide.qfd"), wide));
+    seam.desktop.files = {Path("wide.qfd")};
+    EXPECT_FALSE(OpenFederation(other));
+    EXPECT_EQ(seam.desktop.messages.back().text, Path("wide.qfd") + " is UTF-16; save it as UTF-8");
+    EXPECT_EQ(other.m_path, Path("one.qfd"));
+
     seam.desktop.files = {Path("nothing-here.qfd")};
     EXPECT_FALSE(OpenFederation(other));
     EXPECT_EQ(seam.desktop.messages.back().text, "Could not open " + Path("nothing-here.qfd"));
@@ -152,8 +162,9 @@ TEST_F(FedCommandsTest, AFederationReadAsWindows1252SaysOnceThatItIsNowUtf8) {
     ASSERT_TRUE(SaveFederation(old));
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text,
-              Path("fed.qfd") + " was written in the Windows-1252 code page; it is now saved in "
-                                "UTF-8.");
+              "In " + Path("fed.qfd") +
+                  ", line 7 was written in the Windows-1252 code page; the file is now saved in "
+                  "UTF-8.");
 }
 
 TEST(BookEvent, TwoWrestlersComeFirstThenTheCrew) {
