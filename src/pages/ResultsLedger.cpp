@@ -6,8 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace qorv {
 
@@ -131,14 +131,27 @@ bool AppendLedgerShow(const std::string& path, const SLedgerShow& show, std::str
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored); // a failure shows in the append
     }
-    return AppendToFile(path, LedgerLine(show), error);
+    return AppendWhole(path, LedgerLine(show), error);
 }
 
 SLedger ReadLedger(const std::string& path) {
     SLedger ledger;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return ledger;
+    std::string data;
+    std::string reason;
+    if (!ReadPlainFile(path, data, kMaxLedgerSize, &reason)) {
+        ledger.unreadable = path + ": the results ledger cannot be read: " + reason;
+        return ledger;
+    }
+    std::size_t start = 0;
+    for (int number = 1; start < data.size(); ++number) {
+        std::size_t end = data.find('\n', start);
+        if (end == std::string::npos)
+            end = data.size();
+        const std::string line = data.substr(start, end - start);
+        start = end + 1;
         if (line.empty())
             continue;
         if (auto show = ParseLedgerLine(line))

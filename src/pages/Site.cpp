@@ -837,6 +837,8 @@ std::optional<std::string> PublishFederationSite(const CFederation& federation,
                                                  const SSiteOptions& options,
                                                  std::vector<std::string>* warnings) {
     const SLedger ledger = ReadLedger(LedgerPath(options.programDir));
+    if (!ledger.unreadable.empty())
+        return ledger.unreadable; // a site without its shows would remove their pages
     if (warnings)
         *warnings = ledger.warnings;
     return PublishSite(federation, ReadTitleHistory(federation), ledger, options);

@@ -181,6 +181,16 @@ std::string CouldNotSave(const std::string& path, const std::string& reason);
 // `error` when given.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
 
+inline constexpr std::size_t kAnySize = static_cast<std::size_t>(-1) / 2;
+enum class ELinks { Followed, Refused };
+
+// Reads a whole file into `out` when it is a plain file of at most `maxSize` bytes (with
+// ELinks::Refused, not a symbolic link either); never waits on a FIFO or reads a device.
+// False otherwise, with one reason in `error` ("it is not a plain file", "it is larger than
+// 64 MiB", "no such file or directory").
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error = nullptr, ELinks links = ELinks::Followed);
+
 // Writes `data` to a temporary file beside `path`, then renames it over `path`, so the
 // old file survives any failure. False when anything fails, with the reason in `error`.
 bool WriteFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
@@ -195,6 +205,11 @@ bool AppendToFile(const std::string& path, std::string_view data, std::string* e
 // (for TruncateFile to take the lines back). False on failure, with the reason in `error`.
 bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
                  std::string* error = nullptr, long long* sizeBefore = nullptr);
+// Appends `text` (whole lines) with one O_APPEND write under an exclusive lock on the file,
+// all or nothing: a write cut short (a full disk) is cut back to the length before, so the
+// next append starts on a line of its own. A newline goes first when the file's last line
+// lacks one. False on failure, with the reason in `error`.
+bool AppendWhole(const std::string& path, std::string_view text, std::string* error = nullptr);
 // Cuts the file back to `size` bytes; false when it cannot.
 bool TruncateFile(const std::string& path, long long size);
 
