@@ -361,8 +361,8 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
-    if (auto problem =
-            ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
+    if (auto problem = ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"},
+                                      {"--force"}, parsed))
         return Usage(err, *problem);
     if (!parsed.positionals.empty())
         return Usage(err, "site takes no file name outside its options");
@@ -387,9 +387,14 @@ int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     options.outDir = parsed.values["--out"];
     options.programDir = ProgramDir();
     options.today = Clock().Today();
+    options.force = parsed.flags.count("--force") != 0;
     std::vector<std::string> warnings;
-    if (auto error = PublishFederationSite(*federation, options, &warnings))
-        return Refuse(err, *error);
+    if (auto refusal = PublishFederationSite(*federation, options, &warnings))
+        return Refuse(err, refusal->message +
+                               (refusal->foreignFolder
+                                    ? " (--force publishes there all the same: files of the "
+                                      "site's page names are replaced, nothing else is touched)"
+                                    : ""));
     for (const std::string& warning : warnings)
         err << warning << '\n';
     out << (std::filesystem::path(options.outDir) / "index.html").string() << '\n';

@@ -1,5 +1,6 @@
 #include "pages/ResultsLedger.h"
 
+#include "roster/Text.h"
 #include "roster/TextLines.h"
 
 #include <nlohmann/json.hpp>
@@ -145,16 +146,12 @@ SLedger ReadLedger(const std::string& path) {
         ledger.unreadable = path + ": the results ledger cannot be read: " + reason;
         return ledger;
     }
-    std::size_t start = 0;
-    for (int number = 1; start < data.size(); ++number) {
-        std::size_t end = data.find('\n', start);
-        if (end == std::string::npos)
-            end = data.size();
-        const std::string line = data.substr(start, end - start);
-        start = end + 1;
+    int number = 0;
+    for (const std::string_view line : SplitLines(data)) {
+        ++number;
         if (line.empty())
             continue;
-        if (auto show = ParseLedgerLine(line))
+        if (auto show = ParseLedgerLine(std::string(line)))
             ledger.shows.push_back(std::move(*show));
         else
             ledger.warnings.push_back(path + ":" + std::to_string(number) +

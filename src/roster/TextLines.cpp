@@ -404,8 +404,11 @@ std::string ResolveLinks(const std::string& path) {
     return target;
 }
 
-std::optional<std::string> CheckWritableTarget(const std::string& path) {
+std::optional<std::string> CheckWritableTarget(const std::string& path, ELinkAtTarget link) {
     struct stat info {};
+    if (link == ELinkAtTarget::Replaced &&
+        (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)))
+        return std::nullopt;
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt; // a new file: its folder answers when the temporary file is made
     if (S_ISDIR(info.st_mode))
@@ -446,12 +449,14 @@ std::string RandomTag() {
     return tag;
 }
 
-// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut)
-// from `dir`. A writer holds a lock on its temporary file from before the file has a name
-// until it is renamed, so a file that can be locked has no writer left; an empty one
-// younger than a few seconds is spared, as a writer without unnamed files may just have
-// made it and not yet locked it.
-void SweepOrphans(const std::string& dir) {
+} // namespace
+
+// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut).
+// A writer holds a lock on its temporary file from before the file has a name until it is
+// renamed, so a file that can be locked has no writer left; an empty one younger than a
+// few seconds is spared, as a writer without unnamed files may just have made it and not
+// yet locked it.
+void SweepOrphanTemps(const std::string& dir) {
     DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!folder)
         return;
@@ -474,17 +479,17 @@ void SweepOrphans(const std::string& dir) {
     ::closedir(folder);
 }
 
-} // namespace
-
-CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
-    if (auto refusal = CheckWritableTarget(m_path)) {
+CSafeFileWriter::CSafeFileWriter(const std::string& path, SSafeWriteOptions options)
+    : m_path(options.link == ELinkAtTarget::Replaced ? path : ResolveLinks(path)) {
+    if (auto refusal = CheckWritableTarget(m_path, options.link)) {
         m_error = *refusal;
         return;
     }
     const std::size_t slash = m_path.rfind('/');
     m_dir = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
     InstallTempCleanup();
-    SweepOrphans(m_dir);
+    if (options.sweep)
+        SweepOrphanTemps(m_dir);
     // The new file has no name while it is written: a save that is killed leaves nothing.
     // It gets a short name of our own beside the target only to be renamed over it.
     m_fd = ::open(m_dir.empty() ? "." : m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -505,11 +510,13 @@ CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(
         m_slot = -1;
         return;
     }
-    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphans leaves the file alone
+    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphanTemps leaves the file alone
     // The new file keeps the permissions and, where allowed, the owner of the one it
     // replaces (a private file stays private); a new file gets the usual ones.
     struct stat old {};
-    if (::stat(m_path.c_str(), &old) == 0) {
+    const bool replacesLink = options.link == ELinkAtTarget::Replaced &&
+                              ::lstat(m_path.c_str(), &old) == 0 && S_ISLNK(old.st_mode);
+    if (!replacesLink && ::stat(m_path.c_str(), &old) == 0) {
         ::fchmod(m_fd, old.st_mode & 07777);
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
             (void)!::fchown(m_fd, old.st_uid, old.st_gid);

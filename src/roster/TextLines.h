@@ -122,11 +122,24 @@ private:
 // only for the rename; it is removed when the writer is dropped before a successful
 // Commit, also when the program is ended by SIGINT or SIGTERM meanwhile, and a later save
 // in the folder removes one that a killed program left. A `path` that is a symbolic link is
-// written through to the file it names; the file keeps its permission bits; a read-only
-// file, a directory, a device or a FIFO is refused, never replaced.
+// written through to the file it names (or, with ELinkAtTarget::Replaced, replaced itself);
+// the file keeps its permission bits; a read-only file, a directory, a device or a FIFO is
+// refused, never replaced.
+enum class ELinkAtTarget {
+    WrittenThrough, // the file the link names is replaced; the link stays
+    Replaced,       // the link itself is replaced by the new file; what it names is untouched
+};
+
+struct SSafeWriteOptions {
+    ELinkAtTarget link = ELinkAtTarget::WrittenThrough;
+    // Whether the folder is first cleared of temporary files killed saves left there; a
+    // writer of many files into one folder sweeps it once itself (SweepOrphanTemps).
+    bool sweep = true;
+};
+
 class CSafeFileWriter {
 public:
-    explicit CSafeFileWriter(const std::string& path);
+    explicit CSafeFileWriter(const std::string& path, SSafeWriteOptions options = {});
     ~CSafeFileWriter();
     CSafeFileWriter(const CSafeFileWriter&) = delete;
     CSafeFileWriter& operator=(const CSafeFileWriter&) = delete;
@@ -167,8 +180,14 @@ inline constexpr const char* kReadOnlyFile = "it is read-only";
 std::string ResolveLinks(const std::string& path);
 
 // Why the file at `path` (links followed) must not be replaced by a save: a directory, not
-// a plain file, or read-only. nullopt when it may be (a missing file included).
-std::optional<std::string> CheckWritableTarget(const std::string& path);
+// a plain file, or read-only. nullopt when it may be (a missing file included). With
+// ELinkAtTarget::Replaced a symbolic link at `path` may always be replaced.
+std::optional<std::string> CheckWritableTarget(const std::string& path,
+                                               ELinkAtTarget link = ELinkAtTarget::WrittenThrough);
+
+// Removes from the folder `dir` ("" or ending in "/") the temporary files of saves that
+// were killed outright; every CSafeFileWriter does it unless told not to.
+void SweepOrphanTemps(const std::string& dir);
 
 // The system's reason for an errno value, as a message continues it: "is a directory",
 // "permission denied", "no space left on device".
