@@ -49,12 +49,13 @@ struct SWorld {
         federation->m_path = root + "fed.qfd";
         standard.Load(ProgramDir() + "gimmicks/standard.q3g");
         royal.Load(ProgramDir() + "gimmicks/Battle Royal.q3g");
+        settings = MakeRunSettings(std::nullopt, std::nullopt, false, ProgramDir(), seam.clock);
     }
     ~SWorld() { fs::remove_all(root); }
 
     // Runs the card once into the report file; the run's records stay in the federation.
     void Run(CCard& card) {
-        if (auto error = RunCardTo(card, *federation, root + "report.htm"))
+        if (auto error = RunCardTo(card, *federation, root + "report.htm", settings))
             throw std::runtime_error(*error);
     }
 
@@ -63,6 +64,8 @@ struct SWorld {
     std::unique_ptr<CFederation> federation;
     CGimmick standard;
     CGimmick royal;
+    // Seeded from the fixed clock, as a run of the program is.
+    SRunSettings settings;
 };
 
 int CountMatches(const CCard& card) {
@@ -138,13 +141,13 @@ void BM_HundredEntryCardUnwritten(benchmark::State& state) {
     auto card = BookCard(HundredEntryCard(200, world.federation->m_teamCount), *world.federation,
                          world.standard, world.royal);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunCardForOdds(*card, *world.federation));
+        benchmark::DoNotOptimize(RunCardForOdds(*card, *world.federation, world.settings));
     ReportPerMatch(state, CountMatches(*card));
 }
 BENCHMARK(BM_HundredEntryCardUnwritten)->Unit(benchmark::kMillisecond);
 
 // qorv-cli odds of the sample card "Harbor Havoc" (ten matches among fifteen entries) over
-// 1,000 runs, with 1 and 2 worker jobs; wall-clock time, as the workers are processes.
+// 1,000 runs, with 1 and 2 worker jobs; wall-clock time, as the workers are threads.
 void BM_OddsSampleCard(benchmark::State& state) {
     const std::string data = std::string(QORV_SOURCE_DIR) + "/data/";
     const std::vector<std::string> args = {

@@ -1,5 +1,5 @@
 // Whole-process benchmarks of qorv-cli odds and run, as a booker meets them: wall time,
-// and the memory of odds and its worker processes summed.
+// and the peak memory of odds (one process, whatever the number of its threads).
 //
 // The figures to watch, on a two-core machine (medians):
 //   BM_OddsSampleCardAgainstRun  1,000 odds runs of "Harbor Havoc" with two jobs under 1.0 s

@@ -10,6 +10,7 @@
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
+#include "roster/Random.h"
 #include "roster/Records.h"
 #include "roster/TextLines.h"
 
@@ -175,7 +176,8 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
                                        const CGimmick& royal, bool forWeb = true) {
     auto card = std::make_unique<CCard>();
     card->m_eventName = "Bench Night";
-    card->m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+    card->m_format = forWeb ? &kHtmlFormat : &kTextFormat;
+    CRandom random; // the finishes drawn at booking
     for (const SBookingPlan& plan : plans) {
         auto entry = std::make_unique<CCardEntry>();
         entry->m_kind = static_cast<EEntryKind>(plan.kind);
@@ -186,7 +188,7 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
         choice.gimmickPath = DefaultGimmickPath(static_cast<EEntryKind>(plan.kind));
         switch (plan.kind) {
         case kBattleRoyal:
-            refusal = BookBattleRoyal(choice, royal, federation, *entry);
+            refusal = BookBattleRoyal(choice, royal, federation, *entry, random);
             break;
         case kTextBlock:
             refusal =
@@ -206,7 +208,7 @@ inline std::unique_ptr<CCard> BookCard(const std::vector<SBookingPlan>& plans,
             break;
         }
         default:
-            refusal = BookMatch(choice, standard, federation, *entry);
+            refusal = BookMatch(choice, standard, federation, *entry, random);
             break;
         }
         if (refusal)

@@ -7,6 +7,7 @@
 #include "card/CardFile.h"
 #include "platform/Program.h"
 #include "roster/Federation.h"
+#include "roster/Random.h"
 #include "support/ScriptedDesktop.h"
 
 #include <memory>
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetProgramDir(QORV_SOURCE_DIR "/data/");
     seam.desktop.messages.clear();
     auto card = std::make_unique<CCard>();
+    CRandom random(static_cast<std::uint32_t>(size));
     const auto error =
-        BookCardText(fuzz::AsText(data, size), "card.json", SampleFederation(), *card);
+        BookCardText(fuzz::AsText(data, size), "card.json", SampleFederation(), *card, random);
     if (error) {
         Require(error->rfind("card.json", 0) == 0, "a refusal names the card file");
         Require(error->find('\n') == std::string::npos, "a refusal is one line");

@@ -47,12 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CMove move;
     move.m_name = "Slam";
     CReport report;
-    SetSeed(static_cast<std::uint32_t>(size));
+    context.m_random.Seed(static_cast<std::uint32_t>(size));
+    // A context with nothing filled in: no crew, no event, no gimmick.
+    CMatchContext bare;
+    bare.m_random.Seed(static_cast<std::uint32_t>(size));
     for (int category = 0; category < kCategoryCount; ++category) {
         if (!bank.HasLines(category))
             continue;
-        Say(&move, &entry, &context, category, bank, report);
-        Say(nullptr, nullptr, nullptr, category, bank, report);
+        Say(&move, &entry, context, category, bank, report);
+        Say(nullptr, nullptr, bare, category, bank, report);
     }
     // Each line says at most its own bytes and, per placeholder, the longest known name.
     Require(report.Text().size() <= 2 * kCategoryCount * (CCommentaryBank::kLineWidth * 40 + 1),

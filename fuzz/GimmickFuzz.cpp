@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entry.m_attacker = &attacker;
     entry.m_defender = &defender;
     CReport report;
-    SetSeed(static_cast<std::uint32_t>(size));
+    CRandom random(static_cast<std::uint32_t>(size));
     gimmick.m_current = 0;
     for (int step = 0; step < kWalkSteps; ++step) {
         const int target = step % 3 == 0 ? -1 : (step / 3) % kMaxLocations;
-        MoveTo(gimmick, &report, &entry, target);
+        MoveTo(gimmick, &report, &entry, target, random);
         Require(gimmick.m_current >= 0 && gimmick.m_current < kMaxLocations,
                 "the walk stays inside");
         Require(report.Text().size() < kReportRoom, "the walk's text stays bounded");

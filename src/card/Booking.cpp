@@ -38,7 +38,7 @@ bool TeamHasRosterWrestler(const CTeam& team, CFederation& federation) {
 }
 
 std::string FirstName(CWrestler& wrestler) {
-    wrestler.PickAlternative(0);
+    wrestler.PickFirstAlternative();
     return wrestler.m_displayName;
 }
 
@@ -77,13 +77,17 @@ bool IsTagKind(EEntryKind kind) {
 }
 
 std::string DefaultGimmickPath(EEntryKind kind) {
-    return ProgramDir() +
+    return DefaultGimmickPath(kind, ProgramDir());
+}
+
+std::string DefaultGimmickPath(EEntryKind kind, const std::string& programDir) {
+    return programDir +
            (kind == kBattleRoyal ? "gimmicks/Battle Royal.q3g" : "gimmicks/standard.q3g");
 }
 
 void ShowFirstNames(CFederation& federation) {
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
-        federation.m_wrestlers[i]->PickAlternative(0);
+        federation.m_wrestlers[i]->PickFirstAlternative();
 }
 
 bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestler,
@@ -108,7 +112,7 @@ bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestl
 }
 
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
-                                     CFederation& federation, CCardEntry& entry) {
+                                     CFederation& federation, CCardEntry& entry, CRandom& random) {
     const EEntryKind kind = entry.m_kind;
     const int count = ParticipantCount(kind);
     const bool tag = IsTagKind(kind);
@@ -178,7 +182,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
         booked->m_forcedLocation = booked->m_wayOptions[choice.wayOption].location;
         booked->m_forcedWay = booked->m_wayOptions[choice.wayOption].way;
     } else if (DrawsFinishAtBooking(kind)) {
-        DrawOption(*booked);
+        DrawOption(*booked, random);
     } else {
         booked->m_forcedWay = kWayAuto;
     }
@@ -250,7 +254,8 @@ SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federatio
 }
 
 std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,
-                                           CFederation& federation, CCardEntry& entry) {
+                                           CFederation& federation, CCardEntry& entry,
+                                           CRandom& random) {
     const int count = static_cast<int>(choice.participants.size());
     if (count < 4)
         return std::string(kTooFewForBattleRoyal);
@@ -273,7 +278,7 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
     booked->m_wrestlerCount = count;
     booked->m_forcedWinner = choice.winner;
     booked->m_title = ClipText(choice.title, CCardEntry::kTitleWidth);
-    DrawOption(*booked);
+    DrawOption(*booked, random);
     booked->m_listText = ClipText(ListTextBattleRoyal(count, gimmick.m_name, booked->m_title),
                                   CCardEntry::kListTextWidth);
     entry = std::move(*booked);
@@ -286,13 +291,14 @@ void BookTournament(const std::array<std::string, 8>& slots,
     CGimmick gimmick;
     const bool read =
         gimmick.Load(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth));
-    BookTournament(slots, winner, federation, entry, read ? &gimmick : nullptr);
+    BookTournament(slots, winner, federation, entry, read ? &gimmick : nullptr, ProgramDir());
 }
 
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard) {
-    entry.m_gimmickPath = ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth);
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir) {
+    entry.m_gimmickPath =
+        ClipText(DefaultGimmickPath(kTournament, programDir), CCardEntry::kGimmickPathWidth);
     if (standard)
         BuildWayOptions(*standard, entry);
     else

@@ -41,10 +41,12 @@ bool IsTagKind(EEntryKind kind);
 // The gimmick a new entry of `kind` starts with: the program directory's
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.
 std::string DefaultGimmickPath(EEntryKind kind);
+// The same in the program directory `programDir` (ending in "/").
+std::string DefaultGimmickPath(EEntryKind kind, const std::string& programDir);
 
 // What the match, battle royal and tournament dialogs do to the roster when they open and
 // list the wrestlers: every wrestler's m_displayName becomes his first name alternative
-// (PickAlternative(0); nothing is drawn).
+// (PickFirstAlternative(); nothing is drawn).
 void ShowFirstNames(CFederation& federation);
 
 // One row of run-ins: the roster wrestler `wrestler` (an index into the federation's
@@ -83,10 +85,10 @@ bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestl
 // when the gimmick offers none (three- and four-way kinds) and a run-in by a participant;
 // otherwise fills every field the dialog writes (participants, winner, run-ins, way options
 // of `gimmick`, the finish, title, list text) and returns nullopt. A three- or four-way
-// match left to the program draws its finish now: option Random(n) + 1. A refused entry is
+// match left to the program draws its finish now: option random.Draw(n) + 1. A refused entry is
 // left as it was and nothing is drawn.
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
-                                     CFederation& federation, CCardEntry& entry);
+                                     CFederation& federation, CCardEntry& entry, CRandom& random);
 
 // What a booked match or battle royal entry holds, as its dialog chose it, so that the
 // dialog can open on the entry again: participants found in the federation by the entry's
@@ -97,10 +99,11 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
 SMatchChoice ChoiceOfEntry(const CCardEntry& entry, const CFederation& federation);
 
 // The battle royal's "&Ok": fewer than four or more than 100 participants, duplicates and a
-// gimmick without way options are refused; the finish is always drawn (Random(n) + 1).
+// gimmick without way options are refused; the finish is always drawn (random.Draw(n) + 1).
 // `choice.wayOption` and `choice.runIns` are not used.
 std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGimmick& gimmick,
-                                           CFederation& federation, CCardEntry& entry);
+                                           CFederation& federation, CCardEntry& entry,
+                                           CRandom& random);
 
 // The tournament's "&Ok" (no failing check). `slots` are the texts chosen in the eight
 // bracket lists: "None" in any letter case, or a name that FindWrestler does not find,
@@ -110,10 +113,11 @@ std::optional<std::string> BookBattleRoyal(const SMatchChoice& choice, const CGi
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
                     CCardEntry& entry);
-// The same with the gimmick file's contents as read before (nullptr: it could not be read).
+// The same with the gimmick file's contents as read before (nullptr: it could not be read),
+// of the program directory `programDir`.
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard);
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir);
 
 // The custom text block's "&Ok": an empty description is refused; longer descriptions are
 // clipped to the list text's 98 bytes. Lines of `body` are separated by "\n".

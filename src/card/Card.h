@@ -92,7 +92,7 @@ public:
     static constexpr std::size_t kEventNameWidth = 48;
 
     std::string m_eventName;
-    EReportFormat m_format = EReportFormat::Html;
+    const SReportFormat* m_format = &kHtmlFormat; // never null
     std::array<std::unique_ptr<CCardEntry>, kMaxEntries> m_entries;
     int m_entryCount = 0;
     bool m_hasRun = false;
@@ -123,9 +123,9 @@ std::string WayOptionText(const CGimmick& gimmick, const SWayOption& option);
 int LastOptionOfWay(const CCardEntry& entry, int way);
 // Sets the entry's finish from option k (1-based); k 0 leaves the finish -1.
 void TakeOption(CCardEntry& entry, int k);
-// Draws an option with Random(n) + 1, as booking and the run-time finishes do; with no
+// Draws an option with random.Draw(n) + 1, as booking and the run-time finishes do; with no
 // options at all the finish becomes -1 (the draw is made all the same).
-void DrawOption(CCardEntry& entry);
+void DrawOption(CCardEntry& entry, CRandom& random);
 
 // List texts, one function per form, as the booking dialogs write them.
 std::string ListTextTwo(const std::string& one, const std::string& two, const std::string& title,

@@ -103,10 +103,11 @@ std::string Position(const std::string& text, std::size_t byte) {
 // Books the entries of one card; every check of one entry is a member function.
 class CCardBooker {
 public:
-    CCardBooker(CFederation& federation, CCard& card, const std::string& programDirNote,
+    CCardBooker(CFederation& federation, CCard& card, CRandom& random,
+                const std::string& programDir, const std::string& programDirNote,
                 GimmickFiles* gimmicks)
-        : m_federation(federation), m_card(card), m_programDirNote(programDirNote),
-          m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
+        : m_federation(federation), m_card(card), m_random(random), m_programDir(programDir),
+          m_programDirNote(programDirNote), m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
 
     Error BookEntry(const json& item);
 
@@ -131,6 +132,8 @@ private:
 
     CFederation& m_federation;
     CCard& m_card;
+    CRandom& m_random;
+    const std::string& m_programDir;
     const std::string& m_programDirNote;
     // Gimmicks are read once per path for the whole card, or for every card the caller books.
     GimmickFiles m_ownGimmicks;
@@ -238,14 +241,14 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
 
 Error CCardBooker::LoadGimmick(const json& item, EEntryKind kind, std::string& path,
                                const CGimmick*& gimmick) {
-    path = DefaultGimmickPath(kind);
+    path = DefaultGimmickPath(kind, m_programDir);
     bool inProgramDir = true;
     if (const auto value = item.find("gimmick"); value != item.end()) {
         if (!value->is_string())
             return std::string("\"gimmick\" must be a file name");
         const std::string name = value->get<std::string>();
         inProgramDir = name.empty() || name[0] != '/';
-        path = inProgramDir ? ProgramDir() + name : name;
+        path = inProgramDir ? m_programDir + name : name;
     }
     if (path.size() > CCardEntry::kGimmickPathWidth)
         return "\"gimmick\": the path " + Quoted(path) + " is longer than " +
@@ -424,7 +427,7 @@ Error CCardBooker::BookMatchEntry(const json& item, EEntryKind kind, CCardEntry&
         return error;
     if (auto error = ReadRunIns(item, count, choice.runIns))
         return error;
-    return BookMatch(choice, *gimmick, m_federation, entry);
+    return BookMatch(choice, *gimmick, m_federation, entry, m_random);
 }
 
 Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
@@ -447,7 +450,7 @@ Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
         return error;
     if (auto error = ReadWinner(item, kBattleRoyal, choice.participants, choice.winner))
         return error;
-    return BookBattleRoyal(choice, *gimmick, m_federation, entry);
+    return BookBattleRoyal(choice, *gimmick, m_federation, entry, m_random);
 }
 
 Error CCardBooker::BookTextEntry(const json& item, CCardEntry& entry) {
@@ -542,9 +545,10 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
         winner = value->get<std::string>();
     }
     // The standard gimmick, read once like the matches' gimmicks.
-    BookTournament(
-        slots, winner, m_federation, entry,
-        ReadGimmick(ClipText(DefaultGimmickPath(kTournament), CCardEntry::kGimmickPathWidth)));
+    BookTournament(slots, winner, m_federation, entry,
+                   ReadGimmick(ClipText(DefaultGimmickPath(kTournament, m_programDir),
+                                        CCardEntry::kGimmickPathWidth)),
+                   m_programDir);
     return std::nullopt;
 }
 
@@ -559,7 +563,7 @@ struct SDuplicateKeys {
 struct SParsedCard {
     std::string prefix; // "file: ", before every refusal
     std::string eventName;
-    EReportFormat format = EReportFormat::Html;
+    const SReportFormat* format = &kHtmlFormat;
     json entries; // null when the card has none
 };
 
@@ -617,7 +621,7 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
             value->is_string() ? FindReportFormat(value->get<std::string>()) : nullptr;
         if (!format)
             return prefix + "\"format\" must be " + ReportFormatNameList();
-        card->format = format->id;
+        card->format = format;
     }
     if (const auto entries = root.find("entries"); entries != root.end()) {
         if (!entries->is_array())
@@ -629,11 +633,12 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 }
 
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
-                                          CCard& card, const std::string& programDirNote,
-                                          GimmickFiles* gimmicks) {
+                                          CCard& card, CRandom& random,
+                                          const std::string& programDirNote, GimmickFiles* gimmicks,
+                                          const std::string& programDir) {
     card.m_eventName = parsed.eventName;
     card.m_format = parsed.format;
-    CCardBooker booker(federation, card, programDirNote, gimmicks);
+    CCardBooker booker(federation, card, random, programDir, programDirNote, gimmicks);
     if (parsed.entries.is_array()) {
         int number = 0;
         for (const json& item : parsed.entries) {
@@ -652,40 +657,40 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
 }
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card,
+                                        CFederation& federation, CCard& card, CRandom& random,
                                         const std::string& programDirNote) {
     std::shared_ptr<const SParsedCard> parsed;
     if (auto error = ParseCardText(text, fileName, parsed))
         return error;
-    return BookParsedCard(*parsed, federation, card, programDirNote);
+    return BookParsedCard(*parsed, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
-                                        CCard& card, const std::string& programDirNote) {
+                                        CCard& card, CRandom& random,
+                                        const std::string& programDirNote) {
     std::string text;
     std::string reason;
     if (!ReadWholeFile(path, text, &reason))
         return path + ": the card file cannot be read: " + reason;
-    return BookCardText(text, path, federation, card, programDirNote);
+    return BookCardText(text, path, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card,
+                                          CFederation& federation, CCard& card, CRandom& random,
                                           const std::string& programDirNote) {
     if (auto error = ReadFederationFile(fedPath, federation))
         return error;
-    return BookCardOnFederation(cardPath, fedPath, federation, card, programDirNote);
+    return BookCardOnFederation(cardPath, fedPath, federation, card, random, programDirNote);
 }
 
 std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
                                                 const std::string& fedPath, CFederation& federation,
-                                                CCard& card, const std::string& programDirNote) {
+                                                CCard& card, CRandom& random,
+                                                const std::string& programDirNote) {
     if (auto refusal = BookEventRefusal(federation))
         return fedPath + ": " + *refusal;
-    // The booking dialog opens: the seed is taken here, then the entries are booked in
-    // file order, drawing where the dialogs draw.
-    Randomize();
-    return BookCardFile(cardPath, federation, card, programDirNote);
+    // The entries are booked in file order, drawing where the dialogs draw.
+    return BookCardFile(cardPath, federation, card, random, programDirNote);
 }
 
 } // namespace qorv

@@ -4,6 +4,7 @@
 // it; "Book a Card" saves and opens it.
 
 #include "platform/Desktop.h"
+#include "platform/Program.h"
 #include "resources/Gimmick.h"
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace qorv {
+
+class CRandom;
 
 class CCard;
 class CFederation;
@@ -26,7 +29,7 @@ extern const char* const kCardFileKindNames[12];
 // when one is near. `programDirNote` ends a refusal about a gimmick file looked for in the
 // program directory (where that directory came from).
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
-                                        CFederation& federation, CCard& card,
+                                        CFederation& federation, CCard& card, CRandom& random,
                                         const std::string& programDirNote = {});
 
 // The same in two steps, for a card booked many times (odds books it again for every seed):
@@ -36,23 +39,27 @@ struct SParsedCard;
 std::optional<std::string> ParseCardText(const std::string& text, const std::string& fileName,
                                          std::shared_ptr<const SParsedCard>& parsed);
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
-                                          CCard& card, const std::string& programDirNote = {},
-                                          GimmickFiles* gimmicks = nullptr);
+                                          CCard& card, CRandom& random,
+                                          const std::string& programDirNote = {},
+                                          GimmickFiles* gimmicks = nullptr,
+                                          const std::string& programDir = ProgramDir());
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
-                                        CCard& card, const std::string& programDirNote = {});
+                                        CCard& card, CRandom& random,
+                                        const std::string& programDirNote = {});
 
 // What `run` does before the run: reads the federation, makes the checks of "Book Event",
-// seeds the generator from the clock and books the card file; `programDirNote` ends a
-// refusal about a gimmick looked for in the program directory. The error line, or nullopt.
+// and books the card file, drawing from `random` (seeded by the caller as the run is);
+// `programDirNote` ends a refusal about a gimmick looked for in the program directory. The error
+// line, or nullopt.
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
-                                          CFederation& federation, CCard& card,
+                                          CFederation& federation, CCard& card, CRandom& random,
                                           const std::string& programDirNote = {});
 // The same after the reading, on `federation` as read from `fedPath`.
 std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
                                                 const std::string& fedPath, CFederation& federation,
-                                                CCard& card,
+                                                CCard& card, CRandom& random,
                                                 const std::string& programDirNote = {});
 
 // The card file text of `card`, which BookCardText books back into the same entries: every

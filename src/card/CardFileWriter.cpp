@@ -120,7 +120,7 @@ std::string CardFileText(const CCard& card, const CFederation& federation) {
         entries.push_back(EntryObject(*card.m_entries[i], federation));
     const json file = {
         {"event", card.m_eventName},
-        {"format", ReportFormatOf(card.m_format).name},
+        {"format", (*card.m_format).name},
         {"entries", entries},
     };
     // Names are bytes; a byte that is not UTF-8 cannot stand in JSON and is replaced.

@@ -57,9 +57,9 @@ void TakeOption(CCardEntry& entry, int k) {
     entry.m_forcedWay = entry.m_wayOptions[k].way;
 }
 
-void DrawOption(CCardEntry& entry) {
+void DrawOption(CCardEntry& entry, CRandom& random) {
     const int count = std::clamp(entry.m_wayOptionCount, 0, kMaxWayOptions);
-    const int drawn = Random(count);
+    const int drawn = random.Draw(count);
     TakeOption(entry, count > 0 ? drawn + 1 : 0);
 }
 

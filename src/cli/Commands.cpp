@@ -206,10 +206,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, ProgramDirNote(chosen)))
+    const SRunSettings settings =
+        MakeRunSettings(seed, date, parsed.flags.count("--debug") != 0, ProgramDir(), clock);
+    // The card is booked with the run's seed, as Book a Card draws its finishes.
+    CRandom booking(settings.Seed());
+    if (auto error =
+            BookCardForRun(cardPath, fedPath, *federation, *card, booking, ProgramDirNote(chosen)))
         return Refuse(err, *error);
     if (format)
-        card->m_format = format->id;
+        card->m_format = format;
 
     // Every output is checked against every input before anything runs.
     const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
@@ -232,8 +237,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     } else if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
-        reportPath = DefaultReportPath(ProgramDir(), card->m_eventName,
-                                       ReportFormatOf(card->m_format).extension);
+        reportPath =
+            DefaultReportPath(ProgramDir(), card->m_eventName, (*card->m_format).extension);
         // A program directory without its results folder gets one.
         const std::string results = ProgramDir() + "results";
         struct stat info {};
@@ -255,7 +260,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
     SKeptRun kept;
-    if (auto error = RunCardKept(*card, *federation, reportPath, kept, quiet ? nullptr : &progress))
+    if (auto error = RunCardKept(*card, *federation, reportPath, settings, kept,
+                                 quiet ? nullptr : &progress))
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);
@@ -353,9 +359,8 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
                                     {"the title history", TitleHistoryPath(*federation)},
                                     {"the results ledger", LedgerPath(ProgramDir())}}))
         return Refuse(err, *refusal);
-    std::string reason;
-    if (!WriteRankingsPage(*federation, *key, pagePath, &reason))
-        return Refuse(err, CouldNotSave(pagePath, reason));
+    if (auto refusal = WriteRankingsPage(*federation, *key, pagePath))
+        return Refuse(err, *refusal);
     return kExitOk;
 }
 

@@ -45,7 +45,8 @@ void Walk(CMatchContext& context, CCardEntry& entry, CReport& report,
     for (int moves = 0; moves < kMaxWalk && keepGoing(); ++moves) {
         beforeEach(moves);
         const int before = gimmick.m_current;
-        if (!MoveTo(gimmick, &report, &entry, -1) || gimmick.m_current == before) {
+        if (!MoveTo(gimmick, &report, &entry, -1, context.m_random) ||
+            gimmick.m_current == before) {
             return;
         }
     }
@@ -63,9 +64,9 @@ int DodgeOdds(int speed) {
     return static_cast<int>(std::clamp<long long>(15LL - speed, 1, INT_MAX));
 }
 
-bool CalledMove(const CMove& move, const CMatchContext& context, const CWrestler& attacker,
+bool CalledMove(const CMove& move, CMatchContext& context, const CWrestler& attacker,
                 int callMove) {
-    const bool drawn = Random(callMove) == 0;
+    const bool drawn = context.m_random.Draw(callMove) == 0;
     return drawn || (move.m_illegal && context.m_gimmick.Current().m_dq && IsHeel(attacker));
 }
 
@@ -74,11 +75,11 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
                   CReport& report, const CMove& move, bool quiet) {
     CWrestler& a = *entry.m_attacker;
     CWrestler& d = *entry.m_defender;
-    if (Random(DodgeOdds(d.m_speed)) == 0 && !quiet) {
-        a.PickAlternative(-1);
-        d.PickAlternative(-1);
+    if (context.m_random.Draw(DodgeOdds(d.m_speed)) == 0 && !quiet) {
+        a.PickAlternative(-1, context.m_random);
+        d.PickAlternative(-1, context.m_random);
         OpenBlock(report, context);
-        if (Random(2) == 0) {
+        if (context.m_random.Draw(2) == 0) {
             report << Name(a.m_displayName) << " trys for a " << move.m_name << " but "
                    << Name(d.m_displayName) << " avoids it. ";
         } else {
@@ -91,7 +92,7 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
     if (!AttemptMove(entry, context, federation, report, a, d, move, EAttemptCaller::Fight)) {
         return;
     }
-    if (Random(5) == 0 && !quiet) {
+    if (context.m_random.Draw(5) == 0 && !quiet) {
         StartChant(report, context, a);
     }
     if (CalledMove(move, context, a, context.m_gimmick.Param(kCallMove)) && !quiet) {
@@ -107,7 +108,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
     auto param = [&](EGimmickParam p) { return gimmick.Param(p); };
     auto pair = [&] { return entry.m_attacker && entry.m_defender; };
 
-    DebugTrace(report, "[DEBUG - Getmove]");
+    DebugTrace(context, report, "[DEBUG - Getmove]");
     const CMove* move = &GetMove(context, *entry.m_attacker, entry.m_attacker->m_standing,
                                  entry.m_defender->m_standing, kWithAdvantage);
     FightAttempt(entry, context, federation, report, *move, quiet);
@@ -119,8 +120,8 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         entry.m_attacker->m_standing = 1;
     }
 
-    if (Random(param(kRecStand)) == 0 && IsDown(*entry.m_defender)) {
-        if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
+    if (context.m_random.Draw(param(kRecStand)) == 0 && IsDown(*entry.m_defender)) {
+        if (context.m_random.Draw(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
             CWrestler& a = *entry.m_attacker;
             move = &GetMove(context, a, a.m_standing, entry.m_defender->m_standing, kCover);
             if (!quiet) {
@@ -138,41 +139,41 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         entry.m_defender->m_standing = 1;
     }
 
-    if (Random(param(kTrySub)) == 0 && gimmick.Current().m_submissions && !quiet) {
+    if (context.m_random.Draw(param(kTrySub)) == 0 && gimmick.Current().m_submissions && !quiet) {
         CWrestler& a = *entry.m_attacker;
         move =
             &GetMove(context, a, a.m_standing, entry.m_defender->m_standing, kSubmissionFinisher);
         WriteMoveText(*move, report, federation, entry, context);
-        Submission(entry, context, report, Random(3) + 2);
-        if (Random(2) == 0 && move->m_damage > 7) {
+        Submission(entry, context, report, context.m_random.Draw(3) + 2);
+        if (context.m_random.Draw(2) == 0 && move->m_damage > 7) {
             Commentate(kEventNearWin, &entry, move, context, report);
         }
     }
 
-    if (Random(param(kChangePos)) == 0 && !quiet) {
-        DebugTrace(report, "[DEBUG - Changepos]");
-        DebugTrace(report, "[GIMMICK = " + gimmick.m_name + "]");
-        DebugTrace(report, "[LOCATION = " + gimmick.Current().m_name + "]");
+    if (context.m_random.Draw(param(kChangePos)) == 0 && !quiet) {
+        DebugTrace(context, report, "[DEBUG - Changepos]");
+        DebugTrace(context, report, "[GIMMICK = " + gimmick.m_name + "]");
+        DebugTrace(context, report, "[LOCATION = " + gimmick.Current().m_name + "]");
         OpenBlock(report, context);
-        MoveTo(gimmick, &report, &entry, -1);
+        MoveTo(gimmick, &report, &entry, -1, context.m_random);
         if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {
             context.m_countOutCount = 1;
         }
-        if (Random(2) == 0) {
+        if (context.m_random.Draw(2) == 0) {
             Commentate(kEventLocation, &entry, move, context, report);
         }
         Walk(
             context, entry, report, [&] { return gimmick.Current().m_canFight == 0; },
             [&](int moves) {
                 if (moves == 0) {
-                    DebugTrace(report, "[DEBUG - IN LOOP]");
+                    DebugTrace(context, report, "[DEBUG - IN LOOP]");
                 }
             });
     }
 
     if (gimmick.Current().m_countOut && !quiet) {
         CountOutStep(report, context);
-        if (Random(3) == 0 && context.m_countOutCount > 5) {
+        if (context.m_random.Draw(3) == 0 && context.m_countOutCount > 5) {
             Commentate(kEventCountOut, &entry, move, context, report);
         }
     } else {
@@ -185,28 +186,28 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         context.m_countOutCount = 0;
     }
 
-    if (Random(param(kWeapon)) == 0 && !quiet) {
+    if (context.m_random.Draw(param(kWeapon)) == 0 && !quiet) {
         UseWeapon(report, entry, context);
     }
-    if (Random(3) == 0 && !quiet) {
+    if (context.m_random.Draw(3) == 0 && !quiet) {
         EscortInterference(report, entry, context, federation);
     }
-    if (Random(param(kRandomComment)) == 0 && !quiet) {
+    if (context.m_random.Draw(param(kRandomComment)) == 0 && !quiet) {
         Commentate(kEventRandom, &entry, move, context, report);
     }
-    if (Random(3) == 0 && !move->m_illegal && move->m_type == kWithAdvantage &&
+    if (context.m_random.Draw(3) == 0 && !move->m_illegal && move->m_type == kWithAdvantage &&
         move->m_damage > 7 && !quiet) {
         CommentaryExchange(&entry, context, report);
     }
-    if (Random(5) == 0 && gimmick.Current().m_blood && !quiet) {
+    if (context.m_random.Draw(5) == 0 && gimmick.Current().m_blood && !quiet) {
         Commentate(kEventBlood, &entry, move, context, report);
     }
     if (!pair()) {
         return false;
     }
 
-    if (Random(param(kDoTag)) == 0 && !quiet) {
-        DebugTrace(report, "!!!!TAG!!!!");
+    if (context.m_random.Draw(param(kDoTag)) == 0 && !quiet) {
+        DebugTrace(context, report, "!!!!TAG!!!!");
         Tag(entry, context, federation, report);
         if (!pair()) {
             return false;
@@ -214,9 +215,9 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
         nestedTurns -= OpeningExchange(entry, context, federation, report, nestedTurns);
     }
 
-    if (Random(param(kAdvantage)) == 0) {
-        DebugTrace(report, "[SWITCH ADVANTAGE]");
-        SwitchAdvantage(entry);
+    if (context.m_random.Draw(param(kAdvantage)) == 0) {
+        DebugTrace(context, report, "[SWITCH ADVANTAGE]");
+        SwitchAdvantage(entry, context.m_random);
         if (!pair()) {
             return false;
         }
@@ -255,7 +256,8 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         if (gimmick.Current().m_countOut) {
             CountOutStep(report, context);
-            if (Random(3) == 0 && 0.75 * param(kCountOut) < context.m_countOutCount) {
+            if (context.m_random.Draw(3) == 0 &&
+                0.75 * param(kCountOut) < context.m_countOutCount) {
                 Commentate(kEventCountOut, &entry, move, context, report);
             }
         } else {
@@ -279,21 +281,21 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
             GetsUp(a.m_displayName, report, context);
             a.m_standing = 1;
         }
-        if (Random(param(kRecStand)) == 0 && IsDown(d)) {
-            if (Random(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
+        if (context.m_random.Draw(param(kRecStand)) == 0 && IsDown(d)) {
+            if (context.m_random.Draw(param(kTryPin)) == 0 && gimmick.Current().m_pinfalls) {
                 OpenBlock(report, context);
                 move = &GetMove(context, a, a.m_standing, d.m_standing, kCover);
                 WriteMoveText(*move, report, federation, entry, context);
-                Pin(entry, context, report, Random(2) + 1);
+                Pin(entry, context, report, context.m_random.Draw(2) + 1);
                 Commentate(kEventWeakCover, &entry, move, context, report);
             }
             GetsUp(d.m_displayName, report, context);
             d.m_standing = 1;
         }
-        if (Random(param(kDoTag)) == 0) {
+        if (context.m_random.Draw(param(kDoTag)) == 0) {
             Tag(entry, context, federation, report);
         }
-        if (Random(param(kAdvantage)) == 0) {
+        if (context.m_random.Draw(param(kAdvantage)) == 0) {
             // Whatever the kind of match, the two simply change places here.
             std::swap(entry.m_attacker, entry.m_defender);
             if (entry.m_attacker && IsDown(*entry.m_attacker)) {
@@ -313,7 +315,7 @@ void GetAdvantage(CCardEntry& entry, CMatchContext& context, CFederation& federa
 }
 
 void Fight(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report) {
-    DebugTrace(report, "[DEBUG - fight]");
+    DebugTrace(context, report, "[DEBUG - fight]");
     int nestedTurns = kMaxNestedTurns;
     for (int exchange = 0; exchange < kMaxExchanges; ++exchange) {
         if (!entry.m_attacker || !entry.m_defender || entry.m_attacker->m_health <= 0 ||

@@ -58,7 +58,7 @@ std::string JoinFirstNames(const std::vector<CWrestler*>& wrestlers) {
         if (i > 0) {
             text += i + 1 == wrestlers.size() ? " and " : ", ";
         }
-        wrestlers[i]->PickAlternative(0);
+        wrestlers[i]->PickFirstAlternative();
         text += wrestlers[i]->m_displayName;
     }
     return text;
@@ -120,7 +120,7 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
     }
 
     for (const SInterferer& interferer : interferers.all) {
-        interferer.wrestler->PickAlternative(0);
+        interferer.wrestler->PickFirstAlternative();
         entry.m_attacker = interferer.wrestler;
         for (int j = 0; j < 4; ++j) {
             if (!entry.m_interference[interferer.row][j]) {
@@ -132,7 +132,7 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
                 continue;
             }
             entry.m_defender = target;
-            if (Random(3) == 0) {
+            if (context.m_random.Draw(3) == 0) {
                 UseWeapon(report, entry, context);
             }
             Brawl(entry, context, federation, report);
@@ -160,7 +160,7 @@ void WriteTribute(CCardEntry& entry, CMatchContext& context, CReport& report) {
 
 // The battle royal never loses its protected winner: when he is about to be eliminated,
 // another opponent is drawn.
-void ProtectWinner(CCardEntry& entry) {
+void ProtectWinner(CCardEntry& entry, CRandom& random) {
     CWrestler* const protectedWinner = entry.m_protectedWinner;
     const int count = std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers);
     auto fits = [&](int i) {
@@ -174,7 +174,7 @@ void ProtectWinner(CCardEntry& entry) {
         }
         return w != entry.m_attacker && w != protectedWinner;
     };
-    CWrestler* drawn = Participant(entry, DrawUntil(count, fits));
+    CWrestler* drawn = Participant(entry, random.Until(count, fits));
     if (count == 2 && drawn == protectedWinner) {
         std::swap(entry.m_attacker, entry.m_defender);
     } else if (drawn) {
@@ -183,7 +183,7 @@ void ProtectWinner(CCardEntry& entry) {
     protectedWinner->m_health = SaturatedProduct(5, protectedWinner->m_vitality);
 }
 
-void ForceWinner(CCardEntry& entry, ParticipantAt participant) {
+void ForceWinner(CCardEntry& entry, ParticipantAt participant, CRandom& random) {
     CWrestler* attacker = nullptr;
     CWrestler* defender = nullptr;
     switch (entry.m_forcedWinner) {
@@ -197,11 +197,11 @@ void ForceWinner(CCardEntry& entry, ParticipantAt participant) {
         break;
     case 2:
         attacker = participant(entry, 2);
-        defender = participant(entry, Random(2));
+        defender = participant(entry, random.Draw(2));
         break;
     case 3:
         attacker = participant(entry, 3);
-        defender = participant(entry, Random(3));
+        defender = participant(entry, random.Draw(3));
         break;
     default: // the wrestler attacking when the fight ended wins
         return;
@@ -215,7 +215,7 @@ void ForceWinner(CCardEntry& entry, ParticipantAt participant) {
 void MoveToFinish(CCardEntry& entry, CMatchContext& context, CReport& report) {
     const int target = entry.m_forcedLocation;
     if (target >= 0 && target < kMaxLocations) {
-        MoveTo(context.m_gimmick, &report, &entry, target);
+        MoveTo(context.m_gimmick, &report, &entry, target, context.m_random);
     }
 }
 
@@ -225,14 +225,14 @@ void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& fede
     for (int steps = 0; context.m_countOutCount <= countOut - 2 && steps < kMaxCountOutSteps;
          ++steps) {
         CountOutStep(report, context);
-        if (Random(3) == 0 && countOut / 2.0 < context.m_countOutCount) {
+        if (context.m_random.Draw(3) == 0 && countOut / 2.0 < context.m_countOutCount) {
             Commentate(kEventCountOut, &entry, nullptr, context, report);
         }
         Brawl(entry, context, federation, report);
     }
     report << Name(entry.m_attacker->m_displayName) << " goes to " << RingName(context)
            << ". (........." << std::to_string(countOut - 1) << ")";
-    if (Random(3) == 0) {
+    if (context.m_random.Draw(3) == 0) {
         report << Name(entry.m_defender->m_displayName) << " moves toward ";
     }
     report << "(..........." << std::to_string(countOut) << "). " << report.MoveBreak();
@@ -243,7 +243,7 @@ void DqFinish(CCardEntry& entry, CMatchContext& context, CReport& report, bool i
     const std::string a = report.Escape(NameOf(entry.m_attacker));
     const std::string d = report.Escape(NameOf(entry.m_defender));
     const std::string ref = report.Escape(RefereeName(context));
-    switch (Random(5)) {
+    switch (context.m_random.Draw(5)) {
     case 0:
         report << d << " grabs a chair and hits " << a << " in the head. ";
         break;
@@ -283,10 +283,10 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
 
     if (!teams && entry.m_kind == kBattleRoyal) {
         if (entry.m_protectedWinner && entry.m_defender == entry.m_protectedWinner) {
-            ProtectWinner(entry);
+            ProtectWinner(entry, context.m_random);
         }
     } else {
-        ForceWinner(entry, teams ? TeamParticipant : SinglesParticipant);
+        ForceWinner(entry, teams ? TeamParticipant : SinglesParticipant, context.m_random);
     }
 
     context.m_outcome.way = entry.m_forcedWay;

@@ -28,7 +28,7 @@ int Saturate(long long value) {
 void Prepare(CWrestler& wrestler, int strength) {
     wrestler.m_health = SaturatedProduct(wrestler.m_vitality, strength);
     wrestler.m_energy = SaturatedProduct(2, wrestler.m_vitality);
-    wrestler.PickAlternative(0);
+    wrestler.PickFirstAlternative();
 }
 
 } // namespace
@@ -49,8 +49,8 @@ bool Quiet(const CFederation& federation) {
     return federation.m_onlyEndings != 0;
 }
 
-void DebugTrace(CReport& report, std::string_view text) {
-    if (DebugMode()) {
+void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text) {
+    if (context.m_settings.debug) {
         report << text;
     }
 }
@@ -90,13 +90,13 @@ void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchConte
             team->m_memberPtrs[team->m_memberPtrCount++] = &wrestler;
             Prepare(wrestler, strength);
         }
-        team->m_activeMember = Random(team->m_memberPtrCount);
+        team->m_activeMember = context.m_random.Draw(team->m_memberPtrCount);
     }
 }
 
 void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
     OpenBlock(report, context);
-    switch (Random(11)) {
+    switch (context.m_random.Draw(11)) {
     case 0:
         report << Name(name) << " climbs to his feet. ";
         break;
@@ -127,7 +127,7 @@ void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
     report << report.MoveBreak();
 }
 
-void DescribeWrestler(CWrestler& wrestler, CReport& report) {
+void DescribeWrestler(CWrestler& wrestler, CReport& report, CRandom& random) {
     if (!wrestler.m_weight.empty()) {
         report << " weighing in at " << Name(wrestler.m_weight) << " pounds,";
     }
@@ -162,7 +162,7 @@ void DescribeWrestler(CWrestler& wrestler, CReport& report) {
         report << "crowd boos ";
     }
     const int charisma = wrestler.m_charisma;
-    const long long drawn = Random(charisma);
+    const long long drawn = random.Draw(charisma);
     const long long stars = charisma > 0 ? std::min<long long>(drawn + charisma / 2, kMaxStars) : 0;
     report << std::string(static_cast<std::size_t>(stars), '*') << ") ";
 }

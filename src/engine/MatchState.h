@@ -9,14 +9,15 @@ namespace qorv {
 struct CCardEntry;
 struct CMatchContext;
 struct CWrestler;
+class CRandom;
 class CFederation;
 class CReport;
 
 void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchContext& context);
 void GetsUp(const std::string& name, CReport& report, CMatchContext& context);
-void DescribeWrestler(CWrestler& wrestler, CReport& report);
+void DescribeWrestler(CWrestler& wrestler, CReport& report, CRandom& random);
 // Written straight into the report, only in debug mode.
-void DebugTrace(CReport& report, std::string_view text);
+void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text);
 // "Show only endings": the fight writes nothing but its effects.
 bool Quiet(const CFederation& federation);
 

@@ -97,7 +97,7 @@ CMove MakeBuiltIn(const SBuiltIn& row, int type) {
 
 } // namespace
 
-const CMove& BuiltInMove(int type) {
+const CMove& BuiltInMove(CMatchContext& context, int type) {
     static const std::array<CMove, 6> moves = [] {
         std::array<CMove, 6> made;
         for (int t = 0; t < 6; ++t) {
@@ -108,11 +108,10 @@ const CMove& BuiltInMove(int type) {
     // A request of a type outside 0..5 gets the one last handed out; before any is handed
     // out, an empty move with the default damage.
     static const CMove empty;
-    static const CMove* last = &empty;
     if (type >= 0 && type <= 5) {
-        last = &moves[type];
+        context.m_lastBuiltIn = &moves[type];
     }
-    return *last;
+    return context.m_lastBuiltIn ? *context.m_lastBuiltIn : empty;
 }
 
 const CMove& GetMove(CMatchContext& context, CWrestler& wrestler, int a, int r, int type) {
@@ -140,9 +139,9 @@ const CMove& GetMove(CMatchContext& context, CWrestler& wrestler, int a, int r, 
         }
     }
     if (count == 0) {
-        return BuiltInMove(type);
+        return BuiltInMove(context, type);
     }
-    CMove& chosen = *wrestler.m_moves[candidates[Random(static_cast<int>(count))]];
+    CMove& chosen = *wrestler.m_moves[candidates[context.m_random.Draw(static_cast<int>(count))]];
     chosen.m_used = 1;
     wrestler.m_movesMarked = true;
     return chosen;
@@ -168,8 +167,8 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
                  EAttemptCaller caller) {
     const bool quiet = Quiet(federation);
     if (move.m_lift && !LiftTest(attacker, defender)) {
-        attacker.PickAlternative(-1);
-        defender.PickAlternative(-1);
+        attacker.PickAlternative(-1, context.m_random);
+        defender.PickAlternative(-1, context.m_random);
         // The fight loop and the opening exchange open the block before the failure, also
         // when quiet suppresses the sentence itself; a brawl never does.
         if (caller != EAttemptCaller::Brawl) {
@@ -185,7 +184,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
         return false;
     }
     if (caller == EAttemptCaller::Fight) {
-        DebugTrace(report, "[DEBUG - domove]\n");
+        DebugTrace(context, report, "[DEBUG - domove]\n");
     }
     if (caller != EAttemptCaller::Fight || !quiet) {
         WriteMoveText(move, report, federation, entry, context);
@@ -196,7 +195,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
         LowerBy(defender.m_energy, move.m_damage);
     } else {
         LowerBy(defender.m_health, move.m_damage);
-        attacker.PickAlternative(-1);
+        attacker.PickAlternative(-1, context.m_random);
     }
     return true;
 }
@@ -209,10 +208,11 @@ void Brawl(CCardEntry& entry, CMatchContext& context, CFederation& federation, C
         }
         CWrestler& a = *entry.m_attacker;
         CWrestler& d = *entry.m_defender;
-        const CMove& move = GetMove(context, a, a.m_standing, d.m_standing, Random(2) + 1);
+        const CMove& move =
+            GetMove(context, a, a.m_standing, d.m_standing, context.m_random.Draw(2) + 1);
         if (AttemptMove(entry, context, federation, report, a, d, move, EAttemptCaller::Brawl)) {
             // Drawn after every successful move; only the first hit starts a chant.
-            if (Random(5) == 0 && !chanted) {
+            if (context.m_random.Draw(5) == 0 && !chanted) {
                 StartChant(report, context, a);
                 chanted = true;
             }
@@ -221,7 +221,7 @@ void Brawl(CCardEntry& entry, CMatchContext& context, CFederation& federation, C
             GetsUp(a.m_displayName, report, context);
             a.m_standing = 1;
         }
-        if (Random(3) == 0 && IsDown(d)) {
+        if (context.m_random.Draw(3) == 0 && IsDown(d)) {
             GetsUp(d.m_displayName, report, context);
             d.m_standing = 1;
         }

@@ -11,8 +11,8 @@ struct CMatchContext;
 class CFederation;
 class CReport;
 
-// The built-in move of a type (0..5); for any other type, the one last handed out.
-const CMove& BuiltInMove(int type);
+// The built-in move of a type (0..5); for any other type, the one last handed out in this run.
+const CMove& BuiltInMove(CMatchContext& context, int type);
 // The move the wrestler does from positions a (his own) and r (his opponent's); type -1 is
 // any type. Marks the chosen move of the wrestler used. The move stays as it is while the
 // card runs (a later choice changes only its use mark).

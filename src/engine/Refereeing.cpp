@@ -17,12 +17,12 @@ namespace {
 // A third wrestler of a three- or four-way match among the first `pool` participants,
 // neither the attacker nor the defender. Null when the booking offers none; the caller then
 // writes the two-man sentence.
-CWrestler* DrawThirdWrestler(const CCardEntry& entry, int pool) {
+CWrestler* DrawThirdWrestler(const CCardEntry& entry, int pool, CRandom& random) {
     auto fits = [&](int i) {
         const CWrestler* w = Participant(entry, i);
         return w && w != entry.m_attacker && w != entry.m_defender;
     };
-    const int i = DrawUntil(pool, fits);
+    const int i = random.Until(pool, fits);
     return fits(i) ? Participant(entry, i) : nullptr;
 }
 
@@ -38,12 +38,12 @@ int ThirdWrestlerPool(const CCardEntry& entry) {
 }
 
 // In a three- or four-way match a third wrestler steps in one time in three.
-CWrestler* MaybeThirdWrestler(const CCardEntry& entry) {
+CWrestler* MaybeThirdWrestler(const CCardEntry& entry, CRandom& random) {
     const int pool = ThirdWrestlerPool(entry);
-    if (pool == 0 || Random(3) != 0) {
+    if (pool == 0 || random.Draw(3) != 0) {
         return nullptr;
     }
-    return DrawThirdWrestler(entry, pool);
+    return DrawThirdWrestler(entry, pool, random);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ CWrestler* MaybeThirdWrestler(const CCardEntry& entry) {
 void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     OpenBlock(report, context);
     const std::string ref = report.Escape(RefereeName(context));
-    switch (Random(4)) {
+    switch (context.m_random.Draw(4)) {
     case 0:
         report << ref << " counts. ";
         break;
@@ -75,13 +75,13 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
 
     const std::string a = report.Escape(NameOf(entry.m_attacker));
     const std::string d = report.Escape(NameOf(entry.m_defender));
-    if (const CWrestler* third = MaybeThirdWrestler(entry)) {
+    if (const CWrestler* third = MaybeThirdWrestler(entry, context.m_random)) {
         if (entry.m_kind == kThreeWay) {
             report << Name(third->m_displayName) << " kicks " << a << " off of  " << d << ". ";
         } else {
             report << Name(third->m_displayName) << " attacks " << a << " stopping the count. ";
         }
-    } else if (Random(2) == 0) {
+    } else if (context.m_random.Draw(2) == 0) {
         report << d << " kicks out. ";
     } else {
         report << d << " escapes. ";
@@ -94,7 +94,7 @@ void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int 
     const std::string ref = report.Escape(RefereeName(context));
     const std::string a = report.Escape(NameOf(entry.m_attacker));
     const std::string d = report.Escape(NameOf(entry.m_defender));
-    switch (Random(4)) {
+    switch (context.m_random.Draw(4)) {
     case 0:
         report << ref << " asks " << d << " if he quits. ";
         break;
@@ -110,7 +110,7 @@ void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int 
     }
     for (int turn = 0; turn < n; ++turn) {
         report << "... ";
-        switch (Random(7)) {
+        switch (context.m_random.Draw(7)) {
         case 0:
             report << d << " trys to escape. ";
             break;
@@ -132,9 +132,9 @@ void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int 
         return;
     }
 
-    if (const CWrestler* third = MaybeThirdWrestler(entry)) {
+    if (const CWrestler* third = MaybeThirdWrestler(entry, context.m_random)) {
         report << Name(third->m_displayName) << " attacks " << a << " breaking the hold. ";
-    } else if (Random(2) == 0) {
+    } else if (context.m_random.Draw(2) == 0) {
         report << a << " breaks the hold. ";
     } else {
         report << d << " escapes. ";

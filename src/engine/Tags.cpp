@@ -17,9 +17,9 @@ namespace {
 
 // A new pair drawn among `n` candidates given by `at`: the attacker by one draw, the defender
 // drawn until he differs. A draw that finds nobody leaves the pair as it was.
-template <class At> void DrawPair(CCardEntry& entry, int n, At at) {
-    CWrestler* attacker = at(Random(n));
-    const int d = DrawUntil(n, [&](int i) {
+template <class At> void DrawPair(CCardEntry& entry, int n, At at, CRandom& random) {
+    CWrestler* attacker = at(random.Draw(n));
+    const int d = random.Until(n, [&](int i) {
         const CWrestler* w = at(i);
         return w && w != attacker;
     });
@@ -32,7 +32,7 @@ template <class At> void DrawPair(CCardEntry& entry, int n, At at) {
 
 } // namespace
 
-void SwitchAdvantage(CCardEntry& entry) {
+void SwitchAdvantage(CCardEntry& entry, CRandom& random) {
     auto wrestler = [&](int i) { return Participant(entry, i); };
     auto legalMan = [&](int i) { return LegalMan(TeamAt(entry, i)); };
     switch (entry.m_kind) {
@@ -45,11 +45,11 @@ void SwitchAdvantage(CCardEntry& entry) {
         // The one who was left out of the last pair attacks.
         const CWrestler* oldAttacker = entry.m_attacker;
         const CWrestler* oldDefender = entry.m_defender;
-        CWrestler* attacker = wrestler(DrawUntil(3, [&](int i) {
+        CWrestler* attacker = wrestler(random.Until(3, [&](int i) {
             const CWrestler* w = wrestler(i);
             return w && w != oldAttacker && w != oldDefender;
         }));
-        CWrestler* defender = wrestler(DrawUntil(3, [&](int i) {
+        CWrestler* defender = wrestler(random.Until(3, [&](int i) {
             const CWrestler* w = wrestler(i);
             return w && w != attacker;
         }));
@@ -60,16 +60,16 @@ void SwitchAdvantage(CCardEntry& entry) {
         break;
     }
     case kFourWay:
-        DrawPair(entry, 4, wrestler);
+        DrawPair(entry, 4, wrestler, random);
         break;
     case kThreeWayTag:
-        DrawPair(entry, 3, legalMan);
+        DrawPair(entry, 3, legalMan, random);
         break;
     case kFourWayTag:
-        DrawPair(entry, 4, legalMan);
+        DrawPair(entry, 4, legalMan, random);
         break;
     case kBattleRoyal:
-        DrawPair(entry, std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers), wrestler);
+        DrawPair(entry, std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers), wrestler, random);
         break;
     default:
         break;
@@ -86,13 +86,13 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     switch (entry.m_kind) {
     case kTag:
     case kTagElimination:
-        t = Random(2);
+        t = context.m_random.Draw(2);
         break;
     case kThreeWayTag:
-        t = Random(3);
+        t = context.m_random.Draw(3);
         break;
     case kFourWayTag:
-        t = Random(4);
+        t = context.m_random.Draw(4);
         break;
     default:
         return;
@@ -103,7 +103,7 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
         return;
     }
     const int members = ResolvedMemberCount(*team);
-    const int i = DrawUntil(members, [&](int k) { return k != team->m_activeMember; });
+    const int i = context.m_random.Until(members, [&](int k) { return k != team->m_activeMember; });
     CWrestler* incoming = team->m_memberPtrs[i];
     if (!incoming) {
         return;
@@ -112,7 +112,7 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     const std::string n = report.Escape(incoming->m_displayName);
 
     OpenBlock(report, context);
-    switch (Random(5)) {
+    switch (context.m_random.Draw(5)) {
     case 0:
         report << o << " tags in " << n << ". ";
         break;
@@ -143,11 +143,11 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     }
 
     // Double team: the sentences only, the defender takes no damage.
-    if (Random(3) == 0) {
-        const int k = Random(3) + 1;
+    if (context.m_random.Draw(3) == 0) {
+        const int k = context.m_random.Draw(3) + 1;
         for (int step = 0; step < k; ++step) {
-            CWrestler* member = team->m_memberPtrs[Random(members)];
-            const int type = Random(2) + 1;
+            CWrestler* member = team->m_memberPtrs[context.m_random.Draw(members)];
+            const int type = context.m_random.Draw(2) + 1;
             if (!member || !entry.m_defender) {
                 continue;
             }
@@ -158,7 +158,7 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
         }
         Commentate(kEventDoubleTeam, &entry, nullptr, context, report);
     }
-    SwitchAdvantage(entry);
+    SwitchAdvantage(entry, context.m_random);
 }
 
 } // namespace qorv

@@ -90,9 +90,9 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     if (candidates.empty()) {
         return;
     }
-    CWeapon& weapon = *candidates[Random(static_cast<int>(candidates.size()))];
+    CWeapon& weapon = *candidates[context.m_random.Draw(static_cast<int>(candidates.size()))];
 
-    if (DebugMode()) {
+    if (context.m_settings.debug) {
         report << "Weapons that can be used from here:" << report.LineBreak();
         for (const CWeapon* candidate : candidates) {
             report << candidate->m_name << report.LineBreak();
@@ -104,10 +104,11 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     const std::string d = report.Escape(NameOf(entry.m_defender));
     const std::vector<EWeaponUse> uses = UsesOf(weapon);
     if (!uses.empty()) {
-        WriteUse(report, uses[Random(static_cast<int>(uses.size()))], a, d, weapon.m_name);
+        WriteUse(report, uses[context.m_random.Draw(static_cast<int>(uses.size()))], a, d,
+                 weapon.m_name);
     }
     // Only a weapon that will break draws for it; a broken one is never a candidate again.
-    if (weapon.m_willBreak != 0 && Random(2) == 0) {
+    if (weapon.m_willBreak != 0 && context.m_random.Draw(2) == 0) {
         weapon.m_willBreak = 2;
         report << d << " breaks " << weapon.m_name << ". " << report.MoveBreak();
     }
@@ -139,7 +140,7 @@ void EscortInterference(CReport& report, CCardEntry& entry, CMatchContext& conte
     const bool dq = context.m_gimmick.m_current >= 0 &&
                     context.m_gimmick.m_current < kMaxLocations &&
                     context.m_gimmick.Current().m_dq != 0;
-    if (Random(2) == 0 && dq) {
+    if (context.m_random.Draw(2) == 0 && dq) {
         Commentate(kEventDoubleTeam, &entry, &move, context, report);
         report << Name(escort.m_displayName) << " is interfering! ";
     }

@@ -309,7 +309,7 @@ void CMainFrame::About() {
 
 void CMainFrame::AddRandomWrestler() {
     Desktop().Message(kAppTitle, kRandomWrestlerAdded, EIcon::Information);
-    const auto rowText = CreateRandomWrestler(*m_federation);
+    const auto rowText = CreateRandomWrestler(*m_federation, m_random);
     if (!rowText)
         return;
     QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, *rowText);

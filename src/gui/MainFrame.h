@@ -2,6 +2,8 @@
 // The program's one top-level window: it owns the open federation and the roster list
 // that shows it, and carries out every command of the menu, toolbar and shortcuts.
 
+#include "platform/Desktop.h"
+#include "roster/Random.h"
 #include "shell/Roster.h"
 #include "shell/TypedCodes.h"
 
@@ -75,6 +77,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The random wrestler's draws, seeded when the window opens.
+    CRandom m_random{Clock().Seconds()};
     void ConnectCommands();
     void AddRandomWrestler();
     void Show(QPointer<QWidget>& slot, QWidget* window);

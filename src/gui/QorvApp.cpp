@@ -7,6 +7,7 @@
 #include "platform/Seam.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
+#include "shell/MoveEditing.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -45,7 +46,8 @@ const char* const kStartUsage =
     "  -v, --version       print the version and exit\n"
     "\n"
     "Without --program-dir: $QORV_DIR, else build1/qorvdir in ~/.config/Hollrane/qorv.conf,\n"
-    "else the current directory.\n";
+    "else the per-user one the launcher qorv-pro made (~/.local/share/qorv-pro), else the\n"
+    "current directory.\n";
 
 std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error) {
     QCommandLineParser parser;
@@ -119,7 +121,8 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
         m_mainFrame.reset();
         return false;
     }
-    if (!MovesLibrary().Load(ProgramDir() + "moves/moves.qms", false)) {
+    if (auto refusal = MovesLibrary().Load(ProgramDir() + "moves/moves.qms")) {
+        ShowMoveSetRefusal(*refusal);
         m_mainFrame.reset();
         return false;
     }

@@ -66,6 +66,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("qorv");
     QApplication::setOrganizationName("Hollrane");
+    // The window's class on X11 is the application name, "qorv" (the desktop entry's
+    // StartupWMClass); on Wayland the desktop entry's name groups it with its launcher.
+    QApplication::setDesktopFileName("example.hollrane.QorvPro");
     const auto options = qorv::gui::ParseStartOptions(QApplication::arguments(), &error);
     if (!options)
         return Refuse(error);

@@ -19,13 +19,13 @@ constexpr int kQuestionNo = 21;
 constexpr int kAnswerYes = 22;
 constexpr int kAnswerNo = 23;
 
-void RedrawNames(CCardEntry* match) {
+void RedrawNames(CCardEntry* match, CRandom& random) {
     if (!match)
         return;
     if (match->m_attacker)
-        match->m_attacker->PickAlternative(-1);
+        match->m_attacker->PickAlternative(-1, random);
     if (match->m_defender)
-        match->m_defender->PickAlternative(-1);
+        match->m_defender->PickAlternative(-1, random);
 }
 
 // Names come out as the report writes names (escaped for a web page); places and moves are
@@ -65,7 +65,8 @@ const CCommentaryBank& BankOf(CMatchContext& context, const CCommentator* commen
     auto found = context.m_bankCache.find(file);
     if (found == context.m_bankCache.end()) {
         CCommentaryBank bank;
-        bank.Load(file); // a bank that cannot be read stays empty: the commentator is silent
+        // A bank that cannot be read stays empty: the commentator is silent.
+        bank.LoadPath(CCommentaryBank::PathFor(file, context.m_settings.programDir));
         found = context.m_bankCache.emplace(file, std::move(bank)).first;
     }
     return found->second;
@@ -76,14 +77,16 @@ class CCandidates {
 public:
     void push_back(int category) { m_categories[m_count++] = category; }
     // Draws one of them; -1 when there are none.
-    int Draw() const { return m_count == 0 ? -1 : m_categories[Random(m_count)]; }
+    int Draw(CRandom& random) const {
+        return m_count == 0 ? -1 : m_categories[random.Draw(m_count)];
+    }
 
 private:
     std::array<int, 8> m_categories{};
     int m_count = 0;
 };
 
-int LocationCategory(const CGimmick& gimmick) {
+int LocationCategory(const CGimmick& gimmick, CRandom& random) {
     const CLocation& now = gimmick.Current();
     const CLocation& before = gimmick.m_locations[gimmick.m_previous];
     CCandidates candidates;
@@ -101,10 +104,10 @@ int LocationCategory(const CGimmick& gimmick) {
         candidates.push_back(5);
     if (before.m_weaponsHere && !now.m_weaponsHere)
         candidates.push_back(6);
-    return candidates.Draw();
+    return candidates.Draw(random);
 }
 
-int MoveCategory(const CMove* move, const CGimmick& gimmick) {
+int MoveCategory(const CMove* move, const CGimmick& gimmick, CRandom& random) {
     if (!move)
         return -1;
     CCandidates candidates;
@@ -117,15 +120,15 @@ int MoveCategory(const CMove* move, const CGimmick& gimmick) {
         candidates.push_back(13);
     if (move->m_illegal == 1 && gimmick.Current().m_dq)
         candidates.push_back(14);
-    return candidates.Draw();
+    return candidates.Draw(random);
 }
 
-int EventCategory(int event, const CMove* move, const CMatchContext& context) {
+int EventCategory(int event, const CMove* move, CMatchContext& context) {
     switch (event) {
     case kEventLocation:
-        return LocationCategory(context.m_gimmick);
+        return LocationCategory(context.m_gimmick, context.m_random);
     case kEventMove:
-        return MoveCategory(move, context.m_gimmick);
+        return MoveCategory(move, context.m_gimmick, context.m_random);
     case kEventWin:
         return 10;
     case kEventWeapon:
@@ -179,17 +182,17 @@ void OpenBlock(CReport& report, CMatchContext& context) {
     context.m_blockOpen = true;
 }
 
-void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int category,
+void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
          const CCommentaryBank& bank, CReport& report) {
     if (!bank.HasLines(category))
         return;
     const auto& lines = bank.m_lines[category];
     int i = 0;
     do {
-        i = Random(kLinesPerCategory);
+        i = context.m_random.Draw(kLinesPerCategory);
     } while (lines[i].empty());
 
-    const auto redraw = [match] { RedrawNames(match); };
+    const auto redraw = [match, &context] { RedrawNames(match, context.m_random); };
     if (!report.Keeps()) {
         VisitPlaceholders(lines[i], redraw);
         return;
@@ -197,7 +200,7 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int categ
     const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
         if (auto value = WrestlerName(match, name, report))
             return value;
-        if (auto value = ContextName(context, name, report))
+        if (auto value = ContextName(&context, name, report))
             return value;
         if (name == "MOV" && move)
             return move->m_name;
@@ -215,11 +218,11 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
     int k = -1;
     if (hasText) {
         do {
-            k = Random(3);
+            k = context.m_random.Draw(3);
         } while (move.m_texts[k].empty());
     }
     OpenBlock(report, context);
-    const auto redraw = [&match] { RedrawNames(&match); };
+    const auto redraw = [&match, &context] { RedrawNames(&match, context.m_random); };
     if (k >= 0 && !report.Keeps()) {
         VisitPlaceholders(move.m_texts[k], redraw);
     } else if (k >= 0) {
@@ -262,7 +265,7 @@ void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
         return;
     CCommentator* chosen = nullptr;
     do {
-        chosen = filled[Random(count)];
+        chosen = filled[context.m_random.Draw(count)];
     } while (chosen == context.m_lastSpeaker);
     context.m_speaker = chosen;
 }
@@ -277,7 +280,7 @@ void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& 
     if (!bank.HasLines(category))
         return;
     OpenSpokenLine(report, context);
-    Say(move, match, &context, category, bank, report);
+    Say(move, match, context, category, bank, report);
     EndSpokenLine(context);
 }
 
@@ -292,20 +295,20 @@ void CommentaryExchange(CCardEntry* match, CMatchContext& context, CReport& repo
         return;
 
     const CCommentaryBank& asking = BankOf(context, context.m_speaker);
-    const bool yes = Random(2) == 0;
+    const bool yes = context.m_random.Draw(2) == 0;
     const int question = yes ? kQuestionYes : kQuestionNo;
     const int answer = yes ? kAnswerYes : kAnswerNo;
     if (!asking.HasLines(question))
         return;
     OpenSpokenLine(report, context);
-    Say(nullptr, match, &context, question, asking, report);
+    Say(nullptr, match, context, question, asking, report);
     EndSpokenLine(context);
 
     ChooseSpeaker(match, context);
     const CCommentaryBank& answering = BankOf(context, context.m_speaker);
     WriteHeading(report, context.m_speaker);
     if (answering.HasLines(answer)) {
-        Say(nullptr, match, &context, answer, answering, report);
+        Say(nullptr, match, context, answer, answering, report);
         EndSpokenLine(context);
     } else {
         // A commentator with nothing to say agrees, whatever the question.

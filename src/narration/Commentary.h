@@ -31,7 +31,7 @@ enum ECommentEvent {
 // When no block is open: two line breaks and "[", and the block is open.
 void OpenBlock(CReport& report, CMatchContext& context);
 
-void Say(const CMove* move, CCardEntry* match, CMatchContext* context, int category,
+void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
          const CCommentaryBank& bank, CReport& report);
 void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
                    CCardEntry& match, CMatchContext& context);

@@ -2,18 +2,24 @@
 // The state every writer of one card run shares.
 
 #include "formats/ReportFormats.h"
+#include "platform/Desktop.h"
 #include "resources/CommentaryBank.h"
+#include "resources/Commercials.h"
 #include "resources/Gimmick.h"
 #include "roster/MoveIndex.h"
+#include "roster/Random.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace qorv {
 
+struct CMove;
 struct CReferee;
 struct CCommentator;
 struct CTeam;
@@ -30,13 +36,55 @@ struct SMatchOutcome {
     int exchanges = 0;            // exchanges of the fight loop, every fall counted
 };
 
+// What a program decides for a run before it starts, filled in once; nothing on the run
+// path reads the program's own settings.
+struct SRunSettings {
+    // The seed as the user gave it (the ledger keeps it); none: `seconds` seeds the run.
+    std::optional<std::uint32_t> seed;
+    // The calendar time in seconds when the run was asked for.
+    std::uint32_t seconds = 0;
+    // The date of title-history lines and the ledger.
+    SDate date;
+    bool debug = false;
+    // The program directory, ending in "/": commentary banks, com.dat, the ledger.
+    std::string programDir;
+    // Sees every draw of the run when set (the tests' draw signature); not owned.
+    IDrawObserver* drawObserver = nullptr;
+
+    std::uint32_t Seed() const { return seed.value_or(seconds); }
+};
+
+// The settings of a run asked for now: the seed and date as given, else `clock`'s.
+SRunSettings MakeRunSettings(std::optional<std::uint32_t> seed, std::optional<SDate> date,
+                             bool debug, std::string programDir, IClock& clock);
+
+// Where a run tells what it is doing. Every call has a default that does nothing.
+class IRunEvents {
+public:
+    virtual ~IRunEvents() = default;
+    // "%d%% done" before each entry, "100% done" at the end.
+    virtual void Caption(const std::string& /*text*/) {}
+    // The bar: `position` entries of `count` have run.
+    virtual void Position(int /*position*/, int /*count*/) {}
+    // Entry `index` has run and came to `outcome` (segments come to nothing).
+    virtual void EntryRun(int /*index*/, const SMatchOutcome& /*outcome*/) {}
+    // A plain pause between entries (the desktop keeps its windows painted meanwhile).
+    virtual void Pause(int /*milliseconds*/) {}
+};
+
 struct CMatchContext {
     static constexpr std::size_t kReportPathWidth = 259;
     static constexpr std::size_t kEventNameWidth = 48;
 
+    SRunSettings m_settings;
+    // The run's own generator, seeded when the entries start.
+    CRandom m_random;
+    // The built-in move last handed out, for a request of a type outside 0..5.
+    const CMove* m_lastBuiltIn = nullptr;
+
     std::string m_reportPath;
     std::string m_eventName;
-    EReportFormat m_format = EReportFormat::Html;
+    const SReportFormat* m_format = &kHtmlFormat; // the card's; never null
     CGimmick m_gimmick;
     CReferee* m_referee = nullptr;
     CCommentator* m_speaker = nullptr;
@@ -51,6 +99,9 @@ struct CMatchContext {
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     GimmickFiles m_gimmickCache;
+    // com.dat as the first commercial break of this run read it (nullopt inside: missing);
+    // nullopt until then.
+    std::optional<std::optional<Commercials>> m_commercials;
     // The moves of every wrestler who drew one this run, by positions and type: a run never
     // edits moves, so each wrestler's list is indexed once a run.
     std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;

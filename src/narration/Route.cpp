@@ -14,23 +14,23 @@ namespace {
 // Draws of a transition text before the walk gives up.
 constexpr int kTextDraws = 50;
 
-void RedrawName(CWrestler* wrestler) {
+void RedrawName(CWrestler* wrestler, CRandom& random) {
     if (wrestler)
-        wrestler->PickAlternative(-1);
+        wrestler->PickAlternative(-1, random);
 }
 
 } // namespace
 
-bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
-    const ERoutePlan plan = gimmick.PlanRoute(target, false);
+bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random) {
+    const ERoutePlan plan = gimmick.PlanRoute(target, false, random);
     if (plan != ERoutePlan::kWalk)
         return plan != ERoutePlan::kNoRoute;
 
     CWrestler* attacker = entry ? entry->m_attacker : nullptr;
     CWrestler* defender = entry ? entry->m_defender : nullptr;
     const auto redraw = [&] {
-        RedrawName(attacker);
-        RedrawName(defender);
+        RedrawName(attacker, random);
+        RedrawName(defender, random);
     };
 
     for (int s = 0; s + 1 < kMaxLocations && gimmick.m_route[s] >= 0 && gimmick.m_route[s + 1] >= 0;
@@ -39,7 +39,7 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target) {
             gimmick.m_locations[gimmick.m_route[s]].m_transitions[gimmick.m_route[s + 1]];
         int k = -1;
         for (int draw = 0; draw < kTextDraws && k < 0; ++draw) {
-            const int drawn = Random(3);
+            const int drawn = random.Draw(3);
             if (!t.m_texts[drawn].empty())
                 k = drawn;
         }

@@ -3,6 +3,8 @@
 
 namespace qorv {
 
+class CRandom;
+
 class CGimmick;
 class CReport;
 struct CCardEntry;
@@ -10,6 +12,6 @@ struct CCardEntry;
 // Moves the match towards `target` (a random neighbour when negative) along the route the
 // gimmick plans, writing each step's transition text into `report` (when not null) with
 // the entry's attacker and defender. False when there is no route, or a step has no text.
-bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target);
+bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random);
 
 } // namespace qorv

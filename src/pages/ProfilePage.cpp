@@ -64,7 +64,7 @@ std::string ProfilePageFileName(const std::string& displayName) {
 
 bool WriteProfilePage(CWrestler& wrestler, const CFederation& federation, std::string* path,
                       std::string* error) {
-    wrestler.PickAlternative(0);
+    wrestler.PickFirstAlternative();
     const std::string file = ProgramDir() + ProfilePageFileName(wrestler.m_displayName);
     if (path != nullptr)
         *path = file;

@@ -1,9 +1,6 @@
 #include "pages/Rankings.h"
 
 #include "formats/ReportFormats.h"
-#include "platform/Desktop.h"
-#include "platform/Program.h"
-#include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
 
@@ -49,7 +46,7 @@ std::string RankingsPage(CFederation& federation) {
         CWrestler* wrestler = federation.m_wrestlers[i].get();
         if (wrestler == nullptr)
             continue;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         page += "<tr>" + cell + std::to_string(++number) + "</td>" + cell +
                 HtmlEscape(wrestler->m_displayName) + "</font></td>" + cell +
                 HtmlEscape(wrestler->m_height) + "</td>" + cell + HtmlEscape(wrestler->m_weight) +
@@ -73,37 +70,17 @@ std::string RankingsPage(CFederation& federation) {
     return page;
 }
 
-bool WriteRankingsPage(CFederation& federation, ERankingKey key, const std::string& path,
-                       std::string* error) {
+std::optional<std::string> WriteRankingsPage(CFederation& federation, ERankingKey key,
+                                             const std::string& path) {
     federation.SortWrestlersBy(key);
     federation.SortTeamsBy(key);
-    const bool written = WriteFileSafely(path, RankingsPage(federation), error);
+    std::string reason;
+    const bool written = WriteFileSafely(path, RankingsPage(federation), &reason);
     federation.SortWrestlers();
     federation.SortTeams();
-    return written;
-}
-
-bool CreateRankings(CFederation& federation, ERankingKey key) {
-    federation.SortWrestlersBy(key);
-    federation.SortTeamsBy(key);
-    SFileChoice choice;
-    choice.filter = "HTML files (*.htm)|*.htm|All files (*.*)|*.*||";
-    choice.initialName = ProgramDir() + "*.htm";
-    choice.defaultExt = "htm";
-    choice.directory = ProgramDir();
-    const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
-    bool written = false;
-    if (path) {
-        std::string reason;
-        written = WriteFileSafely(*path, RankingsPage(federation), &reason);
-        if (!written)
-            ShowMessage(CouldNotSave(*path, reason));
-        else
-            OfferToView(*path);
-    }
-    federation.SortWrestlers();
-    federation.SortTeams();
-    return written;
+    if (written)
+        return std::nullopt;
+    return CouldNotSave(path, reason);
 }
 
 } // namespace qorv

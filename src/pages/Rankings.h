@@ -14,18 +14,13 @@ namespace qorv {
 std::optional<ERankingKey> ParseRankingKey(std::string_view name);
 
 // The page of the federation's lists in their current order. Each wrestler is named by
-// his first name alternative (PickAlternative(0), which sets m_displayName).
+// his first name alternative (PickFirstAlternative(), which sets m_displayName).
 std::string RankingsPage(CFederation& federation);
 
 // Sorts both lists by `key`, writes the page to `path` (replacing it), and puts both lists
-// back into name order whatever happens. False when the page cannot be created, with the
-// system's reason in `error` when given.
-bool WriteRankingsPage(CFederation& federation, ERankingKey key, const std::string& path,
-                       std::string* error = nullptr);
-
-// The dialog's "Create": sorts, asks for the page with a save-file chooser, writes it,
-// offers to open it ("Could not save <path>: <reason>" when it cannot be created), and leaves the
-// lists in name order. False when nothing was written (cancelled or failed).
-bool CreateRankings(CFederation& federation, ERankingKey key);
+// back into name order whatever happens. nullopt when written, else the refusal "Could not
+// save <path>: <reason>".
+std::optional<std::string> WriteRankingsPage(CFederation& federation, ERankingKey key,
+                                             const std::string& path);
 
 } // namespace qorv

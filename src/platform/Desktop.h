@@ -61,6 +61,10 @@ public:
     virtual void Wait(int milliseconds) = 0;
 };
 
+// Only the windows' rules (shell/) and the programs reach the desktop through these; the
+// layers between return a refusal instead (std::optional<std::string>: the text the user
+// sees, nullopt when done) and tools/check-layers holds them to it.
+//
 // The installed seam. Until something is installed, a console desktop (prints messages
 // on standard error, answers No, chooses no file) and the real clock serve.
 IDesktop& Desktop();

@@ -35,11 +35,15 @@ const char* const kCategoryNames[kCategoryCount] = {
 };
 
 std::string CCommentaryBank::PathFor(const std::string& fileName) {
+    return PathFor(fileName, ProgramDir());
+}
+
+std::string CCommentaryBank::PathFor(const std::string& fileName, const std::string& programDir) {
     // The name comes from a federation file; only its last component names the bank, so
     // that a name cannot reach outside the commentary folder.
     const std::size_t slash = fileName.find_last_of('/');
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    return ProgramDir() + "commentary/" + base;
+    return programDir + "commentary/" + base;
 }
 
 bool CCommentaryBank::Load(const std::string& fileName) {

@@ -23,6 +23,8 @@ public:
 
     // Path formed from the program directory: DIR + "commentary/" + file name.
     static std::string PathFor(const std::string& fileName);
+    // The same in the program directory `programDir` (ending in "/").
+    static std::string PathFor(const std::string& fileName, const std::string& programDir);
     // Reads the bank; false (bank unchanged) when the file cannot be opened.
     bool Load(const std::string& fileName);
     // Reads from an explicit path.

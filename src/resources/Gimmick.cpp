@@ -218,7 +218,7 @@ void CGimmick::MarkDistances(int location, int depth) {
             MarkDistances(k, depth + 1);
 }
 
-ERoutePlan CGimmick::PlanRoute(int target, bool testOnly) {
+ERoutePlan CGimmick::PlanRoute(int target, bool testOnly, CRandom& random) {
     m_previous = m_current;
 
     int usable = 0;
@@ -253,8 +253,8 @@ ERoutePlan CGimmick::PlanRoute(int target, bool testOnly) {
         int j = 0;
         int k = 0;
         do {
-            j = Random(kMaxLocations);
-            k = Random(3);
+            j = random.Draw(kMaxLocations);
+            k = random.Draw(3);
         } while (Current().m_transitions[j].m_texts[k].empty() ||
                  m_locations[j].m_attackerWins != 0);
         m_route[1] = j;
@@ -287,7 +287,9 @@ ERoutePlan CGimmick::PlanRoute(int target, bool testOnly) {
 }
 
 bool CGimmick::CanReach(int target) {
-    return PlanRoute(target, true) != ERoutePlan::kNoRoute;
+    // A target of its own is never drawn: nothing is drawn from this generator.
+    CRandom unused;
+    return PlanRoute(target, true, unused) != ERoutePlan::kNoRoute;
 }
 
 void CGimmick::ResetLocation(int location) {

@@ -9,6 +9,8 @@
 
 namespace qorv {
 
+class CRandom;
+
 class CLineReader;
 class CLineWriter;
 
@@ -128,7 +130,7 @@ public:
     // Plans the way from the current location towards `target` (a random neighbour, drawn,
     // when negative) into m_route. testOnly only asks whether a route exists: it never
     // asks for a walk.
-    ERoutePlan PlanRoute(int target, bool testOnly);
+    ERoutePlan PlanRoute(int target, bool testOnly, CRandom& random);
     // Whether a route leads from the current location to `target`.
     bool CanReach(int target);
     void ResetLocation(int location);

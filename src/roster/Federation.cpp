@@ -135,7 +135,7 @@ int CFederation::FindWrestler(const std::string& name) {
         CWrestler* wrestler = m_wrestlers[i].get();
         if (!wrestler)
             continue;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         if (wrestler->m_displayName == name)
             return i;
     }

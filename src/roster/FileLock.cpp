@@ -1,6 +1,5 @@
 #include "roster/FileLock.h"
 
-#include "roster/Text.h"
 #include "roster/TextLines.h"
 
 #include <cerrno>
@@ -98,14 +97,6 @@ SFileStamp StampOf(const std::string& path) {
         return {};
     return {true, info.st_dev, info.st_ino, info.st_size,
             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-}
-
-EAnswer AskAboutChangeOnDisk(const std::string& path) {
-    const EAnswer answer = Desktop().Ask(kMessageTitle, FormatS(kChangedOnDiskQuestion, path),
-                                         EButtons::ReloadSaveAsOverwrite);
-    if (answer == EAnswer::Reload || answer == EAnswer::SaveAs || answer == EAnswer::Overwrite)
-        return answer;
-    return EAnswer::Cancel;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

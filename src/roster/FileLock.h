@@ -7,8 +7,6 @@
 // ends, however it ends: nothing is left behind. A save renames a new file over the old
 // one; a program that was waiting on the old file sees that, and locks the new one.
 
-#include "platform/Desktop.h"
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -61,16 +59,6 @@ struct SFileStamp {
 };
 // The stamp of `path` now (links followed).
 SFileStamp StampOf(const std::string& path);
-
-// The question to a program that holds a file in memory when someone else has written it
-// since ("%s": the file).
-inline constexpr const char* kChangedOnDiskQuestion =
-    "%s was changed on disk by another program since it was opened here.\n\nReload it (the "
-    "changes made here are lost), save the changes made here under another name, or "
-    "overwrite it on purpose (the other program's changes are lost)?";
-// Asks it through the platform seam: Reload, SaveAs, Overwrite, or Cancel for any other
-// answer.
-EAnswer AskAboutChangeOnDisk(const std::string& path);
 
 // Whether two paths name one file (links followed). A file that is not there yet is
 // compared by where it would be made: a missing file and a dangling link to it are one.

@@ -1,6 +1,5 @@
 #include "roster/MoveLibrary.h"
 
-#include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "roster/BlockText.h"
 #include "roster/Federation.h"
@@ -40,22 +39,16 @@ CMove* CMoveLibrary::Find(const std::string& name) const {
     return nullptr;
 }
 
-bool CMoveLibrary::Load(const std::string& path, bool quiet) {
+std::optional<std::string> CMoveLibrary::Load(const std::string& path) {
     const std::string file = FromProgramDir(path);
     std::string data;
-    if (!ReadWholeFile(file, data)) {
-        if (!quiet)
-            Desktop().Message(kAppTitle, "The moves file could not be found, make sure it is in "
-                                         "the Qorv directory.");
-        return false;
-    }
+    if (!ReadWholeFile(file, data))
+        return kMovesFileMissing;
     CLineReader in(std::move(data), file);
     std::string error;
-    if (!Read(in, &error)) {
-        ShowMessage(error);
-        return false;
-    }
-    return true;
+    if (!Read(in, &error))
+        return error;
+    return std::nullopt;
 }
 
 bool CMoveLibrary::Read(CLineReader& in, std::string* error) {
@@ -116,30 +109,22 @@ std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error) 
     return wrestler;
 }
 
-EImportResult ImportWrestler(const std::string& path, CFederation& federation) {
+std::optional<std::string> ImportWrestler(const std::string& path, CFederation& federation) {
     std::string data;
-    if (!ReadWholeFile(path, data)) {
-        ShowMessage(FormatS("Could not read %s", path));
-        return EImportResult::Unreadable;
-    }
+    if (!ReadWholeFile(path, data))
+        return FormatS("Could not read %s", path);
     CLineReader in(std::move(data), path);
     std::string error;
     auto wrestler = ReadInterchange(in, &error);
-    if (!wrestler) {
-        ShowMessage(error);
-        return EImportResult::Unreadable;
-    }
-    wrestler->PickAlternative(0);
-    if (federation.FindWrestler(wrestler->m_displayName) >= 0) {
-        ShowMessage(FormatS("%s already exists.", wrestler->m_displayName));
-        return EImportResult::AlreadyExists;
-    }
-    if (!federation.AddWrestler(std::move(wrestler))) {
-        ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
-        return EImportResult::RosterFull;
-    }
+    if (!wrestler)
+        return error;
+    wrestler->PickFirstAlternative();
+    if (federation.FindWrestler(wrestler->m_displayName) >= 0)
+        return FormatS("%s already exists.", wrestler->m_displayName);
+    if (!federation.AddWrestler(std::move(wrestler)))
+        return ListFullMessage("wrestlers", kMaxWrestlers);
     federation.m_changed = true;
-    return EImportResult::Added;
+    return std::nullopt;
 }
 
 bool ExportWrestler(const CWrestler& wrestler, const std::string& path, std::string* error) {

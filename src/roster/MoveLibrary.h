@@ -4,6 +4,7 @@
 #include "roster/Records.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,10 @@ public:
     int Count() const { return static_cast<int>(m_moves.size()); }
 
     // Appends the moves of a move-set file. A relative path is taken from the program
-    // directory. False when the file cannot be opened (with the moves-file message unless
-    // quiet), when its count is beyond the room of a move list (300), or when it is damaged
-    // (kNotMoveSetFile); those two messages are always shown, and no move is appended.
-    bool Load(const std::string& path, bool quiet);
+    // directory. nullopt when loaded, else the refusal and no move appended:
+    // kMovesFileMissing when the file cannot be opened, the room's message when its count is
+    // beyond the room of a move list (300), kNotMoveSetFile's when it is damaged.
+    std::optional<std::string> Load(const std::string& path);
     // Appends the moves of a move-set text; false with `error` (the list unchanged) for a
     // count beyond the room or a damaged text.
     bool Read(CLineReader& in, std::string* error = nullptr);
@@ -46,6 +47,8 @@ private:
 // The program's moves library.
 CMoveLibrary& MovesLibrary();
 
+inline constexpr const char* kMovesFileMissing =
+    "The moves file could not be found, make sure it is in the Qorv directory.";
 inline constexpr const char* kNotMoveSetFile = "%s is not a move-set file, or is damaged (line %d)";
 inline constexpr const char* kNotInterchangeFile =
     "%s is not a wrestler interchange file, or is damaged (line %d)";
@@ -54,12 +57,11 @@ inline constexpr const char* kNotInterchangeFile =
 // count beyond the room or a damaged text.
 std::unique_ptr<CWrestler> ReadInterchange(CLineReader& in, std::string* error = nullptr);
 
-enum class EImportResult { Added, AlreadyExists, Unreadable, RosterFull };
-
 // Reads one wrestler block from an interchange file into the federation (the caller
-// rebuilds the roster list on Added). Messages go through the platform seam; a damaged
-// file (kNotInterchangeFile) is Unreadable and adds nothing.
-EImportResult ImportWrestler(const std::string& path, CFederation& federation);
+// rebuilds the roster list when it was added). nullopt when added, else the refusal and
+// nothing added: "Could not read <path>", a damaged file (kNotInterchangeFile), "<name>
+// already exists.", or the full roster's message.
+std::optional<std::string> ImportWrestler(const std::string& path, CFederation& federation);
 
 // Writes one wrestler block as an interchange file; false when it cannot be written, with
 // the system's reason in `error` when given.

@@ -29,23 +29,22 @@ const char* const kRandomHometown[kRandomHometowns] = {
     "Germany",     "Mexico",     "South America",
     "Australia",   "England",    "Great Britian"};
 
-std::unique_ptr<CWrestler> GenerateRandomWrestler() {
-    Randomize();
-    const int f = Random(kRandomFirstNames);
-    const int k = Random(kRandomNicknames);
-    const int s = Random(kRandomSurnames);
+std::unique_ptr<CWrestler> GenerateRandomWrestler(CRandom& random) {
+    const int f = random.Draw(kRandomFirstNames);
+    const int k = random.Draw(kRandomNicknames);
+    const int s = random.Draw(kRandomSurnames);
     auto wrestler = std::make_unique<CWrestler>();
     wrestler->m_name =
         std::string(kRandomFirstName[f]) + " \"" + kRandomNickname[k] + "\" " + kRandomSurname[s];
-    wrestler->m_hometown = kRandomHometown[Random(kRandomHometowns)];
-    wrestler->m_strength = 5 + Random(5);
-    wrestler->m_speed = 5 + Random(5);
-    wrestler->m_vitality = 5 + Random(5);
-    wrestler->m_charisma = 5 + Random(5);
-    wrestler->m_alignment = static_cast<EAlignment>(Random(3)); // one of the three sides
-    wrestler->m_weight = std::to_string(150 + Random(150));
-    const int inches = Random(12);
-    const int feet = 5 + Random(2);
+    wrestler->m_hometown = kRandomHometown[random.Draw(kRandomHometowns)];
+    wrestler->m_strength = 5 + random.Draw(5);
+    wrestler->m_speed = 5 + random.Draw(5);
+    wrestler->m_vitality = 5 + random.Draw(5);
+    wrestler->m_charisma = 5 + random.Draw(5);
+    wrestler->m_alignment = static_cast<EAlignment>(random.Draw(3)); // one of the three sides
+    wrestler->m_weight = std::to_string(150 + random.Draw(150));
+    const int inches = random.Draw(12);
+    const int feet = 5 + random.Draw(2);
     wrestler->m_height = std::to_string(feet) + "'" + std::to_string(inches) + "\"";
     return wrestler;
 }

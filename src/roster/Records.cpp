@@ -144,7 +144,12 @@ bool CWrestler::AppendMove(const CMove& move) {
     return true;
 }
 
-void CWrestler::PickAlternative(int index) {
+void CWrestler::PickFirstAlternative() {
+    CRandom unused;
+    PickAlternative(0, unused);
+}
+
+void CWrestler::PickAlternative(int index, CRandom& random) {
     const std::string_view names = m_name;
     // The first alternative always exists; the generator is drawn only when the index
     // does not name an alternative. Most names have one alternative: one pass finds that.
@@ -154,7 +159,7 @@ void CWrestler::PickAlternative(int index) {
         int count = 1;
         for (std::size_t at = firstEnd; at != std::string_view::npos; at = names.find(';', at + 1))
             ++count;
-        k = (index > 0 && index < count) ? index : Random(count);
+        k = (index > 0 && index < count) ? index : random.Draw(count);
     }
     std::size_t start = 0;
     std::size_t end = firstEnd;

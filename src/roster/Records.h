@@ -8,6 +8,8 @@
 
 namespace qorv {
 
+class CRandom;
+
 class CLineReader;
 class CLineWriter;
 
@@ -114,7 +116,11 @@ struct CWrestler {
     void ClearMoves();
     // Appends a copy of `move`; false when the list is full.
     bool AppendMove(const CMove& move);
-    void PickAlternative(int index);
+    // Sets m_displayName to alternative `index` of m_name; an index that names none draws
+    // one from `random`.
+    void PickAlternative(int index, CRandom& random);
+    // The first alternative, which every name has: nothing is drawn.
+    void PickFirstAlternative();
     // The first ";"-separated alternative of m_name (no side effect, no draw).
     std::string FirstName() const;
     void AddTitle(const std::string& title);

@@ -15,14 +15,14 @@ namespace qorv {
 namespace {
 
 // A new pair among those left; with one left, he is drawn twice and faces himself.
-void DrawRoyalPair(CCardEntry& entry) {
+void DrawRoyalPair(CCardEntry& entry, CRandom& random) {
     const int n = entry.m_wrestlerCount;
-    entry.m_attacker = entry.m_wrestlers[Random(n)];
+    entry.m_attacker = entry.m_wrestlers[random.Draw(n)];
     if (n == 1) {
-        entry.m_defender = entry.m_wrestlers[Random(n)];
+        entry.m_defender = entry.m_wrestlers[random.Draw(n)];
         return;
     }
-    entry.m_defender = entry.m_wrestlers[DrawUntil(
+    entry.m_defender = entry.m_wrestlers[random.Until(
         n, [&](int k) { return entry.m_wrestlers[k] != entry.m_attacker; })];
 }
 
@@ -36,7 +36,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         if (!entry.m_wrestlers[i])
             return;
     }
-    const bool debug = DebugMode();
+    const bool debug = context.m_settings.debug;
     const bool onlyEndings = federation.m_onlyEndings != 0;
 
     LoadMatchGimmick(entry, context);
@@ -49,7 +49,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         entry.m_forcedWinner >= 0 && entry.m_forcedWinner < entry.m_wrestlerCount
             ? entry.m_wrestlers[entry.m_forcedWinner]
             : nullptr;
-    DrawRoyalPair(entry);
+    DrawRoyalPair(entry, context.m_random);
 
     const int n = entry.m_wrestlerCount;
     if (onlyEndings) {
@@ -62,7 +62,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         }
         OpenBlock(report, context);
         report << "All " << n << " men are at " << context.m_gimmick.Current().m_name << ". ";
-        RingBell(report);
+        RingBell(report, context.m_random);
         GetAdvantage(entry, context, federation, report);
     }
     if (debug)
@@ -72,7 +72,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         Fight(entry, context, federation, report);
         if (debug)
             report << "After fight\n";
-        DrawOption(entry);
+        DrawOption(entry, context.m_random);
         Finish(entry, context, federation, report);
 
         int at = -1;
@@ -93,7 +93,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         Commentate(kEventEliminated, &entry, nullptr, context, report);
         if (onlyEndings && entry.m_wrestlerCount > 1 && federation.m_matchHeadings)
             WriteCenteredBold(report, "Later in the match...");
-        DrawRoyalPair(entry);
+        DrawRoyalPair(entry, context.m_random);
         context.m_gimmick.m_current = 0;
     }
 
@@ -110,7 +110,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         if (!defended) {
             federation.ClearTitleFromWrestlers(entry.m_title);
             winner.AddTitle(entry.m_title);
-            winner.PickAlternative(0);
+            winner.PickFirstAlternative();
             NoteNewHolder(winner.m_displayName, entry.m_title, context, federation);
         }
     }
@@ -121,7 +121,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
         report << report.LineBreak() << report.LineBreak() << report.Bold()
                << Name(AnnouncerName(context)) << report.BoldEnd()
                << " - The winner of the battle royal, ";
-        winner.PickAlternative(0);
+        winner.PickFirstAlternative();
         if (titleMatch)
             report << (defended ? "and still " : "and new ") << Name(entry.m_title)
                    << " champion, ";

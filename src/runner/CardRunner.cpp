@@ -9,7 +9,6 @@
 #include "platform/Program.h"
 #include "platform/Seam.h"
 #include "roster/Federation.h"
-#include "roster/FileLock.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -51,7 +50,7 @@ void RunTagMatchWithFinish(CCardEntry& entry, CMatchContext& context, CFederatio
     if (taken != 0)
         TakeOption(entry, taken);
     else
-        DrawOption(entry);
+        DrawOption(entry, context.m_random);
     RunTagMatch(entry, context, federation, report);
     entry.m_forcedWay = kWayAuto;
 }
@@ -111,7 +110,9 @@ void NoteOutcome(const CMatchContext& context, SLedgerEntry& noted) {
 } // namespace
 
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
-                       const std::string& reportPath) {
+                       const std::string& reportPath, const SRunSettings& settings) {
+    context.m_settings = settings;
+    context.m_random.Observe(settings.drawObserver);
     // The path is kept whole: a clipped path would name another file.
     context.m_reportPath = reportPath;
     context.m_eventName = ClipText(card.m_eventName, CMatchContext::kEventNameWidth);
@@ -120,6 +121,7 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
     context.m_blockOpen = false;
     context.m_countOutCount = -1;
     context.m_bankCache.clear();
+    context.m_commercials.reset();
     context.m_historyFailures.clear();
     context.m_messages.clear();
 
@@ -162,31 +164,31 @@ std::optional<std::string> CCardRunner::Run() {
 }
 
 void CCardRunner::RunKept() {
-    m_report = CReport(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
+    m_report = CReport((*m_context.m_format), m_federation.m_blockFormat != 0);
     RunEntries(true);
     if (m_progress)
         m_progress->Caption("100% done");
-    Clock().Wait(200);
+    if (m_progress)
+        m_progress->Pause(200);
 }
 
 SLedgerShow CCardRunner::LedgerShow() const {
     SLedgerShow show;
     show.federation = m_federation.m_name;
     show.event = m_context.m_eventName;
-    const SDate today = Clock().Today();
+    const SDate today = m_context.m_settings.date;
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
     show.date = date;
-    show.format = ReportFormatOf(m_context.m_format).name;
+    show.format = (*m_context.m_format).name;
     show.report = m_context.m_reportPath;
-    if (const auto* clock = dynamic_cast<const CRunClock*>(&Clock()))
-        show.seed = clock->Seed();
+    show.seed = m_context.m_settings.seed;
     show.entries = m_ledgerEntries;
     return show;
 }
 
 void CCardRunner::AppendToLedger() {
-    const std::string path = LedgerPath(ProgramDir());
+    const std::string path = LedgerPath(m_context.m_settings.programDir);
     std::string reason;
     if (!AppendLedgerShow(path, LedgerShow(), &reason))
         m_context.m_messages.push_back("Could not add the show to the results ledger " + path +
@@ -194,8 +196,7 @@ void CCardRunner::AppendToLedger() {
 }
 
 void CCardRunner::RunUnwritten() {
-    m_report =
-        CReport::Discarding(ReportFormatOf(m_context.m_format), m_federation.m_blockFormat != 0);
+    m_report = CReport::Discarding((*m_context.m_format), m_federation.m_blockFormat != 0);
     const bool keep = m_context.m_keepTitleHistory;
     m_context.m_keepTitleHistory = false;
     RunEntries(false);
@@ -205,17 +206,19 @@ void CCardRunner::RunUnwritten() {
 void CCardRunner::RunEntries(bool captions) {
     // Seeding twice from the same second gives the same numbers; the extra rounds make the
     // start of the sequence depend on a first draw.
-    Randomize();
+    CRandom& random = m_context.m_random;
+    const std::uint32_t seed = m_context.m_settings.Seed();
+    random.Seed(seed);
     int counter = 0;
-    int drawn = Random(15);
+    int drawn = random.Draw(15);
     while (counter < drawn) {
-        Randomize();
+        random.Seed(seed);
         ++counter;
-        drawn = Random(15);
+        drawn = random.Draw(15);
     }
 
     CReport& report = m_report;
-    const SReportFormat& format = ReportFormatOf(m_context.m_format);
+    const SReportFormat& format = (*m_context.m_format);
     const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                              m_federation.m_backgroundColor, m_federation.m_fontColor};
     report << format.header(facts);
@@ -229,8 +232,8 @@ void CCardRunner::RunEntries(bool captions) {
     for (int i = 0; i < count; ++i) {
         if (shown)
             shown->Caption(PercentCaption(i, count));
-        if (captions)
-            Clock().Wait(200);
+        if (shown)
+            shown->Pause(200);
         CCardEntry* entry = m_card.m_entries[i].get();
         if (entry) {
             if (m_federation.m_matchHeadings) {
@@ -309,7 +312,8 @@ void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation
 }
 
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
-                                     const std::string& reportPath, IRunProgress* progress,
+                                     const std::string& reportPath, const SRunSettings& settings,
+                                     IRunProgress* progress,
                                      std::vector<std::string>* historyFailures,
                                      std::vector<std::string>* messages) {
     if (card.m_entryCount <= 0)
@@ -317,7 +321,7 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     if (auto error = CheckReportPath(reportPath))
         return error;
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath);
+    PrepareRunContext(context, card, federation, reportPath, settings);
     card.m_hasRun = true;
     // Records and titles change as the entries run: the federation now differs from its file.
     federation.m_changed = 1;
@@ -331,12 +335,12 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
 }
 
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
-                                       const std::string& reportPath, SKeptRun& kept,
-                                       IRunProgress* progress) {
+                                       const std::string& reportPath, const SRunSettings& settings,
+                                       SKeptRun& kept, IRunProgress* progress) {
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath);
+    PrepareRunContext(context, card, federation, reportPath, settings);
     context.m_pendingHistory = &kept.historyLines;
     card.m_hasRun = true;
     CCardRunner runner(context, card, federation, progress);
@@ -345,61 +349,6 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.messages = runner.Messages();
     kept.ledger = runner.LedgerShow();
     return std::nullopt;
-}
-
-std::string ReportFileName(const std::string& eventName, const CCard& card) {
-    return DefaultReportName(eventName, "." + std::string(ReportFormatOf(card.m_format).extension));
-}
-
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
-    const SReportFormat& format = ReportFormatOf(card.m_format);
-    SFileChoice choice;
-    choice.filter = format.ChooserFilter();
-    choice.defaultExt = format.extension;
-    choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
-    // Without an event name there is nothing to offer but the listing.
-    choice.initialName =
-        card.m_eventName.empty() ? format.Pattern() : ReportFileName(card.m_eventName, card);
-    return choice;
-}
-
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress,
-             const std::string& folder, std::string* savedPath) {
-    if (card.m_entryCount <= 0) {
-        ShowMessage(kNoEventsMessage);
-        return false;
-    }
-    const SFileChoice choice = ReportFileChoice(card, folder);
-    const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
-    if (!path)
-        return false;
-
-    // The show appends to the federation's title history: not while a command-line run of
-    // the same federation is between its own lines and its save.
-    CFileLock lock;
-    if (auto busy = lock.Acquire(federation.m_path)) {
-        ShowMessage(*busy);
-        return false;
-    }
-    std::vector<std::string> historyFailures;
-    std::vector<std::string> messages;
-    if (auto error = RunCardTo(card, federation, *path, progress, &historyFailures, &messages)) {
-        ShowMessage(*error);
-        return false;
-    }
-    for (const std::string& message : messages)
-        ShowMessage(message);
-    // One message for all of them: a card of many title changes must not stack boxes.
-    if (!historyFailures.empty()) {
-        std::string text;
-        for (const std::string& failure : historyFailures)
-            text += (text.empty() ? "" : "\n") + failure;
-        ShowMessage(text);
-    }
-    if (savedPath)
-        *savedPath = *path;
-    OfferToView(*path);
-    return true;
 }
 
 } // namespace qorv

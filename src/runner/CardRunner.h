@@ -1,8 +1,8 @@
 #pragma once
-// Running a card: the whole run from the seeding to the saved report, for the desktop
-// program (file chooser, closing question) and for the command line (a path given
-// directly, no question).
+// Running a card: the whole run from the seeding to the saved report, to a path given; it
+// asks nothing (the desktop's chooser and questions around it are shell/RunCardFlow's).
 
+#include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
 #include "pages/ResultsLedger.h"
 #include "platform/Desktop.h"
@@ -19,35 +19,26 @@ struct CCardEntry;
 struct CMatchContext;
 struct SMatchOutcome;
 
-// The progress window's seam: the desktop shows the caption and the bar, the command
-// line prints the caption, tests record both.
-class IRunProgress {
-public:
-    virtual ~IRunProgress() = default;
-    // "%d%% done" before each entry, "100% done" at the end.
-    virtual void Caption(const std::string& text) = 0;
-    // The bar: `position` entries of `count` have run.
-    virtual void Position(int /*position*/, int /*count*/) {}
-    // Entry `index` has run and came to `outcome` (segments come to nothing).
-    virtual void EntryRun(int /*index*/, const SMatchOutcome& /*outcome*/) {}
-};
+// The progress window's seam: the desktop shows the caption and the bar and pauses, the
+// command line prints the caption, tests record them.
+using IRunProgress = IRunEvents;
 
 // Fills a new run's context: the card's format and event name (first 48 bytes), the
 // report path, no gimmick, no block open, count-out count -1, and the crew taken from
 // the federation (first referee, first four commentators, first commentator announcing).
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
-                       const std::string& reportPath);
+                       const std::string& reportPath, const SRunSettings& settings);
 
 // Why the report file cannot be created at `path` ("Could not save <path>: <reason>"), or
 // nullopt when it can. Nothing is left behind by the check.
 std::optional<std::string> CheckReportPath(const std::string& path);
 
-// The progress dialog's run: seeds the generator from the clock, writes the header,
+// The progress dialog's run: seeds the run's generator, writes the header,
 // every entry in card order with its heading, the footer, and saves the report to the
 // context's m_reportPath, then appends the show to the results ledger of the program
 // directory (a ledger that cannot be written is one of the run's messages). Each entry is preceded
-// by its caption and a pause of 200 ms through Clock().Wait, the end by "100% done" and another
-// pause.
+// by its caption and a pause of 200 ms through the progress seam, the end by "100% done" and
+// another pause.
 class CCardRunner {
 public:
     CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
@@ -96,22 +87,6 @@ private:
 // unknown kind writes the error line.
 void RunEntry(CCardEntry& entry, CMatchContext& context, CFederation& federation, CReport& report);
 
-// The report file's name for an event: DefaultReportName of the event's name and the
-// card format's extension, as the command line's default report path has it.
-std::string ReportFileName(const std::string& eventName, const CCard& card);
-// The chooser of "R&un Card": the format's filter and extension, the event's file name
-// offered, starting in `folder` (the program directory's results/ when empty).
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
-
-// The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
-// success says which title-history lines could not be written, if any, then asks "Your
-// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
-// a report was saved; its path goes to `savedPath` when given. The federation is marked
-// changed once the entries run.
-bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = nullptr,
-             const std::string& folder = {}, std::string* savedPath = nullptr);
-
 // The command line's run: the report goes to `reportPath`; no chooser and no question.
 // The federation is marked changed once the entries run.
 // Refuses an empty card and a report that cannot be created before anything runs.
@@ -119,7 +94,7 @@ bool RunCard(CCard& card, CFederation& federation, IRunProgress* progress = null
 // written (the report is saved all the same) go to `historyFailures` when given, what the
 // run has to tell the user to `messages`.
 std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
-                                     const std::string& reportPath,
+                                     const std::string& reportPath, const SRunSettings& settings,
                                      IRunProgress* progress = nullptr,
                                      std::vector<std::string>* historyFailures = nullptr,
                                      std::vector<std::string>* messages = nullptr);
@@ -136,8 +111,8 @@ struct SKeptRun {
 // title-history lines go to `kept`. Refuses an empty card. nullopt on success, else the
 // error text.
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
-                                       const std::string& reportPath, SKeptRun& kept,
-                                       IRunProgress* progress = nullptr);
+                                       const std::string& reportPath, const SRunSettings& settings,
+                                       SKeptRun& kept, IRunProgress* progress = nullptr);
 
 // The texts the run writes that are ours to choose.
 inline constexpr const char* kNoEventsMessage = "You must have at least one event.";

@@ -25,10 +25,10 @@ void LoadMatchGimmick(const CCardEntry& entry, CMatchContext& context) {
         context.m_gimmickCache.emplace(entry.m_gimmickPath, context.m_gimmick);
 }
 
-void RingBell(CReport& report) {
+void RingBell(CReport& report, CRandom& random) {
     static constexpr const char* kBells[3] = {"(ring, ring, ring) ", "(ding, ding, ding) ",
                                               "(the bell rings) "};
-    report << kBells[Random(3)];
+    report << kBells[random.Draw(3)];
 }
 
 void WriteCenteredBold(CReport& report, std::string_view text) {
@@ -63,15 +63,17 @@ void NoteNewHolder(const std::string& holder, const std::string& title, CMatchCo
     if (!context.m_keepTitleHistory)
         return;
     if (context.m_pendingHistory) {
-        context.m_pendingHistory->push_back(TitleHistoryLine(holder, title, Clock().Today()));
+        context.m_pendingHistory->push_back(
+            TitleHistoryLine(holder, title, context.m_settings.date));
         return;
     }
     std::string reason;
-    if (AppendTitleHistory(holder, title, federation, &reason))
+    if (AppendTitleHistory(holder, title, context.m_settings.date, federation, &reason))
         return;
-    context.m_historyFailures.push_back(
-        TitleHistoryPath(federation) + ": the title-history line \"" +
-        TitleHistoryLine(holder, title, Clock().Today()) + "\" could not be written: " + reason);
+    context.m_historyFailures.push_back(TitleHistoryPath(federation) +
+                                        ": the title-history line \"" +
+                                        TitleHistoryLine(holder, title, context.m_settings.date) +
+                                        "\" could not be written: " + reason);
 }
 
 } // namespace qorv

@@ -13,13 +13,14 @@ struct CCardEntry;
 struct CMatchContext;
 class CFederation;
 class CReport;
+class CRandom;
 
 // Loads the entry's gimmick into the context; a file that cannot be loaded leaves the
 // previous gimmick in place.
 void LoadMatchGimmick(const CCardEntry& entry, CMatchContext& context);
 
-// "(ring, ring, ring) ", "(ding, ding, ding) " or "(the bell rings) ", drawn with Random(3).
-void RingBell(CReport& report);
+// "(ring, ring, ring) ", "(ding, ding, ding) " or "(the bell rings) ", drawn with random.Draw(3).
+void RingBell(CReport& report, CRandom& random);
 
 // m_center, m_bold, text, m_boldEnd, m_centerEnd.
 void WriteCenteredBold(CReport& report, std::string_view text);

@@ -78,7 +78,7 @@ void Introduce(CCardEntry& entry, CMatchContext& context, CReport& report, const
             }
             report << step.lead;
             if (who.wrestler)
-                DescribeWrestler(*who.wrestler, report);
+                DescribeWrestler(*who.wrestler, report, context.m_random);
             else
                 report << Name(who.team->m_name) << step.teamTail;
             context.m_blockOpen = false;

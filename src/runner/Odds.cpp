@@ -13,6 +13,8 @@
 #include "runner/CardRunner.h"
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
 
 namespace qorv {
 
@@ -71,15 +73,17 @@ EOddsKind OddsKind(int kind) {
 
 } // namespace
 
-std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, SRunFiles* files,
+std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
+                                         const SRunSettings& settings, SRunFiles* files,
                                          std::vector<std::string>* messages) {
     std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
     CMatchContext context;
-    PrepareRunContext(context, card, federation, std::string());
+    PrepareRunContext(context, card, federation, std::string(), settings);
     if (files) {
         context.m_bankCache = std::move(files->banks);
         context.m_gimmickCache = std::move(files->gimmicks);
         context.m_moveIndexes = std::move(files->moveIndexes);
+        context.m_commercials = std::move(files->commercials);
     }
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
@@ -90,6 +94,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation, S
         files->banks = std::move(context.m_bankCache);
         files->gimmicks = std::move(context.m_gimmickCache);
         files->moveIndexes = std::move(context.m_moveIndexes);
+        files->commercials = std::move(context.m_commercials);
     }
     return results;
 }
@@ -228,22 +233,101 @@ std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource
     return ParseCardText(text, cardPath, source.card);
 }
 
-std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
-                                                     std::uint32_t seed) {
+std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, std::uint32_t seed,
+                                                     std::vector<std::string>* messages) {
     // Undoing the last run instead of reading the file again: the same records, far sooner.
     if (!source.federation || !source.asRead || !source.asRead->Restore(*source.federation))
         return std::nullopt;
     CFederation& federation = *source.federation;
-    clock.SetSeed(seed);
-    Randomize();
+    SRunSettings settings = source.settings;
+    settings.seed = seed;
+    // Booking draws from the seed as `run --seed` books; the run seeds its own generator.
+    CRandom random(seed);
     auto card = std::make_unique<CCard>();
-    if (!source.card || BookParsedCard(*source.card, federation, *card, {}, &source.files.gimmicks))
+    if (!source.card || BookParsedCard(*source.card, federation, *card, random, {},
+                                       &source.files.gimmicks, source.settings.programDir))
         return std::nullopt;
+    return RunCardForOdds(*card, federation, settings, &source.files, messages);
+}
+
+std::unique_ptr<SOddsSource> CopyOddsSource(const SOddsSource& source) {
+    auto copy = std::make_unique<SOddsSource>();
+    copy->cardPath = source.cardPath;
+    copy->card = source.card;
+    copy->fedPath = source.fedPath;
+    copy->settings = source.settings;
+    if (source.federation) {
+        copy->federation = CopyFederation(*source.federation);
+        // The copy is taken from the source as read, whatever the source's last run left.
+        if (source.asRead)
+            source.asRead->Restore(*copy->federation);
+        copy->asRead = std::make_unique<CFederationSnapshot>(*copy->federation);
+    }
+    // The move indexes point into the source's own wrestlers: the copy makes its own.
+    copy->files.banks = source.files.banks;
+    copy->files.gimmicks = source.files.gimmicks;
+    copy->files.commercials = source.files.commercials;
+    return copy;
+}
+
+namespace {
+
+// What the workers share: the collector and the messages, one at a time.
+struct SOddsShared {
+    SOddsShared(COddsCollector& collector, const std::atomic<bool>& stop,
+                std::vector<std::string>* messages)
+        : collector(collector), stop(stop), messages(messages) {}
+    COddsCollector& collector;
+    const std::atomic<bool>& stop;
+    std::vector<std::string>* messages;
+    std::mutex lock;
+    std::atomic<bool> failed{false};
+};
+
+void OddsWorker(SOddsSource& source, int worker, int jobs, SOddsShared& shared) {
+    const long long runs = shared.collector.RunsAsked();
+    const std::uint32_t firstSeed = shared.collector.FirstSeed();
     std::vector<std::string> messages;
-    auto results = RunCardForOdds(*card, federation, &source.files, &messages);
-    for (const std::string& message : messages)
-        ShowMessage(message);
-    return results;
+    for (long long i = worker; i < runs; i += jobs) {
+        if (shared.stop.load(std::memory_order_relaxed) || shared.failed.load())
+            return;
+        messages.clear();
+        auto results = RunOddsSeed(source, static_cast<std::uint32_t>(firstSeed + i), &messages);
+        const std::lock_guard<std::mutex> hold(shared.lock);
+        if (shared.messages)
+            for (std::string& message : messages)
+                if (std::find(shared.messages->begin(), shared.messages->end(), message) ==
+                    shared.messages->end())
+                    shared.messages->push_back(std::move(message));
+        if (!results) {
+            shared.collector.CannotBook(i);
+            shared.failed = true;
+            return;
+        }
+        shared.collector.Done(i, std::move(*results));
+    }
+}
+
+} // namespace
+
+void RunOdds(SOddsSource& source, int jobs, COddsCollector& collector,
+             const std::atomic<bool>& stop, std::vector<std::string>* messages) {
+    jobs = static_cast<int>(std::clamp<long long>(jobs, 1, std::max(1LL, collector.RunsAsked())));
+    SOddsShared shared{collector, stop, messages};
+    if (jobs == 1) {
+        OddsWorker(source, 0, 1, shared);
+        return;
+    }
+    // Worker 0 runs on the source itself; the others on copies made before any run.
+    std::vector<std::unique_ptr<SOddsSource>> copies;
+    for (int w = 1; w < jobs; ++w)
+        copies.push_back(CopyOddsSource(source));
+    std::vector<std::thread> threads;
+    for (int w = 1; w < jobs; ++w)
+        threads.emplace_back(OddsWorker, std::ref(*copies[w - 1]), w, jobs, std::ref(shared));
+    OddsWorker(source, 0, jobs, shared);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 void COddsCollector::Done(long long index, std::vector<SEntryResult> results) {

@@ -2,11 +2,13 @@
 // The odds of a card: what its matches come to over many runs with consecutive seeds,
 // counted exactly, so that any split of the runs gives the same figures.
 
+#include "narration/MatchContext.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/MoveIndex.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,7 +37,7 @@ struct SEntryResult {
 };
 inline constexpr int kEntryResultFields = 5;
 
-// The commentary banks and gimmicks read by one run, handed on to the next: a run only
+// The commentary banks, gimmicks and com.dat read by one run, handed on to the next: a run only
 // reads them, and the files stay as they are while the runs are made. So are the move
 // indexes of the wrestlers, when the runs are made on one federation restored in place
 // (its moves never change).
@@ -43,15 +45,16 @@ struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
     GimmickFiles gimmicks;
     std::unordered_map<const CWrestler*, CMoveIndex> moveIndexes;
+    std::optional<std::optional<Commercials>> commercials;
 };
 
-// Runs the booked card once as the card runner does, seeded from the clock, with nothing
+// Runs the booked card once as the card runner does, seeded from `settings`, with nothing
 // written (no report, no title history): one result per card entry. The federation's
 // records and titles change as in any run. With `files`, the run starts with the files
 // read before and leaves its own there.
 // What the run has to tell the user goes to `messages` when given.
 std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
-                                         SRunFiles* files = nullptr,
+                                         const SRunSettings& settings, SRunFiles* files = nullptr,
                                          std::vector<std::string>* messages = nullptr);
 
 // What the figures of one entry are about.
@@ -117,18 +120,35 @@ struct SOddsSource {
     // The federation the runs are made on, and it as read from the file.
     std::unique_ptr<CFederation> federation;
     std::unique_ptr<const CFederationSnapshot> asRead;
-    // Banks and gimmicks as the runs of this process read them.
+    // Banks and gimmicks as the runs made on this source read them.
     SRunFiles files;
+    // What every run is made with (the program directory; no debug traces); each run's
+    // seed is its own.
+    SRunSettings settings;
 };
 
 // Reads the federation file into `source`, and the card file; the refusal line on failure.
 std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsSource& source);
 std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source);
 
-// The run of `seed`: `clock` gives the seed to every reading, the card is booked afresh and
-// run with nothing written. nullopt when the card no longer books.
-std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, CRunClock& clock,
-                                                     std::uint32_t seed);
+// The run of `seed`: the card is booked afresh and run with nothing written, as `run --seed`
+// would. nullopt when the card no longer books. What the run has to tell the user goes to
+// `messages` when given.
+std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, std::uint32_t seed,
+                                                     std::vector<std::string>* messages = nullptr);
+
+// A source of a worker's own: a copy of `source`'s federation as read, the same parsed card
+// and settings, and the banks and gimmicks read so far.
+std::unique_ptr<SOddsSource> CopyOddsSource(const SOddsSource& source);
+
+class COddsCollector;
+
+// Makes the runs of `collector` on `jobs` threads (the calling one when 1): worker w makes
+// the runs w, w + jobs, ... on a source of its own, and the collector takes them in seed
+// order. `stop` is read between runs: the runs added by then are kept. What the runs have
+// to tell the user goes to `messages`, each text once, when given.
+void RunOdds(SOddsSource& source, int jobs, COddsCollector& collector,
+             const std::atomic<bool>& stop, std::vector<std::string>* messages = nullptr);
 
 // Takes the runs as they finish, in any order, and adds them to the odds in seed order (a
 // run that finished out of turn waits until those before it are in).

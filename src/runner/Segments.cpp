@@ -32,7 +32,10 @@ void RunTextBlock(const CCardEntry& entry, CMatchContext&, CFederation&, CReport
 
 void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& federation,
                         CReport& report) {
-    std::optional<Commercials> commercials = ReadCommercials(ProgramDir());
+    // Read once a run; each break works on its own copy, emptying the lines it writes.
+    if (!context.m_commercials)
+        context.m_commercials = ReadCommercials(context.m_settings.programDir);
+    std::optional<Commercials> commercials = *context.m_commercials;
     if (!commercials) {
         context.m_messages.push_back(kCommercialsMissing);
         return;
@@ -42,7 +45,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
 
     report << "[COMMERCIAL: ";
     if (count == 0) {
-        const SReportFormat& format = ReportFormatOf(context.m_format);
+        const SReportFormat& format = (*context.m_format);
         report << Name(context.m_eventName) << " brought to you by " << format.homeLinkOpen
                << "Qorv from Hollrane." << format.homeLinkClose;
         report << "]" << report.LineBreak() << report.LineBreak();
@@ -51,7 +54,7 @@ void RunCommercialBreak(const CCardEntry&, CMatchContext& context, CFederation& 
 
     for (int i = 0; i < std::min(count, 4); ++i) {
         // A line written is emptied, so one break never repeats a commercial.
-        std::string& line = (*commercials)[DrawUntil(
+        std::string& line = (*commercials)[context.m_random.Until(
             kCommercialSlots, [&](int k) { return !(*commercials)[k].empty(); })];
         report << ExpandCommercialLine(line, report.Escape(context.m_eventName),
                                        report.Escape(federation.m_name),

@@ -30,8 +30,8 @@ bool ParticipantsPresent(const CCardEntry& entry, int count) {
 
 // The finish of a singles match booked "Let Qorv book the match": a knock-out finisher
 // ends it by pin, a submission finisher by submission, otherwise chance decides.
-void ChooseSinglesFinish(CCardEntry& entry, CReport& report) {
-    const bool debug = DebugMode();
+void ChooseSinglesFinish(CCardEntry& entry, CMatchContext& context, CReport& report) {
+    const bool debug = context.m_settings.debug;
     int taken = 0;
     const int knockOuts = entry.m_attacker->CountMoves(1, 1, kKnockOutFinisher);
     if (knockOuts != 0)
@@ -45,10 +45,10 @@ void ChooseSinglesFinish(CCardEntry& entry, CReport& report) {
         report << "SUBMISSION ATT HASMOVE = " << submissions << report.LineBreak();
     if (taken != 0) {
         TakeOption(entry, taken);
-    } else if (Random(2) != 0) {
+    } else if (context.m_random.Draw(2) != 0) {
         TakeOption(entry, LastOptionOfWay(entry, kWayPin));
     } else {
-        DrawOption(entry);
+        DrawOption(entry, context.m_random);
     }
     if (debug) {
         report << "WAYS = " << entry.m_wayOptionCount << " WINS AT " << entry.m_forcedLocation
@@ -89,7 +89,7 @@ void AnnounceWinner(CCardEntry& entry, CMatchContext& context, CReport& report,
     CWrestler& winner = *entry.m_attacker;
     report << report.LineBreak() << report.LineBreak() << report.Bold()
            << Name(AnnouncerName(context)) << report.BoldEnd() << " - The winner of this match, ";
-    winner.PickAlternative(0);
+    winner.PickFirstAlternative();
     if (title.applies)
         report << (title.defended ? "and still " : "and new ") << Name(entry.m_title)
                << " champion, ";
@@ -108,7 +108,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
     LoadMatchGimmick(entry, context);
     PrepareParticipants(entry, federation, context);
     if (singles) {
-        const bool inOrder = Random(2) != 0;
+        const bool inOrder = context.m_random.Draw(2) != 0;
         entry.m_attacker = inOrder ? &wrestler(0) : &wrestler(1);
         entry.m_defender = inOrder ? &wrestler(1) : &wrestler(0);
     }
@@ -133,7 +133,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
         } else {
             for (int i = 0; i < 4; ++i) {
                 const int receiver =
-                    DrawUntil(4, [&](int k) { return &wrestler(k) != &wrestler(i); });
+                    context.m_random.Until(4, [&](int k) { return &wrestler(k) != &wrestler(i); });
                 lastPreBell = &PreBellMove(wrestler(i), wrestler(receiver), entry, context,
                                            federation, report);
             }
@@ -141,13 +141,13 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
     }
 
     if (!singles) {
-        entry.m_attacker = &wrestler(Random(participants));
-        entry.m_defender = &wrestler(
-            DrawUntil(participants, [&](int k) { return &wrestler(k) != entry.m_attacker; }));
+        entry.m_attacker = &wrestler(context.m_random.Draw(participants));
+        entry.m_defender = &wrestler(context.m_random.Until(
+            participants, [&](int k) { return &wrestler(k) != entry.m_attacker; }));
     }
 
     if (!onlyEndings) {
-        RingBell(report);
+        RingBell(report, context.m_random);
         GetAdvantage(entry, context, federation, report);
     }
     Fight(entry, context, federation, report);
@@ -159,7 +159,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
 
     const bool chooseFinish = singles && entry.m_forcedWay == kWayAuto;
     if (chooseFinish)
-        ChooseSinglesFinish(entry, report);
+        ChooseSinglesFinish(entry, context, report);
 
     Finish(entry, context, federation, report);
     if (!entry.m_attacker || !entry.m_defender) {

@@ -52,17 +52,17 @@ bool SetUpTeams(CCardEntry& entry, CMatchContext& context, CFederation& federati
     return true;
 }
 
-void DrawTagPair(CCardEntry& entry, int teams) {
+void DrawTagPair(CCardEntry& entry, int teams, CRandom& random) {
     auto inRing = [&](int i) { return InRing(*entry.m_teams[i]); };
     if (teams == 2) {
-        const bool inOrder = Random(2) == 0;
+        const bool inOrder = random.Draw(2) == 0;
         entry.m_attacker = inRing(inOrder ? 0 : 1);
         entry.m_defender = inRing(inOrder ? 1 : 0);
         return;
     }
-    entry.m_attacker = inRing(Random(teams));
+    entry.m_attacker = inRing(random.Draw(teams));
     entry.m_defender =
-        inRing(DrawUntil(teams, [&](int k) { return inRing(k) != entry.m_attacker; }));
+        inRing(random.Until(teams, [&](int k) { return inRing(k) != entry.m_attacker; }));
 }
 
 // Pre-bell moves. Two teams: attacker on defender, then the reverse; more: each team's man
@@ -134,15 +134,15 @@ void RunTagKind(CCardEntry& entry, CMatchContext& context, CFederation& federati
                 int teams) {
     if (!SetUpTeams(entry, context, federation, report, teams))
         return;
-    DrawTagPair(entry, teams);
+    DrawTagPair(entry, teams, context.m_random);
     if (federation.m_onlyEndings) {
         WriteJoinedInProgress(context, report);
     } else {
         WriteIntroduction(entry, context, report);
         PreBellMoves(entry, context, federation, report, teams);
         if (teams > 2)
-            DrawTagPair(entry, teams);
-        RingBell(report);
+            DrawTagPair(entry, teams, context.m_random);
+        RingBell(report, context.m_random);
         GetAdvantage(entry, context, federation, report);
     }
     Fight(entry, context, federation, report);
@@ -174,14 +174,14 @@ void RunTagEliminationMatch(CCardEntry& entry, CMatchContext& context, CFederati
     if (!SetUpTeams(entry, context, federation, report, 2))
         return;
     const bool onlyEndings = federation.m_onlyEndings != 0;
-    DrawTagPair(entry, 2);
+    DrawTagPair(entry, 2, context.m_random);
     const CMove* secondPreBell = nullptr;
     if (onlyEndings) {
         WriteJoinedInProgress(context, report);
     } else {
         WriteIntroduction(entry, context, report);
         secondPreBell = PreBellMoves(entry, context, federation, report, 2);
-        RingBell(report);
+        RingBell(report, context.m_random);
         GetAdvantage(entry, context, federation, report);
     }
     const CMove* move = secondPreBell;
@@ -193,7 +193,7 @@ void RunTagEliminationMatch(CCardEntry& entry, CMatchContext& context, CFederati
         Fight(entry, context, federation, report);
         TeamFinish(entry, context, federation, report);
         lastWay = entry.m_forcedWay;
-        DrawOption(entry);
+        DrawOption(entry, context.m_random);
 
         bool removed = false;
         for (CTeam* team : {&one, &two}) {

@@ -87,7 +87,7 @@ void RunTournament(CCardEntry& entry, CMatchContext& context, CFederation& feder
     // The matches of the bracket noted their own results; the tournament's is its winner.
     context.m_outcome = SMatchOutcome{};
     context.m_outcome.winner = winner;
-    winner->PickAlternative(0);
+    winner->PickFirstAlternative();
     WriteCenteredBold(report, report.Escape(winner->m_displayName) + " won the tournament!");
     report << report.LineBreak() << report.LineBreak();
 }

@@ -6,6 +6,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/ChangedOnDisk.h"
 
 #include <memory>
 
@@ -145,7 +146,11 @@ bool ImportFederationWrestler(CFederation& federation) {
     const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Import));
     if (!path)
         return false;
-    return ImportWrestler(*path, federation) == EImportResult::Added;
+    if (auto refusal = ImportWrestler(*path, federation)) {
+        ShowMessage(*refusal);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qorv

@@ -78,10 +78,16 @@ bool OpenMoveSet(CMoveLibrary& library, const std::string& path) {
     const std::string file = FromProgramDir(path);
     if (!std::filesystem::exists(file, error))
         return true;
-    if (!std::ifstream(file))
+    if (!std::ifstream(file)) {
         ShowMessage(FormatS("Could not read %s", file));
-    else if (library.Load(path, true))
-        return true;
+    } else {
+        const auto refusal = library.Load(path);
+        if (!refusal)
+            return true;
+        // Quiet about a file gone since it was seen: it opens on the moves library.
+        if (*refusal != kMovesFileMissing)
+            ShowMessage(*refusal);
+    }
     ReloadMovesLibrary(library);
     return false;
 }
@@ -94,9 +100,17 @@ bool SaveMoveSet(const CMoveLibrary& library, const std::string& path) {
     return false;
 }
 
+void ShowMoveSetRefusal(const std::string& refusal) {
+    if (refusal == kMovesFileMissing)
+        Desktop().Message(kAppTitle, refusal);
+    else
+        ShowMessage(refusal);
+}
+
 void ReloadMovesLibrary(CMoveLibrary& library) {
     library.Clear();
-    library.Load(kMovesLibraryPath, false);
+    if (auto refusal = library.Load(kMovesLibraryPath))
+        ShowMoveSetRefusal(*refusal);
 }
 
 } // namespace qorv

@@ -49,6 +49,10 @@ bool ConfirmMove(const SMoveForm& form, const std::vector<std::string>& namesToA
 // larger set would not load). True when a move may be added.
 bool CanAddLibraryMove(const CMoveLibrary& library);
 
+// Shows a move set's refusal (CMoveLibrary::Load): kMovesFileMissing titled as the
+// start-up messages are (kAppTitle), any other as every refusal is.
+void ShowMoveSetRefusal(const std::string& refusal);
+
 // Opening on a move-set file: the library emptied and the file loaded quietly; a file that
 // does not exist gives an empty set. A file that exists but is refused (its message shown)
 // gives the moves library back and false: the editor must not open on it, or its "&Ok"

@@ -63,7 +63,7 @@ std::vector<std::string> SectionRows(CFederation& f, ESection section) {
     case ESection::Wrestlers:
         for (int i = 0; i < f.m_wrestlerCount && i < kMaxWrestlers; ++i)
             if (CWrestler* w = f.m_wrestlers[i].get()) {
-                w->PickAlternative(0);
+                w->PickFirstAlternative();
                 rows.push_back(w->m_displayName);
             }
         break;
@@ -154,8 +154,8 @@ std::optional<std::string> CreateRecord(CFederation& f, ESection section) {
     return name;
 }
 
-std::optional<std::string> CreateRandomWrestler(CFederation& f) {
-    if (!f.AddWrestler(GenerateRandomWrestler())) {
+std::optional<std::string> CreateRandomWrestler(CFederation& f, CRandom& random) {
+    if (!f.AddWrestler(GenerateRandomWrestler(random))) {
         ShowMessage(ListFullMessage("wrestlers", kMaxWrestlers));
         return std::nullopt;
     }
@@ -220,7 +220,7 @@ std::string PutBackRecord(CFederation& f, STakenRecord taken, bool confirmed) {
             using Record = typename std::decay_t<decltype(p)>::element_type;
             if constexpr (std::is_same_v<Record, CWrestler>) {
                 if (confirmed)
-                    p->PickAlternative(0);
+                    p->PickFirstAlternative();
                 row = p->FirstName();
                 if (confirmed)
                     f.RenameWrestlerReferences(taken.oldName, row);

@@ -26,7 +26,7 @@ inline constexpr std::array<ESection, kSectionCount> kSections = {
 const char* SectionName(ESection section);
 
 // The rows of a section in list order: a wrestler's first name alternative (after
-// PickAlternative(0)), the name of any other record.
+// PickFirstAlternative()), the name of any other record.
 std::vector<std::string> SectionRows(CFederation& federation, ESection section);
 
 // "New Wrestler %d" and the like with the first k of 1..254 not used in the section
@@ -41,7 +41,7 @@ std::optional<std::string> CreateRecord(CFederation& federation, ESection sectio
 // The random wrestler command: a generated wrestler behind the last one, the federation
 // marked changed. His row text (first alternative), or nullopt (message shown) when the
 // roster is full.
-std::optional<std::string> CreateRandomWrestler(CFederation& federation);
+std::optional<std::string> CreateRandomWrestler(CFederation& federation, CRandom& random);
 
 // Takes a newly created record out again (its editor was cancelled): the last record of
 // the section is destroyed.

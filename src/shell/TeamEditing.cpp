@@ -46,7 +46,7 @@ std::vector<std::string> MemberPickerLines(CFederation& federation) {
     std::vector<std::string> lines;
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
         if (CWrestler* w = federation.m_wrestlers[i].get()) {
-            w->PickAlternative(0);
+            w->PickFirstAlternative();
             InsertSorted(lines, w->m_displayName);
         }
     return lines;

@@ -7,6 +7,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 #include "shell/EditorText.h"
+#include "shell/MoveEditing.h"
 
 namespace qorv {
 
@@ -26,7 +27,7 @@ std::vector<std::string> EscortItems(CFederation& federation) {
     std::vector<std::string> items{"None"};
     for (int i = 0; i < federation.m_wrestlerCount; ++i)
         if (CWrestler* w = federation.m_wrestlers[i].get()) {
-            w->PickAlternative(0);
+            w->PickFirstAlternative();
             items.push_back(w->m_displayName);
         }
     return items;
@@ -184,10 +185,10 @@ std::vector<std::string> TitlePickerLines(const CFederation& federation, bool te
 }
 
 int AddRandomMoveSet(CWrestler& wrestler, const std::vector<std::string>& lines,
-                     const CMoveLibrary& library) {
+                     const CMoveLibrary& library, CRandom& random) {
     int added = 0;
     for (int draw = 0; draw < kRandomSetDraws; ++draw) {
-        const int index = Random(static_cast<int>(lines.size()));
+        const int index = random.Draw(static_cast<int>(lines.size()));
         if (index < 0 || index >= static_cast<int>(lines.size()))
             continue;
         if (const CMove* move = library.Find(lines[static_cast<std::size_t>(index)]))
@@ -202,8 +203,10 @@ SFileChoice MoveFileChoice() {
 
 int AddMoveFile(CWrestler& wrestler, const std::string& path) {
     CMoveLibrary file;
-    if (!file.Load(path, false))
+    if (auto refusal = file.Load(path)) {
+        ShowMoveSetRefusal(*refusal);
         return 0;
+    }
     int added = 0;
     for (int i = 0; i < file.Count() && i < kMaxMoves; ++i)
         added += AddWrestlerMove(wrestler, *file.At(i)) ? 1 : 0;

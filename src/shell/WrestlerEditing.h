@@ -97,7 +97,7 @@ std::vector<std::string> TitlePickerLines(const CFederation& federation, bool te
 // "&Rand Set": 75 draws of a line, each line's library move passed to AddWrestlerMove.
 // Returns the number of moves added.
 int AddRandomMoveSet(CWrestler& wrestler, const std::vector<std::string>& lines,
-                     const CMoveLibrary& library);
+                     const CMoveLibrary& library, CRandom& random);
 // "&Add File": the chooser of a move-set file, and the first 300 of its moves passed to
 // AddWrestlerMove. A file that cannot be read gives the moves file message. Returns the
 // number of moves added.

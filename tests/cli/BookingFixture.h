@@ -6,6 +6,7 @@
 
 #include "card/Booking.h"
 #include "platform/Program.h"
+#include "roster/Random.h"
 
 namespace qorv::test {
 
@@ -30,6 +31,8 @@ protected:
 
     CFederation federation;
     CGimmick arena; // options: 1 pin, 2 submission, 3 DQ at Ring; 4 count-out at Floor
+    // What the booking draws from, as a booking dialog's own generator.
+    CRandom random;
 
 private:
     std::string m_oldProgramDir;

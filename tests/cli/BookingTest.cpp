@@ -34,13 +34,14 @@ TEST_F(CBookingTest, ThreeAndFourWayKindsDrawTheirFinishAtBookingTheOthersAtTheR
     for (const auto& [kind, participants] : drawing) {
         std::set<int> drawn;
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-            SetSeed(seed);
-            const int option = Random(4) + 1;
-            const std::uint32_t after = GetSeed();
-            SetSeed(seed);
+            random.Seed(seed);
+            const int option = random.Draw(4) + 1;
+            const std::uint32_t after = random.State();
+            random.Seed(seed);
             auto entry = Entry(kind);
-            ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *entry), std::nullopt);
-            EXPECT_EQ(GetSeed(), after);
+            ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *entry, random),
+                      std::nullopt);
+            EXPECT_EQ(random.State(), after);
             EXPECT_EQ(entry->m_wayOptionCount, 4);
             EXPECT_EQ(entry->m_forcedLocation, options[option].location);
             EXPECT_EQ(entry->m_forcedWay, options[option].way);
@@ -52,10 +53,10 @@ TEST_F(CBookingTest, ThreeAndFourWayKindsDrawTheirFinishAtBookingTheOthersAtTheR
         // A finish chosen by hand is stored without a draw.
         SMatchChoice chosen = Choice(participants);
         chosen.wayOption = 4;
-        SetSeed(9);
+        random.Seed(9);
         auto entry = Entry(kind);
-        ASSERT_EQ(BookMatch(chosen, arena, federation, *entry), std::nullopt);
-        EXPECT_EQ(GetSeed(), 9u);
+        ASSERT_EQ(BookMatch(chosen, arena, federation, *entry, random), std::nullopt);
+        EXPECT_EQ(random.State(), 9u);
         EXPECT_EQ(entry->m_forcedLocation, 1);
         EXPECT_EQ(entry->m_forcedWay, kWayCountOut);
     }
@@ -67,21 +68,22 @@ TEST_F(CBookingTest, ThreeAndFourWayKindsDrawTheirFinishAtBookingTheOthersAtTheR
              {kTag, {T("Bulldogs"), T("Riders")}},
              {kTagElimination, {T("Bulldogs"), T("Riders")}}}) {
         for (const CGimmick* gimmick : {&arena, &empty}) {
-            SetSeed(9);
+            random.Seed(9);
             auto entry = Entry(kind);
-            ASSERT_EQ(BookMatch(Choice(participants), *gimmick, federation, *entry), std::nullopt);
-            EXPECT_EQ(GetSeed(), 9u);
+            ASSERT_EQ(BookMatch(Choice(participants), *gimmick, federation, *entry, random),
+                      std::nullopt);
+            EXPECT_EQ(random.State(), 9u);
             EXPECT_EQ(entry->m_forcedWay, kWayAuto);
         }
     }
 
     // A battle royal always draws.
     SMatchChoice royal = Choice({W("Sly"), W("Ace"), W("Duke"), W("Max")});
-    SetSeed(5);
-    const int option = Random(4) + 1;
-    SetSeed(5);
+    random.Seed(5);
+    const int option = random.Draw(4) + 1;
+    random.Seed(5);
     auto entry = Entry(kBattleRoyal);
-    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *entry), std::nullopt);
+    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *entry, random), std::nullopt);
     EXPECT_EQ(entry->m_forcedWay, options[option].way);
     EXPECT_EQ(entry->m_forcedLocation, options[option].location);
 }
@@ -91,7 +93,7 @@ TEST_F(CBookingTest, ListTextsAndWhatTheEntryKeeps) {
     singles.title = "World";
     singles.winner = 1;
     auto entry = Entry(kSingles);
-    ASSERT_EQ(BookMatch(singles, arena, federation, *entry), std::nullopt);
+    ASSERT_EQ(BookMatch(singles, arena, federation, *entry, random), std::nullopt);
     EXPECT_EQ(entry->m_listText, "Korvan vs. Bob Smith (World) gimmick (Standard)");
     EXPECT_EQ(entry->m_title, "World");
     EXPECT_EQ(entry->m_forcedWinner, 1);
@@ -120,7 +122,8 @@ TEST_F(CBookingTest, ListTextsAndWhatTheEntryKeeps) {
             participants.push_back(IsTagKind(static_cast<EEntryKind>(form.kind)) ? T(name)
                                                                                  : W(name));
         auto booked = Entry(form.kind);
-        ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *booked), std::nullopt);
+        ASSERT_EQ(BookMatch(Choice(participants), arena, federation, *booked, random),
+                  std::nullopt);
         EXPECT_EQ(booked->m_listText, form.text);
         EXPECT_EQ(IsTagKind(static_cast<EEntryKind>(form.kind)) ? booked->m_teamCount
                                                                 : booked->m_wrestlerCount,
@@ -131,7 +134,7 @@ TEST_F(CBookingTest, ListTextsAndWhatTheEntryKeeps) {
     royal.title = "World";
     royal.winner = 4;
     auto battle = Entry(kBattleRoyal);
-    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *battle), std::nullopt);
+    ASSERT_EQ(BookBattleRoyal(royal, arena, federation, *battle, random), std::nullopt);
     EXPECT_EQ(battle->m_listText, "5 Man Battle Royal (Standard) (World)");
     EXPECT_EQ(battle->m_forcedWinner, 4);
     EXPECT_EQ(battle->m_wrestlerCount, 5);
@@ -173,17 +176,17 @@ TEST_F(CBookingTest, RunInsByParticipantsAreRefusedOthersMerge) {
                      {W("Sly"), {false, true, false, false}},
                      {W("Zack"), {false, false, true, true}}}; // beyond the two teams
     auto entry = Entry(kTag);
-    ASSERT_EQ(BookMatch(choice, arena, federation, *entry), std::nullopt);
+    ASSERT_EQ(BookMatch(choice, arena, federation, *entry, random), std::nullopt);
     EXPECT_EQ(entry->m_interference[W("Sly")], (std::array<unsigned char, 4>{1, 1, 0, 0}));
     EXPECT_EQ(entry->m_interference[W("Zack")], (std::array<unsigned char, 4>{0, 0, 0, 0}));
 
     // A participant with no flag set is no run-in; with one it is refused.
     choice.runIns = {{W("Korvan"), {}}};
     auto quiet = Entry(kTag);
-    EXPECT_EQ(BookMatch(choice, arena, federation, *quiet), std::nullopt);
+    EXPECT_EQ(BookMatch(choice, arena, federation, *quiet, random), std::nullopt);
     choice.runIns = {{W("Korvan"), {false, true, false, false}}};
     auto refused = Entry(kTag);
-    EXPECT_EQ(BookMatch(choice, arena, federation, *refused),
+    EXPECT_EQ(BookMatch(choice, arena, federation, *refused, random),
               "Korvan takes part in the match and cannot run in");
     EXPECT_EQ(refused->m_listText, "");
     EXPECT_EQ(refused->m_teamCount, 0);
@@ -202,7 +205,7 @@ TEST_F(CBookingTest, ABookedEntryGivesBackTheChoiceThatBooksItAgain) {
          {std::pair{int(kSingles), singles}, std::pair{int(kFourWayTag), fourWayTag},
           std::pair{int(kTag), tag}}) {
         auto booked = Entry(kind);
-        ASSERT_EQ(BookMatch(choice, arena, federation, *booked), std::nullopt);
+        ASSERT_EQ(BookMatch(choice, arena, federation, *booked, random), std::nullopt);
         const SMatchChoice back = ChoiceOfEntry(*booked, federation);
         EXPECT_EQ(back.participants, choice.participants);
         EXPECT_EQ(back.gimmickPath, choice.gimmickPath);
@@ -210,7 +213,7 @@ TEST_F(CBookingTest, ABookedEntryGivesBackTheChoiceThatBooksItAgain) {
         EXPECT_EQ(back.winner, choice.winner);
         EXPECT_EQ(back.runIns.size(), choice.runIns.size());
         auto again = Entry(kind);
-        ASSERT_EQ(BookMatch(back, arena, federation, *again), std::nullopt);
+        ASSERT_EQ(BookMatch(back, arena, federation, *again, random), std::nullopt);
         EXPECT_EQ(again->m_listText, booked->m_listText);
         EXPECT_EQ(again->m_forcedWay, booked->m_forcedWay);
         EXPECT_EQ(again->m_forcedLocation, booked->m_forcedLocation);
@@ -264,26 +267,27 @@ TEST_F(CBookingTest, BookingsThatCouldNotRunAreRefusedWithoutADraw) {
             participants.push_back(IsTagKind(static_cast<EEntryKind>(refusal.kind)) ? T(name)
                                                                                     : W(name));
         auto entry = Entry(refusal.kind);
-        SetSeed(11);
+        random.Seed(11);
         const auto message =
             refusal.kind == kBattleRoyal
-                ? BookBattleRoyal(Choice(participants), *refusal.gimmick, federation, *entry)
-                : BookMatch(Choice(participants), *refusal.gimmick, federation, *entry);
+                ? BookBattleRoyal(Choice(participants), *refusal.gimmick, federation, *entry,
+                                  random)
+                : BookMatch(Choice(participants), *refusal.gimmick, federation, *entry, random);
         EXPECT_EQ(message, refusal.message);
-        EXPECT_EQ(GetSeed(), 11u);
+        EXPECT_EQ(random.State(), 11u);
         EXPECT_EQ(entry->m_listText, "");
         EXPECT_EQ(entry->m_wayOptionCount, 0);
     }
     // A team fields someone as soon as one member slot names a roster wrestler.
     federation.m_teams[T("Ghosts")]->m_members[5] = "Zack";
     auto entry = Entry(kTag);
-    EXPECT_EQ(BookMatch(Choice({T("Kings"), T("Ghosts")}), arena, federation, *entry),
+    EXPECT_EQ(BookMatch(Choice({T("Kings"), T("Ghosts")}), arena, federation, *entry, random),
               std::nullopt);
     // 101 wrestlers are one too many for a battle royal.
     SMatchChoice crowd = Choice({});
     for (int i = 0; i < 101; ++i)
         crowd.participants.push_back(i % 8);
-    EXPECT_EQ(BookBattleRoyal(crowd, arena, federation, *entry), kBattleRoyalFull);
+    EXPECT_EQ(BookBattleRoyal(crowd, arena, federation, *entry, random), kBattleRoyalFull);
 }
 
 // What a card file books when it leaves keys out, and how its names are matched.
@@ -303,18 +307,18 @@ TEST_F(CBookingTest, TheCardFileBooksTheDefaultsAndDrawsInFileOrder) {
       ] })";
     const SWayOption options[5] = {
         {}, {0, kWayPin}, {0, kWaySubmission}, {0, kWayDq}, {1, kWayCountOut}};
-    SetSeed(11);
-    const int threeWay = Random(4) + 1;
-    const int royal = Random(4) + 1;
-    const std::uint32_t after = GetSeed();
+    random.Seed(11);
+    const int threeWay = random.Draw(4) + 1;
+    const int royal = random.Draw(4) + 1;
+    const std::uint32_t after = random.State();
 
-    SetSeed(11);
+    random.Seed(11);
     CCard booked;
-    ASSERT_EQ(BookCardText(card, "card.json", federation, booked), std::nullopt);
-    EXPECT_EQ(GetSeed(), after);
+    ASSERT_EQ(BookCardText(card, "card.json", federation, booked, random), std::nullopt);
+    EXPECT_EQ(random.State(), after);
     ASSERT_EQ(booked.m_entryCount, 7);
     EXPECT_EQ(booked.m_eventName, "A Very Long Event Name That Runs On Past Forty-E");
-    EXPECT_EQ(booked.m_format, EReportFormat::Html);
+    EXPECT_EQ(booked.m_format->id, EReportFormat::Html);
 
     const CCardEntry& three = *booked.m_entries[0];
     EXPECT_EQ(three.m_title, "Non-Title Match");

@@ -21,30 +21,31 @@ protected:
     // One entry of every kind, with every choice a dialog offers away from its default.
     void BookEveryKind() {
         card.m_eventName = "Night of \"Champions\"";
-        card.m_format = EReportFormat::Text;
+        card.m_format = &kTextFormat;
         SMatchChoice singles = Choice({W("Korvan"), W("Bob Smith")});
         singles.title = "World";
         singles.winner = 1;
         singles.wayOption = 4; // count-out at Floor
         singles.runIns = {{W("Sly"), {false, true}}, {W("Zack"), {true, true}}};
-        ASSERT_EQ(BookMatch(singles, arena, federation, Add(kSingles)), std::nullopt);
-        ASSERT_EQ(
-            BookMatch(Choice({W("Sly"), W("Ace"), W("Duke")}), arena, federation, Add(kThreeWay)),
-            std::nullopt);
+        ASSERT_EQ(BookMatch(singles, arena, federation, Add(kSingles), random), std::nullopt);
+        ASSERT_EQ(BookMatch(Choice({W("Sly"), W("Ace"), W("Duke")}), arena, federation,
+                            Add(kThreeWay), random),
+                  std::nullopt);
         SMatchChoice tag = Choice({T("Kings"), T("Riders")});
         tag.title = "Tag Titles";
         tag.winner = 0;
         tag.runIns = {{W("Sly"), {false, true}}};
-        ASSERT_EQ(BookMatch(tag, arena, federation, Add(kTag)), std::nullopt);
+        ASSERT_EQ(BookMatch(tag, arena, federation, Add(kTag), random), std::nullopt);
         ASSERT_EQ(BookMatch(Choice({T("Kings"), T("Riders"), T("Bulldogs"), T("Steel City")}),
-                            arena, federation, Add(kFourWayTag)),
+                            arena, federation, Add(kFourWayTag), random),
                   std::nullopt);
         SMatchChoice royal = Choice({W("Rex"), W("Max"), W("Ace"), W("Duke"), W("Sly")});
         royal.gimmickPath = dir + "gimmicks/Battle Royal.q3g";
         royal.winner = 2;
         CGimmick royalArena;
         ASSERT_TRUE(royalArena.Load(royal.gimmickPath));
-        ASSERT_EQ(BookBattleRoyal(royal, royalArena, federation, Add(kBattleRoyal)), std::nullopt);
+        ASSERT_EQ(BookBattleRoyal(royal, royalArena, federation, Add(kBattleRoyal), random),
+                  std::nullopt);
         ASSERT_EQ(BookTextBlock("Backstage", "Line one\n{Bold} \"two\"\n", Add(kTextBlock)),
                   std::nullopt);
         BookCommercialBreak(Add(kCommercialBreak));
@@ -60,12 +61,12 @@ TEST_F(CCardFileWriterTest, EveryKindBooksBackIntoTheSameEntries) {
     BookEveryKind();
     const std::string text = CardFileText(card, federation);
     // Booking back draws the battle royal's finish only.
-    SetSeed(3);
+    random.Seed(3);
     CCard back;
-    ASSERT_EQ(BookCardText(text, "card.json", federation, back), std::nullopt) << text;
+    ASSERT_EQ(BookCardText(text, "card.json", federation, back, random), std::nullopt) << text;
     EXPECT_EQ(CardFileText(back, federation), text);
     EXPECT_EQ(back.m_eventName, card.m_eventName);
-    EXPECT_EQ(back.m_format, EReportFormat::Text);
+    EXPECT_EQ(back.m_format->id, EReportFormat::Text);
     ASSERT_EQ(back.m_entryCount, card.m_entryCount);
     for (int i = 0; i < card.m_entryCount; ++i) {
         const CCardEntry& a = *card.m_entries[i];
@@ -97,9 +98,9 @@ TEST_F(CCardFileWriterTest, GimmickOutsideTheProgramDirectoryKeepsItsWholePathAn
     ASSERT_TRUE(arena.Save(root + "elsewhere.q3g"));
     SMatchChoice singles = Choice({W("Sly"), W("Ace")});
     singles.gimmickPath = root + "elsewhere.q3g";
-    ASSERT_EQ(BookMatch(singles, arena, federation, Add(kSingles)), std::nullopt);
+    ASSERT_EQ(BookMatch(singles, arena, federation, Add(kSingles), random), std::nullopt);
     CCard back;
-    ASSERT_EQ(BookCardText(CardFileText(card, federation), "card.json", federation, back),
+    ASSERT_EQ(BookCardText(CardFileText(card, federation), "card.json", federation, back, random),
               std::nullopt);
     EXPECT_EQ(back.m_entries[0]->m_gimmickPath, root + "elsewhere.q3g");
 
@@ -107,7 +108,7 @@ TEST_F(CCardFileWriterTest, GimmickOutsideTheProgramDirectoryKeepsItsWholePathAn
               "Could not save " + root + "missing/card.json" + ": no such file or directory");
     ASSERT_EQ(SaveCardFile(root + "card.json", card, federation), std::nullopt);
     CCard fromFile;
-    EXPECT_EQ(BookCardFile(root + "card.json", federation, fromFile), std::nullopt);
+    EXPECT_EQ(BookCardFile(root + "card.json", federation, fromFile, random), std::nullopt);
     EXPECT_EQ(fromFile.m_entryCount, 1);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A small world for the command-line tests: a temporary program directory with the two
 // default gimmicks, one gimmick that offers no finish, a commentary bank and com.dat; a
-// federation file beside it; and a way to run the built qorv-cli as a process.
+// federation file beside it; and ways to run qorv-cli's commands, in this process or as
+// the built qorv-cli.
 
+#include "cli/Commands.h"
 #include "narration/Commentary.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
@@ -21,6 +23,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,41 @@ struct SProcessResult {
     int status = -1;
     std::string out;
     std::string err;
+};
+
+// The environment and working folder a qorv-cli process of the tests gets, for a command
+// run in this process, put back afterwards.
+class CEnvironmentScope {
+public:
+    explicit CEnvironmentScope(const std::string& root) {
+        char* cwd = ::getcwd(nullptr, 0);
+        m_cwd = cwd ? cwd : "/";
+        std::free(cwd);
+        for (const char* name :
+             {"HOME", "PATH", "QORV_DIR", "QORV_USER_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        ::setenv("HOME", root.c_str(), 1);
+        ::setenv("PATH", (root + "bin:/usr/bin:/bin").c_str(), 1);
+        EXPECT_EQ(::chdir(root.c_str()), 0);
+    }
+    ~CEnvironmentScope() {
+        EXPECT_EQ(::chdir(m_cwd.c_str()), 0);
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    CEnvironmentScope(const CEnvironmentScope&) = delete;
+    CEnvironmentScope& operator=(const CEnvironmentScope&) = delete;
+
+private:
+    std::string m_cwd;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 class CCliFixture : public ::testing::Test {
@@ -149,12 +188,26 @@ protected:
         return text;
     }
 
-    // Runs qorv-cli with `args` from the temporary directory, with QORV_DIR unset, HOME
-    // pointing at the temporary directory so that no user setting leaks in, and the
-    // directory's "bin" first on the PATH. `unprivileged` runs it as nobody when the tests
-    // run as root, whom file permissions do not stop (the temporary directory is opened
-    // to everyone for it).
+    // Runs qorv-cli's command line `args` from the temporary directory, with QORV_DIR
+    // unset, HOME pointing at the temporary directory so that no user setting leaks in, and
+    // the directory's "bin" first on the PATH: in this process, what it writes kept in
+    // memory. `unprivileged` runs it as a process of its own as nobody when the tests run as
+    // root, whom file permissions do not stop (the temporary directory is opened to
+    // everyone for it).
     SProcessResult Cli(const std::vector<std::string>& args, bool unprivileged = false) {
+        if (unprivileged)
+            return CliProcess(args, true);
+        CEnvironmentScope environment(root);
+        std::ostringstream out;
+        std::ostringstream err;
+        SProcessResult result;
+        result.status = RunCommandLine(args, out, err);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+    // The same as a whole process: for exit statuses, signals and what only a process shows.
+    SProcessResult CliProcess(const std::vector<std::string>& args, bool unprivileged = false) {
         return Finish(Start(args, unprivileged));
     }
 

@@ -389,6 +389,9 @@ TEST_F(CCliFixture, UsageErrorsExitTwo) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
     }
     EXPECT_TRUE(fs::is_empty(dir + "results"));
+    // The program itself exits with the statuses the commands return.
+    EXPECT_EQ(CliProcess({"play", "card.json"}).status, 2);
+    EXPECT_EQ(CliProcess({"--version"}).status, 0);
 
     SProcessResult result = Cli({"--help"});
     EXPECT_EQ(result.status, 0);

@@ -118,7 +118,7 @@ const std::set<std::string> kMoveTextNames = {"ATT", "REC",   "REF", "ANN",  "LO
 
 TEST_F(DataTest, EveryMoveOfTheLibraryIsSound) {
     CMoveLibrary library;
-    ASSERT_TRUE(library.Load("moves/moves.qms", true));
+    ASSERT_EQ(library.Load("moves/moves.qms"), std::nullopt);
     EXPECT_GE(library.Count(), 200);
 
     std::set<std::string> names;
@@ -144,7 +144,7 @@ TEST_F(DataTest, EveryMoveOfTheLibraryIsSound) {
 
 TEST_F(DataTest, TheLibraryCoversEverySituationTheEngineAsksAbout) {
     CMoveLibrary library;
-    ASSERT_TRUE(library.Load("moves/moves.qms", true));
+    ASSERT_EQ(library.Load("moves/moves.qms"), std::nullopt);
     // (type, attacker standing, receiver standing) -> number of moves
     std::map<std::array<int, 3>, int> fits;
     int lifts = 0, illegal = 0, highRisk = 0;
@@ -318,7 +318,7 @@ TEST_F(DataTest, TheSampleFederationIsCompleteAndStoredAsTheProgramStoresIt) {
     EXPECT_EQ(out.Data(), original);
 
     CMoveLibrary library;
-    ASSERT_TRUE(library.Load("moves/moves.qms", true));
+    ASSERT_EQ(library.Load("moves/moves.qms"), std::nullopt);
     int escorts = 0, alternatives = 0, stables = 0, heldSingles = 0, heldTeams = 0;
     // An unbooked singles finish follows the winner's finishers, so the roster mixes them:
     // most own a knock-out finisher, some only a submission finisher, some neither.

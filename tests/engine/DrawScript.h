@@ -1,8 +1,8 @@
 #pragma once
 // Seeds chosen for a script of draws, so that a test names the chances it expects and then
-// checks the exact text. The generator is the real one: a seed is found whose next draws
-// give the scripted values, and the seed after them tells whether a routine drew exactly
-// those and no more.
+// checks the exact text. The generator is the real one (the run's own): a seed is found
+// whose next draws give the scripted values, and the state after them tells whether a
+// routine drew exactly those and no more.
 
 #include "roster/Random.h"
 
@@ -14,25 +14,25 @@
 namespace qorv::test {
 
 struct SDraw {
-    int n;          // Random(n)
+    int n;          // Draw(n)
     int value = -1; // the value it must give; -1 takes any
 };
 using DrawScript = std::vector<SDraw>;
 
-// The first seed whose next draws follow the script; the generator is left at that seed.
-inline std::uint32_t SeedFor(const DrawScript& script) {
+// The first seed whose next draws follow the script; `random` is left at that seed.
+inline std::uint32_t SeedFor(CRandom& random, const DrawScript& script) {
     for (std::uint32_t seed = 1; seed < 50'000'000u; ++seed) {
-        SetSeed(seed);
+        CRandom trial(seed);
         bool follows = true;
         for (const SDraw& draw : script) {
-            const int value = Random(draw.n);
+            const int value = trial.Draw(draw.n);
             if (draw.value >= 0 && value != draw.value) {
                 follows = false;
                 break;
             }
         }
         if (follows) {
-            SetSeed(seed);
+            random.Seed(seed);
             return seed;
         }
     }
@@ -48,21 +48,22 @@ inline std::uint32_t SeedAfter(std::uint32_t seed, std::size_t count) {
     return seed;
 }
 
-// Seeds the generator for the script and remembers where it must stand afterwards.
+// Seeds `random` for the script and remembers where it must stand afterwards.
 class CScriptedDraws {
 public:
-    explicit CScriptedDraws(const DrawScript& script)
-        : m_end(SeedAfter(SeedFor(script), script.size())) {}
+    CScriptedDraws(CRandom& random, const DrawScript& script)
+        : m_random(random), m_end(SeedAfter(SeedFor(random, script), script.size())) {}
     // True when exactly the scripted draws were made since construction.
-    bool AllDrawn() const { return GetSeed() == m_end; }
+    bool AllDrawn() const { return m_random.State() == m_end; }
 
 private:
+    const CRandom& m_random;
     std::uint32_t m_end;
 };
 
-// The value that the latest Random(n) gave, read back from the generator's state.
-inline int LastDraw(int n) {
-    return static_cast<int>(((GetSeed() >> 16) * static_cast<std::uint32_t>(n)) >> 16);
+// The value that the latest Draw(n) of `random` gave, read back from its state.
+inline int LastDraw(const CRandom& random, int n) {
+    return static_cast<int>(((random.State() >> 16) * static_cast<std::uint32_t>(n)) >> 16);
 }
 
 } // namespace qorv::test

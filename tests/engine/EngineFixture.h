@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the engine tests: a federation with a referee and two commentators,
 // a two-location gimmick built in code, a singles entry, a plain-text report whose move
-// break is "\n", and the generator seeded. Banks are put straight into the run's cache, so
+// break is "\n", and the run's generator seeded. Banks are put straight into the run's cache, so
 // no file is read.
 
 #include "card/Card.h"
@@ -52,8 +52,8 @@ inline CGimmick MakeArena() {
 class CEngineFixture : public ::testing::Test {
 public:
     CEngineFixture() : report(kTextFormat, false) {
-        SetSeed(1);
-        SetDebugMode(false);
+        context.m_random.Seed(1);
+        context.m_settings.debug = false;
         federation.m_name = "Test Federation";
         federation.m_owner = "Owner";
         referee.m_name = "Earl";
@@ -62,7 +62,7 @@ public:
         commentators[1].m_name = "Bob";
         commentators[1].m_commentaryFile = "bob.qcm";
         context.m_eventName = "Test Night";
-        context.m_format = EReportFormat::Text;
+        context.m_format = &kTextFormat;
         context.m_gimmick = MakeArena();
         context.m_referee = &referee;
         context.m_commentators[0] = &commentators[0];
@@ -74,8 +74,6 @@ public:
         context.m_bankCache["jim.qcm"];
         context.m_bankCache["bob.qcm"];
     }
-    ~CEngineFixture() override { SetDebugMode(false); }
-
     // A wrestler of the roster: vitality 5, speed 5, strength 5, weight "225", no moves.
     CWrestler& AddWrestler(const std::string& name, EAlignment alignment = EAlignment::Face) {
         auto wrestler = std::make_unique<CWrestler>();
@@ -85,7 +83,7 @@ public:
         wrestler->m_standing = 1;
         wrestler->m_health = 30;
         wrestler->m_energy = 10;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         CWrestler& added = *wrestler;
         federation.m_wrestlers[federation.m_wrestlerCount++] = std::move(wrestler);
         return added;

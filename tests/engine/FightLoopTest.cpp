@@ -64,12 +64,12 @@ TEST_F(FightLoopTest, FirstDrawOfAnExchangeIsTheDodge) {
         kal.m_strength = c.strength;
         int dodges = 0;
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
-            SetSeed(seed);
-            const bool dodge = Random(15 - c.speed) == 0;
-            Random(1); // the two wrestlers draw display names
-            Random(1);
-            const bool avoids = Random(2) == 0;
-            SetSeed(seed);
+            context.m_random.Seed(seed);
+            const bool dodge = context.m_random.Draw(15 - c.speed) == 0;
+            context.m_random.Draw(1); // the two wrestlers draw display names
+            context.m_random.Draw(1);
+            const bool avoids = context.m_random.Draw(2) == 0;
+            context.m_random.Seed(seed);
             report.Clear();
             context.m_blockOpen = false;
             context.m_gimmick.m_current = 0;
@@ -120,7 +120,7 @@ TEST_F(FightLoopTest, QuietFightWritesNothingButEnds) {
     EXPECT_TRUE(Ended());
 
     // In debug mode the traces are all there is.
-    SetDebugMode(true);
+    context.m_settings.debug = true;
     kal.m_health = ox.m_health = 30;
     Fight(entry, context, federation, report);
     EXPECT_TRUE(Ended());
@@ -146,7 +146,7 @@ TEST_F(FightLoopTest, CountOutClimbsToSevenAndTheWrestlersReturnInThatExchange) 
     }
     gimmick.m_current = 1;
     context.m_countOutCount = -1;
-    SetSeed(5);
+    context.m_random.Seed(5);
     Fight(entry, context, federation, report);
 
     const std::string counts[] = {"Earl starts the count (.1) \n",
@@ -189,7 +189,7 @@ TEST_F(FightLoopTest, HeelsIllegalMoveAtADqLocationIsAlwaysCalled) {
         kal.m_alignment = alignment;
         kal.m_health = ox.m_health = 150;
         report.Clear();
-        SetSeed(3);
+        context.m_random.Seed(3);
         Fight(entry, context, federation, report);
         const std::size_t chokes = Count(Text(), "Kal chokes Ox. ");
         ASSERT_GT(chokes, 3u);
@@ -208,7 +208,7 @@ TEST_F(FightLoopTest, OpeningExchangeWearsDownEnergyNotHealth) {
 
     context.m_gimmick.m_locations[0].m_canFight = 1;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         GetAdvantage(entry, context, federation, report);
         // It stops as soon as the wrestler attacking has no energy left.
         EXPECT_LE(entry.m_attacker->m_energy, 0);
@@ -295,7 +295,7 @@ TEST_F(FightLoopTest, FightOnBadInputEnds) {
             federation.m_onlyEndings = quiet;
             c.spoil(t);
             report.Clear();
-            SetSeed(11);
+            context.m_random.Seed(11);
             if (!quiet) {
                 GetAdvantage(entry, context, federation, report);
             }
@@ -331,7 +331,7 @@ const DrawScript kTwoNames = {{1}, {1}, {1}, {1}};
 const DrawScript kMoveText = Join({{{3}}, kTwoNames});
 
 // One exchange whose every chance is scripted: one commentator (choosing the speaker draws
-// nothing), single names (a name draw is Random(1)), the chances of 1 always happen.
+// nothing), single names (a name draw is Draw(1)), the chances of 1 always happen.
 class ScriptedFightTest : public FightLoopTest {
 public:
     ScriptedFightTest() {
@@ -392,7 +392,7 @@ TEST_F(ScriptedFightTest, OneExchangeDrawsEveryChanceInOrder) {
                           // submission, no change of place, weapon, escort, random comment,
                           // exchange, blood, tag, the switch
                           {{3}, {2, 1}, {3}, {3}, {3}, {3}, {5}, {3}, {1}}});
-        CScriptedDraws draws(script);
+        CScriptedDraws draws(context.m_random, script);
         Fight(entry, context, federation, report);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(Text(), quiet ? ""
@@ -422,7 +422,8 @@ TEST_F(ScriptedFightTest, OpeningTurnDrawsEveryChanceInOrder) {
     context.m_gimmick.m_current = 1;
     context.m_countOutCount = 6;
 
-    CScriptedDraws draws(Join({// the count's comment (7 > 6)
+    CScriptedDraws draws(context.m_random,
+                         Join({// the count's comment (7 > 6)
                                {{3, 0}, {20}},
                                // back to the ring: a random place, then its text and names
                                {{10, 0}, {3}, {3}},
@@ -456,7 +457,7 @@ TEST_F(ScriptedFightTest, OpeningTurnDrawsEveryChanceInOrder) {
 // count there, a weapon that draws blood, the escort's move, a random comment that still names
 // the attacker's move after the escort's, the blood comment, and the switch.
 TEST_F(ScriptedFightTest, ChangeOfPlaceWeaponEscortAndCommentsInOrder) {
-    SetDebugMode(true);
+    context.m_settings.debug = true;
     GiveLines("jim.qcm", 1, "Moving!");
     GiveLines("jim.qcm", 24, "Random #MOV#!");
     GiveLines("jim.qcm", 16, "Blood!");
@@ -488,7 +489,8 @@ TEST_F(ScriptedFightTest, ChangeOfPlaceWeaponEscortAndCommentsInOrder) {
     mara.AppendMove(Plain("Slap", kWithoutAdvantage, 1, 1, 1, 1, 2, "#ATT# slaps #REC#."));
     ox.m_speed = 13;
 
-    CScriptedDraws draws(Join({// the move, no dodge, the kick, the new name, chant, no call
+    CScriptedDraws draws(context.m_random,
+                         Join({// the move, no dodge, the kick, the new name, chant, no call
                                {{1}, {2, 1}},
                                kMoveText,
                                {{1}, {5}, {2, 1}},

@@ -87,7 +87,7 @@ TEST_F(FinishesTest, CountOutCountsToEightThenTheWinnerGoesToTheRingAtNineAndTen
     for (std::uint32_t seed = 1; seed < 40 && seen.size() < 2; ++seed) {
         SCOPED_TRACE(seed);
         Reset(ace, dee);
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Finish(entry, context, federation, report);
 
         const std::string& text = Text();
@@ -100,7 +100,7 @@ TEST_F(FinishesTest, CountOutCountsToEightThenTheWinnerGoesToTheRingAtNineAndTen
             ASSERT_NE(at, std::string::npos) << count;
         }
         EXPECT_EQ(text.find("(.........9) \n"), std::string::npos);
-        const bool movesToward = LastDraw(3) == 0;
+        const bool movesToward = LastDraw(context.m_random, 3) == 0;
         seen.insert(movesToward);
         EXPECT_TRUE(EndsWith(text, std::string("Ace goes to the ring. (.........9)") +
                                        (movesToward ? "Dee moves toward " : "") +
@@ -143,7 +143,7 @@ TEST_F(FinishesTest, DisqualificationSentencesRunIntoTheBell) {
     };
     for (int draw = 0; draw < 5; ++draw) {
         Reset(ace, dee);
-        CScriptedDraws draws({{5, draw}});
+        CScriptedDraws draws(context.m_random, {{5, draw}});
         Finish(entry, context, federation, report);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(Text(), "\n\n[" + sentences[draw] + bell);
@@ -163,9 +163,9 @@ TEST_F(FinishesTest, WithoutInterferenceTheLastDqDrawIsAShove) {
     std::set<int> seen;
     for (std::uint32_t seed = 1; seed < 200 && seen.size() < 5; ++seed) {
         Reset(ace, dee);
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Finish(entry, context, federation, report);
-        const int draw = LastDraw(5);
+        const int draw = LastDraw(context.m_random, 5);
         seen.insert(draw);
         EXPECT_TRUE(EndsWith(Text(), "Ace  throws Dee  to the floor. \n" + sentences[draw] +
                                          "ring, ring, ring! Earl calls for the bell. Dee was "
@@ -192,7 +192,7 @@ TEST_F(FinishesTest, TheForcedWinnerAttacksWhoeverDominatedTheFight) {
         SCOPED_TRACE(c.forcedWinner);
         Reset(fox, tex); // Fox was attacking when the fight ended
         entry.m_forcedWinner = c.forcedWinner;
-        CScriptedDraws draws(c.draws);
+        CScriptedDraws draws(context.m_random, c.draws);
         Finish(entry, context, federation, report);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(entry.m_attacker, c.attacker);
@@ -239,7 +239,7 @@ TEST_F(FinishesTest, TheBattleRoyalNeverEliminatesItsProtectedWinner) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         Reset(ace, dee);
         dee.m_vitality = 7;
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Finish(entry, context, federation, report);
         EXPECT_EQ(entry.m_attacker, &ace);
         EXPECT_NE(entry.m_defender, &dee);
@@ -253,7 +253,7 @@ TEST_F(FinishesTest, TheBattleRoyalNeverEliminatesItsProtectedWinner) {
     entry.m_wrestlerCount = 2;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         Reset(ace, dee);
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Finish(entry, context, federation, report);
         EXPECT_EQ(entry.m_attacker, &dee);
         EXPECT_EQ(entry.m_defender, &ace);
@@ -283,7 +283,7 @@ TEST_F(FinishesTest, TheProtectedWinnersOpponentIsDrawnUntilHeFits) {
     Interferer("Hank", EAlignment::Heel, {0}); // no brawl: the draws are the finish's own
 
     Reset(ace, dee);
-    CScriptedDraws four({{4, 0}, {4, 1}, {4, 0}, {4, 2}});
+    CScriptedDraws four(context.m_random, {{4, 0}, {4, 1}, {4, 0}, {4, 2}});
     Finish(entry, context, federation, report);
     EXPECT_TRUE(four.AllDrawn());
     EXPECT_EQ(entry.m_attacker, &ace);
@@ -291,7 +291,7 @@ TEST_F(FinishesTest, TheProtectedWinnersOpponentIsDrawnUntilHeFits) {
 
     entry.m_wrestlerCount = 2;
     Reset(ace, dee);
-    CScriptedDraws two({{2, 0}, {2, 0}, {2, 1}});
+    CScriptedDraws two(context.m_random, {{2, 0}, {2, 0}, {2, 1}});
     Finish(entry, context, federation, report);
     EXPECT_TRUE(two.AllDrawn());
     EXPECT_EQ(entry.m_attacker, &dee);
@@ -313,7 +313,7 @@ TEST_F(FinishesTest, APinFinishBrawlsTwiceThenFinishesCoversAndCountsThree) {
     AddBrawl(script, 0);
     AddBrawl(script, 0);
     script.insert(script.end(), {{1}, {3}, {1}, {3}, {4, 0}});
-    CScriptedDraws draws(script);
+    CScriptedDraws draws(context.m_random, script);
     Finish(entry, context, federation, report);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(), "\n\n[Ace hits hard. \nAce hits hard. \nAce hits hard. \nAce hits hard. \n"
@@ -336,7 +336,7 @@ TEST_F(FinishesTest, ARunInSendsTheInterfererAtEachFlaggedParticipantInOrder) {
     AddBrawl(script, 1, {5, 1});
     script.push_back({3, 1}); // on Dee: no weapon
     AddBrawl(script, 1, {5, 1});
-    CScriptedDraws draws(script);
+    CScriptedDraws draws(context.m_random, script);
     EXPECT_TRUE(RunIn(entry, context, federation, report));
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(),
@@ -416,7 +416,7 @@ TEST_F(FinishesTest, RunInNamesHeelsWhoComeAndOthersWhoRun) {
     hank.m_displayName = "The Hammer";
     Interferer("Fay", EAlignment::Face, {1});
     Interferer("Nell", EAlignment::Neutral, {0, 1, 3}); // no fourth participant in a singles match
-    SetSeed(11);
+    context.m_random.Seed(11);
     EXPECT_TRUE(RunIn(entry, context, federation, report));
     const std::string& text = Text();
     EXPECT_EQ(text.rfind("\n\n[Ace sends Dee into Earl he goes down. \n", 0), 0u);
@@ -433,7 +433,7 @@ TEST_F(FinishesTest, RunInJoinsThreeHeelsWithCommasAndAnd) {
     Interferer("Fay", EAlignment::Face, {1});
     Interferer("Hugo", EAlignment::Heel, {1});
     Interferer("Hal", EAlignment::Heel, {0, 1});
-    SetSeed(12);
+    context.m_random.Seed(12);
     EXPECT_TRUE(RunIn(entry, context, federation, report));
     EXPECT_NE(Text().find("Hank, Hugo and Hal come to the ring. \nFay runs to the ring. \n"),
               std::string::npos)
@@ -441,11 +441,11 @@ TEST_F(FinishesTest, RunInJoinsThreeHeelsWithCommasAndAnd) {
 }
 
 TEST_F(FinishesTest, RunInWithoutInterferersDoesNothing) {
-    const std::uint32_t seed = GetSeed();
+    const std::uint32_t seed = context.m_random.State();
     EXPECT_FALSE(RunIn(entry, context, federation, report));
     EXPECT_FALSE(TeamRunIn(entry, context, federation, report));
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(GetSeed(), seed);
+    EXPECT_EQ(context.m_random.State(), seed);
 }
 
 TEST_F(FinishesTest, TeamRunInTakesOutTheRefereeAndAttacksLegalMen) {
@@ -462,7 +462,7 @@ TEST_F(FinishesTest, TeamRunInTakesOutTheRefereeAndAttacksLegalMen) {
     entry.m_teamCount = 2;
     Interferer("Hank", EAlignment::Heel, {1, 2}); // the second team, and a third that is not there
     Reset(ace, dee);
-    SetSeed(5);
+    context.m_random.Seed(5);
     EXPECT_TRUE(TeamRunIn(entry, context, federation, report));
     EXPECT_EQ(Text().rfind("\n\n[Ace knocks Dee into Earl taking out the referee. \n", 0), 0u);
     EXPECT_NE(Text().find("Hank comes to the ring. \n"), std::string::npos);

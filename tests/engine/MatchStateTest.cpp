@@ -51,10 +51,10 @@ TEST_F(MatchStateTest, DescribeWrestlerWritesEveryPhraseInOrder) {
     w.m_titles[3] = "Crown";
     w.m_charisma = 5;
     w.m_alignment = EAlignment::Heel;
-    SetSeed(77);
-    const int drawn = Random(5);
-    SetSeed(77);
-    DescribeWrestler(w, report);
+    context.m_random.Seed(77);
+    const int drawn = context.m_random.Draw(5);
+    context.m_random.Seed(77);
+    DescribeWrestler(w, report, context.m_random);
     EXPECT_EQ(Text(), " weighing in at 250 pounds, from Ashford a member of The Clan accompanied "
                       "by Mara he holds the Iron Belt, Crown title belts, Korvan!!! (crowd boos " +
                           std::string(drawn + 2, '*') + ") ");
@@ -64,10 +64,10 @@ TEST_F(MatchStateTest, DescribeWrestlerLeavesOutEmptyPhrasesAndNeutralStopsAfter
     CWrestler& w = AddWrestler("Quiet One", EAlignment::Neutral);
     w.m_weight.clear();
     w.m_titles[0] = "Crown";
-    const std::uint32_t seed = GetSeed();
-    DescribeWrestler(w, report);
+    const std::uint32_t seed = context.m_random.State();
+    DescribeWrestler(w, report, context.m_random);
     EXPECT_EQ(Text(), " he holds the Crown title belt, Quiet One!!! ");
-    EXPECT_EQ(GetSeed(), seed); // nothing drawn
+    EXPECT_EQ(context.m_random.State(), seed); // nothing drawn
 }
 
 TEST_F(MatchStateTest, DescribeWrestlerStarCountFollowsCharisma) {
@@ -77,8 +77,8 @@ TEST_F(MatchStateTest, DescribeWrestlerStarCountFollowsCharisma) {
     std::set<std::size_t> counts;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         report.Clear();
-        SetSeed(seed);
-        DescribeWrestler(w, report);
+        context.m_random.Seed(seed);
+        DescribeWrestler(w, report, context.m_random);
         ASSERT_EQ(Text().rfind(", Face!!! (crowd cheers ", 0), 0u) << Text();
         counts.insert(std::count(Text().begin(), Text().end(), '*'));
     }
@@ -88,7 +88,7 @@ TEST_F(MatchStateTest, DescribeWrestlerStarCountFollowsCharisma) {
     for (int charisma : {-4, 0, INT_MAX}) {
         report.Clear();
         w.m_charisma = charisma;
-        DescribeWrestler(w, report);
+        DescribeWrestler(w, report, context.m_random);
         const auto stars = std::count(Text().begin(), Text().end(), '*');
         EXPECT_LE(stars, 1000) << charisma;
         if (charisma <= 0) {
@@ -111,10 +111,10 @@ TEST_F(MatchStateTest, GetsUpWritesOneOfEightSentencesOrNothingButAlwaysOpensThe
                                       ""};
     std::set<int> seen;
     for (std::uint32_t seed = 1; seen.size() < 11 && seed < 1000; ++seed) {
-        SetSeed(seed);
-        const int r = Random(11);
+        context.m_random.Seed(seed);
+        const int r = context.m_random.Draw(11);
         seen.insert(r);
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         report.Clear();
         context.m_blockOpen = false;
         GetsUp("Kal", report, context);
@@ -125,16 +125,16 @@ TEST_F(MatchStateTest, GetsUpWritesOneOfEightSentencesOrNothingButAlwaysOpensThe
 
     // An open block is not opened again.
     report.Clear();
-    SetSeed(1);
+    context.m_random.Seed(1);
     GetsUp("Kal", report, context);
     EXPECT_EQ(Text().find('['), std::string::npos);
 }
 
 TEST_F(MatchStateTest, DebugTracesAppearOnlyInDebugMode) {
-    DebugTrace(report, "[DEBUG - fight]");
+    DebugTrace(context, report, "[DEBUG - fight]");
     EXPECT_EQ(Text(), "");
-    SetDebugMode(true);
-    DebugTrace(report, "[DEBUG - fight]");
+    context.m_settings.debug = true;
+    DebugTrace(context, report, "[DEBUG - fight]");
     EXPECT_EQ(Text(), "[DEBUG - fight]");
 }
 

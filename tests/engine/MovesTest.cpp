@@ -49,7 +49,8 @@ TEST_F(MovesTest, BuiltInMovesAreHandedOutWhenNothingFits) {
     for (const auto& [type, name] : rows) {
         EXPECT_EQ(GetMove(context, w, 1, 1, type).m_name, name);
     }
-    EXPECT_EQ(BuiltInMove(1).m_texts[2], "They lockup. #ATT# sends #REC# to the corner of #LOC#.");
+    EXPECT_EQ(BuiltInMove(context, 1).m_texts[2],
+              "They lockup. #ATT# sends #REC# to the corner of #LOC#.");
     // A later choice leaves the move a caller holds as it was.
     const CMove& held = GetMove(context, w, 1, 1, kCover);
     GetMove(context, w, 1, 1, kSubmissionFinisher);
@@ -67,7 +68,7 @@ TEST_F(MovesTest, FittingMovesAreEachDoneOnceBeforeAnyRepeats) {
     w.m_moves[3]->m_used = 1;
     // The owner's move is marked used, the copy handed out is the caller's.
     for (std::uint32_t seed : {1u, 9u, 12345u}) {
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         for (int i = 0; i < 3; ++i) {
             w.m_moves[i]->m_used = 0;
         }
@@ -214,7 +215,7 @@ TEST_F(MovesTest, BrawlStartsAtMostOneChant) {
     int brawlsWithChant = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         report.Clear();
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Brawl(entry, context, federation, report);
         const std::size_t chants = Count(Text(), "Kal chants start. ");
         ASSERT_LE(chants, 1u) << seed;
@@ -228,7 +229,7 @@ TEST_F(MovesTest, BrawlStartsAtMostOneChant) {
     a.m_alignment = EAlignment::Neutral;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         report.Clear();
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         Brawl(entry, context, federation, report);
         EXPECT_EQ(Text().find("chants"), std::string::npos);
     }
@@ -246,7 +247,7 @@ TEST_F(MovesTest, BrawlGetsTheDownedWrestlersUp) {
     bool defenderStayedDown = false;
     bool defenderGotUp = false;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         a.m_standing = 1;
         d.m_standing = 1;
         Brawl(entry, context, federation, report);
@@ -301,7 +302,7 @@ TEST_F(MovesTest, BrawlDrawsTheChantAfterEverySuccessfulMove) {
         context.m_blockOpen = false;
         a.m_strength = c.strength;
         d.m_health = 30;
-        CScriptedDraws draws(Join({jabbed, defenderUp, c.second, defenderUp}));
+        CScriptedDraws draws(context.m_random, Join({jabbed, defenderUp, c.second, defenderUp}));
         Brawl(entry, context, federation, report);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(Text(), c.expected);

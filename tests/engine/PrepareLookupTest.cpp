@@ -43,14 +43,14 @@ TEST_F(PrepareLookupTest, RepeatedNamesAndEmptySlotsResolveAsSeparateLookUps) {
 TEST_F(PrepareLookupTest, FirstAlternativeIsPickedWithoutADrawAndClipped) {
     CWrestler& w = AddWrestler(std::string(400, 'a') + ";B");
     w.m_displayName = "B";
-    SetSeed(5);
-    const int next = Random(1000);
-    SetSeed(5);
-    w.PickAlternative(0);
+    context.m_random.Seed(5);
+    const int next = context.m_random.Draw(1000);
+    context.m_random.Seed(5);
+    w.PickFirstAlternative();
     EXPECT_EQ(w.m_displayName, std::string(CWrestler::kDisplayNameWidth, 'a'));
-    w.PickAlternative(0); // already held: unchanged
+    w.PickFirstAlternative(); // already held: unchanged
     EXPECT_EQ(w.m_displayName, std::string(CWrestler::kDisplayNameWidth, 'a'));
-    EXPECT_EQ(Random(1000), next);
+    EXPECT_EQ(context.m_random.Draw(1000), next);
 }
 
 } // namespace

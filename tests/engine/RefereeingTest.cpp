@@ -89,7 +89,7 @@ TEST_F(RefereeingTest, PinCountsRunIntoOneBreakAndNearFallsEndWithTheirSentence)
         report.Clear();
         context.m_blockOpen = false;
         Book(c.kind);
-        CScriptedDraws draws(c.draws);
+        CScriptedDraws draws(context.m_random, c.draws);
         Pin(entry, context, report, c.n);
         EXPECT_EQ(Text(), c.expected);
         EXPECT_TRUE(draws.AllDrawn());
@@ -99,7 +99,7 @@ TEST_F(RefereeingTest, PinCountsRunIntoOneBreakAndNearFallsEndWithTheirSentence)
 TEST_F(RefereeingTest, ThreeWayBookedWithoutAThirdManFallsBackOnTheKickOut) {
     Book(kThreeWay);
     entry.m_wrestlers[2] = &ace; // the attacker twice: nobody else can step in
-    CScriptedDraws draws({{4, 0}, {3, 0}, {3}, {2, 0}});
+    CScriptedDraws draws(context.m_random, {{4, 0}, {3, 0}, {3}, {2, 0}});
     Pin(entry, context, report, 2);
     EXPECT_EQ(Text(), "\n\n[Earl counts. ...1 ...2 \nDee kicks out. \n");
     EXPECT_TRUE(draws.AllDrawn());
@@ -136,7 +136,7 @@ TEST_F(RefereeingTest, SubmissionTurnsRunOnAndTheBrokenHoldEndsWithABreak) {
         report.Clear();
         context.m_blockOpen = false;
         Book(c.kind);
-        CScriptedDraws draws(c.draws);
+        CScriptedDraws draws(context.m_random, c.draws);
         Submission(entry, context, report, c.n);
         EXPECT_EQ(Text(), c.expected);
         EXPECT_TRUE(draws.AllDrawn());
@@ -147,7 +147,7 @@ TEST_F(RefereeingTest, SubmissionOfTenTurnsAlwaysEndsInATapOut) {
     Book(kFourWay);
     DrawScript script = {{4, 0}, {7, 0}};
     script.resize(11, SDraw{7});
-    CScriptedDraws draws(script);
+    CScriptedDraws draws(context.m_random, script);
     Submission(entry, context, report, 10);
     const std::string& text = Text();
     EXPECT_EQ(text.rfind("\n\n[Earl asks Dee if he quits. ... Dee trys to escape. ", 0), 0u);
@@ -164,14 +164,14 @@ TEST_F(RefereeingTest, SubmissionOfTenTurnsAlwaysEndsInATapOut) {
 
 TEST_F(RefereeingTest, CountOutStepCountsFromOneWithoutDrawing) {
     context.m_countOutCount = -1;
-    const std::uint32_t seed = GetSeed();
+    const std::uint32_t seed = context.m_random.State();
     CountOutStep(report, context);
     EXPECT_EQ(context.m_countOutCount, 2);
     CountOutStep(report, context);
     CountOutStep(report, context);
     EXPECT_EQ(Text(), "\n\n[Earl starts the count (.1) \n(..2) \n(...3) \n");
     EXPECT_EQ(context.m_countOutCount, 4);
-    EXPECT_EQ(GetSeed(), seed);
+    EXPECT_EQ(context.m_random.State(), seed);
 }
 
 // Ace and Dee fight on the floor with COUNTOUT 10 and every other chance made rare: the
@@ -189,7 +189,7 @@ TEST_F(RefereeingTest, FightOnTheFloorCountsOneToSevenAndReturnsAtEight) {
     context.m_countOutCount = -1;
     context.m_includeCommentary = false;
     dee.m_health = 100;
-    SetSeed(2024);
+    context.m_random.Seed(2024);
 
     Fight(entry, context, federation, report);
 

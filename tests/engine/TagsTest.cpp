@@ -45,10 +45,10 @@ protected:
 TEST_F(TagsTest, NoTagAtALocationWithoutTagging) {
     BookTag();
     context.m_gimmick.m_current = 1; // the floor
-    const std::uint32_t seed = GetSeed();
+    const std::uint32_t seed = context.m_random.State();
     Tag(entry, context, federation, report);
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(GetSeed(), seed);
+    EXPECT_EQ(context.m_random.State(), seed);
     EXPECT_EQ(entry.m_attacker, &ace); // not even the advantage switch
     EXPECT_EQ(entry.m_defender, &dee);
     EXPECT_EQ(wreckers->m_activeMember, 0);
@@ -58,16 +58,16 @@ TEST_F(TagsTest, NoTagInSinglesKindsOrForATeamOfOne) {
     for (int kind : {kSingles, kThreeWay, kFourWay, kBattleRoyal}) {
         BookSingles(ace, dee);
         entry.m_kind = static_cast<EEntryKind>(kind);
-        const std::uint32_t seed = GetSeed();
+        const std::uint32_t seed = context.m_random.State();
         Tag(entry, context, federation, report);
-        EXPECT_EQ(GetSeed(), seed) << kind;
+        EXPECT_EQ(context.m_random.State(), seed) << kind;
         EXPECT_EQ(entry.m_attacker, &ace);
     }
     // A tag elimination team down to one member draws its team, then cannot tag.
     CTeam& lone = Team("Lone", {&ace});
     Team("Outlaws", {&dee, &don});
     entry.m_kind = kTagElimination;
-    CScriptedDraws draws({{2, 0}});
+    CScriptedDraws draws(context.m_random, {{2, 0}});
     Tag(entry, context, federation, report);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(), "");
@@ -77,7 +77,7 @@ TEST_F(TagsTest, NoTagInSinglesKindsOrForATeamOfOne) {
 
 TEST_F(TagsTest, ATagBringsInThePartnerAndTheOpponentsAttack) {
     BookTag();
-    CScriptedDraws draws({{2, 0}, {2, 0}, {2, 1}, {5, 4}, {3, 1}});
+    CScriptedDraws draws(context.m_random, {{2, 0}, {2, 0}, {2, 1}, {5, 4}, {3, 1}});
     Tag(entry, context, federation, report);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(), "\n\n[Ace brings in Abe for Wreckers. \n");
@@ -95,7 +95,7 @@ TEST_F(TagsTest, TagSentences) {
         report.Clear();
         context.m_blockOpen = true;
         BookTag(kTagElimination);
-        CScriptedDraws draws({{2, 1}, {2, 1}, {5, draw}, {3, 2}});
+        CScriptedDraws draws(context.m_random, {{2, 1}, {2, 1}, {5, draw}, {3, 2}});
         Tag(entry, context, federation, report);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(Text(), sentences[draw]);
@@ -111,7 +111,8 @@ TEST_F(TagsTest, ADoubleTeamWritesTheMovesAndTheCommentWithoutDamage) {
     context.m_commentators[1] = nullptr;
     GiveLines("jim.qcm", 18, "#REC# is outnumbered!");
     const SDraw name{1, 0};
-    CScriptedDraws draws({{2, 1}, {2, 1}, {5, 0}, {3, 0}, {3, 1}, // Don tags in, two moves
+    CScriptedDraws draws(context.m_random,
+                         {{2, 1}, {2, 1}, {5, 0}, {3, 0}, {3, 1}, // Don tags in, two moves
                           {2, 0}, {2, 0}, {3, 0}, name,   name,   name, name, // Dee punches
                           {2, 1}, {2, 0}, {3, 1}, name,   name,   name, name, // Don clotheslines
                           {20},   name,   name});                             // the comment
@@ -131,8 +132,8 @@ TEST_F(TagsTest, ThreeWaySwitchMakesTheThirdWrestlerAttack) {
     entry.m_kind = kThreeWay;
     entry.m_wrestlers[2] = &tex;
     entry.m_wrestlerCount = 3;
-    CScriptedDraws draws({{3, 0}, {3, 1}, {3, 2}, {3, 2}, {3, 1}});
-    SwitchAdvantage(entry);
+    CScriptedDraws draws(context.m_random, {{3, 0}, {3, 1}, {3, 2}, {3, 2}, {3, 1}});
+    SwitchAdvantage(entry, context.m_random);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(entry.m_attacker, &tex);
     EXPECT_EQ(entry.m_defender, &dee);
@@ -170,8 +171,8 @@ TEST_F(TagsTest, SwitchesByKind) {
         }
         entry.m_attacker = &ace;
         entry.m_defender = c.count > 1 ? &abe : &ace;
-        CScriptedDraws draws(c.draws);
-        SwitchAdvantage(entry);
+        CScriptedDraws draws(context.m_random, c.draws);
+        SwitchAdvantage(entry, context.m_random);
         EXPECT_TRUE(draws.AllDrawn());
         EXPECT_EQ(entry.m_attacker, six[c.attacker]);
         EXPECT_EQ(entry.m_defender, six[c.defender]);
@@ -187,8 +188,8 @@ TEST_F(TagsTest, ThreeAndFourTeamSwitchesPickLegalMen) {
     entry.m_kind = kThreeWayTag;
     entry.m_attacker = &abe;
     entry.m_defender = &dee;
-    CScriptedDraws draws({{3, 2}, {3, 2}, {3, 0}});
-    SwitchAdvantage(entry);
+    CScriptedDraws draws(context.m_random, {{3, 2}, {3, 2}, {3, 0}});
+    SwitchAdvantage(entry, context.m_random);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(entry.m_attacker, &fox);
     EXPECT_EQ(entry.m_defender, &abe);
@@ -196,8 +197,8 @@ TEST_F(TagsTest, ThreeAndFourTeamSwitchesPickLegalMen) {
     // A team without resolved members is never drawn as the defender.
     CTeam& empty = Team("Empty", {});
     entry.m_kind = kFourWayTag;
-    CScriptedDraws four({{4, 1}, {4, 3}, {4, 1}, {4, 2}});
-    SwitchAdvantage(entry);
+    CScriptedDraws four(context.m_random, {{4, 1}, {4, 3}, {4, 1}, {4, 2}});
+    SwitchAdvantage(entry, context.m_random);
     EXPECT_TRUE(four.AllDrawn());
     EXPECT_EQ(entry.m_attacker, &dee);
     EXPECT_EQ(entry.m_defender, &fox);

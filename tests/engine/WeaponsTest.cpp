@@ -25,7 +25,7 @@ TEST_F(WeaponsTest, AWeaponThatWillBreakBreaksOnceAndDrawsBlood) {
     Chair().m_willBreak = 1;
     Chair().m_bleeding = 1;
     {
-        CScriptedDraws draws({{1, 0}, {1, 0}, {2, 0}});
+        CScriptedDraws draws(context.m_random, {{1, 0}, {1, 0}, {2, 0}});
         UseWeapon(report, entry, context);
         EXPECT_TRUE(draws.AllDrawn());
     }
@@ -38,20 +38,20 @@ TEST_F(WeaponsTest, AWeaponThatWillBreakBreaksOnceAndDrawsBlood) {
 
     // Broken: no longer a candidate, so nothing is drawn or written again.
     report.Clear();
-    const std::uint32_t seed = GetSeed();
+    const std::uint32_t seed = context.m_random.State();
     UseWeapon(report, entry, context);
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(GetSeed(), seed);
+    EXPECT_EQ(context.m_random.State(), seed);
 }
 
 TEST_F(WeaponsTest, OnlyAWeaponThatWillBreakDrawsForIt) {
-    CScriptedDraws unbreakable({{1, 0}, {1, 0}});
+    CScriptedDraws unbreakable(context.m_random, {{1, 0}, {1, 0}});
     UseWeapon(report, entry, context);
     EXPECT_TRUE(unbreakable.AllDrawn());
 
     Chair().m_willBreak = 1;
     report.Clear();
-    CScriptedDraws holds({{1, 0}, {1, 0}, {2, 1}});
+    CScriptedDraws holds(context.m_random, {{1, 0}, {1, 0}, {2, 1}});
     UseWeapon(report, entry, context);
     EXPECT_TRUE(holds.AllDrawn());
     EXPECT_EQ(Text(), "Ace swings a steel chair and hits Dee. \n");
@@ -71,7 +71,7 @@ TEST_F(WeaponsTest, UsesAreDrawnInTheirListedOrder) {
     for (int use = 0; use < 8; ++use) {
         report.Clear();
         context.m_blockOpen = true;
-        CScriptedDraws draws({{1, 0}, {8, use}});
+        CScriptedDraws draws(context.m_random, {{1, 0}, {8, use}});
         UseWeapon(report, entry, context);
         EXPECT_EQ(Text(), sentences[use]);
         EXPECT_TRUE(draws.AllDrawn());
@@ -79,7 +79,7 @@ TEST_F(WeaponsTest, UsesAreDrawnInTheirListedOrder) {
 }
 
 TEST_F(WeaponsTest, CandidatesAreTheUnbrokenWeaponsOfThisLocation) {
-    SetDebugMode(true);
+    context.m_settings.debug = true;
     CWeapon& elsewhere = context.m_gimmick.m_weapons[1];
     elsewhere.m_name = "a ladder";
     elsewhere.m_location = 1; // the ring only
@@ -91,7 +91,7 @@ TEST_F(WeaponsTest, CandidatesAreTheUnbrokenWeaponsOfThisLocation) {
     broken.m_willBreak = 2;
     broken.m_whip = 1;
 
-    CScriptedDraws draws({{2, 1}});
+    CScriptedDraws draws(context.m_random, {{2, 1}});
     UseWeapon(report, entry, context);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(), "Weapons that can be used from here:\na steel chair\na table\n\n\n[");
@@ -99,20 +99,20 @@ TEST_F(WeaponsTest, CandidatesAreTheUnbrokenWeaponsOfThisLocation) {
 
 TEST_F(WeaponsTest, NoWeaponIsUsedWhereWeaponsAreNotAllowed) {
     context.m_gimmick.m_current = 0; // the ring: the chair is at all locations, but not here
-    const std::uint32_t seed = GetSeed();
+    const std::uint32_t seed = context.m_random.State();
     UseWeapon(report, entry, context);
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(GetSeed(), seed);
+    EXPECT_EQ(context.m_random.State(), seed);
 }
 
 TEST_F(WeaponsTest, AnEscortWhoIsNotInTheRosterNeverInterferes) {
     for (const char* escort : {"None", "Ghost", ""}) {
         ace.m_escort = escort;
         ace.m_escortInterferes = 1;
-        const std::uint32_t seed = GetSeed();
+        const std::uint32_t seed = context.m_random.State();
         EscortInterference(report, entry, context, federation);
         EXPECT_EQ(Text(), "") << escort;
-        EXPECT_EQ(GetSeed(), seed);
+        EXPECT_EQ(context.m_random.State(), seed);
         EXPECT_EQ(dee.m_health, 30);
         EXPECT_EQ(entry.m_attacker, &ace);
     }
@@ -124,7 +124,7 @@ TEST_F(WeaponsTest, AnEscortWhoIsNotInTheRosterNeverInterferes) {
 }
 
 // The escort, who has no moves, does the built-in weak move "#ATT# punches #REC# repeatedly."
-// (each placeholder redraws both names: two draws of Random(1)).
+// (each placeholder redraws both names: two draws of Draw(1)).
 TEST_F(WeaponsTest, TheEscortStandsInForTheAttackerAndInterferesAtADqLocation) {
     CWrestler& manny = AddWrestler("Manny");
     ace.m_escort = "Manny";
@@ -135,7 +135,7 @@ TEST_F(WeaponsTest, TheEscortStandsInForTheAttackerAndInterferesAtADqLocation) {
 
     DrawScript interfering = move;
     interfering.push_back({2, 0});
-    CScriptedDraws draws(interfering);
+    CScriptedDraws draws(context.m_random, interfering);
     EscortInterference(report, entry, context, federation);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(), "\n\n[Manny punches Dee repeatedly. \nManny is interfering! ");
@@ -147,7 +147,7 @@ TEST_F(WeaponsTest, TheEscortStandsInForTheAttackerAndInterferesAtADqLocation) {
     report.Clear();
     DrawScript quiet = move;
     quiet.push_back({2, 1});
-    CScriptedDraws quietDraws(quiet);
+    CScriptedDraws quietDraws(context.m_random, quiet);
     EscortInterference(report, entry, context, federation);
     EXPECT_TRUE(quietDraws.AllDrawn());
     EXPECT_EQ(Text(), "Manny punches Dee repeatedly. \n");
@@ -162,7 +162,7 @@ TEST_F(WeaponsTest, TheDoubleTeamCommentComesBeforeTheInterferingSentence) {
     context.m_commentators[1] = nullptr; // one voice: no speaker is drawn
     GiveLines("jim.qcm", 18, "Two on one!");
     DrawScript script = {{3, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {20}};
-    CScriptedDraws draws(script);
+    CScriptedDraws draws(context.m_random, script);
     EscortInterference(report, entry, context, federation);
     EXPECT_TRUE(draws.AllDrawn());
     EXPECT_EQ(Text(),

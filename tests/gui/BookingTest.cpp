@@ -721,8 +721,11 @@ private slots:
         BookCommercialBreak(*entry);
         card.Append(std::move(entry));
         CCardRunnerDlg progress;
-        QCOMPARE(RunCardTo(card, *m_federation, m_seam->Path("results/one.htm"), &progress),
-                 std::nullopt);
+        const SRunSettings settings =
+            MakeRunSettings(std::nullopt, std::nullopt, false, ProgramDir(), Clock());
+        QCOMPARE(
+            RunCardTo(card, *m_federation, m_seam->Path("results/one.htm"), settings, &progress),
+            std::nullopt);
         QCOMPARE(progress.Captions(), (QStringList{"0% done", "100% done"}));
         QCOMPARE(progress.windowTitle(), QString("Generating Card Please Wait ..."));
     }
@@ -783,7 +786,7 @@ private slots:
         Seam().files = {saved};
         Click(&card, "openCard");
         QVERIFY(Child<QRadioButton>(&card, "format_markdown")->isChecked());
-        QCOMPARE(card.Card().m_format, EReportFormat::Markdown);
+        QCOMPARE(card.Card().m_format->id, EReportFormat::Markdown);
     }
 
     void aBadCardFileIsRefusedAndTheCardStays() {

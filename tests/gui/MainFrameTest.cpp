@@ -14,6 +14,7 @@
 #include "roster/FileLock.h"
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
+#include "shell/ChangedOnDisk.h"
 #include "shell/FedCommands.h"
 #include "shell/TypedCodes.h"
 

@@ -9,6 +9,7 @@
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/OddsDlg.h"
 #include "roster/Federation.h"
+#include "roster/Random.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -125,8 +126,9 @@ private slots:
     // "Save as JSON…" writes them as the command gives them.
     void cancelKeepsPartialFiguresAndSavesThem() {
         CCard card;
+        CRandom booking(1);
         QCOMPARE(BookCardFile(QORV_SOURCE_DIR "/data/samples/cards/tuesday-tides.json",
-                              *m_federation, card),
+                              *m_federation, card, booking),
                  std::nullopt);
         COddsDlg dialog(card, *m_federation);
         dialog.show();
@@ -147,6 +149,9 @@ private slots:
         QCOMPARE(saved.at("partial").get<bool>(), true);
         QCOMPARE(saved.at("runs_asked").get<long long>(), 5000LL);
         QVERIFY(saved.at("runs").get<long long>() > 0);
+        // The bar stays where the runs stopped.
+        QCOMPARE(static_cast<long long>(Child<QProgressBar>(&dialog, "progress")->value()),
+                 saved.at("runs").get<long long>());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "roster/FileLock.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
+#include "shell/ChangedOnDisk.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -28,7 +28,7 @@ CCommentator Commentator(const std::string& name, const std::string& file) {
     return c;
 }
 
-// Every line of the category says "c<category>", so a single Random(20) picks one.
+// Every line of the category says "c<category>", so a single Draw(20) picks one.
 CCommentaryBank BankOfCategories(std::initializer_list<int> categories) {
     CCommentaryBank bank;
     for (int c : categories)
@@ -36,11 +36,11 @@ CCommentaryBank BankOfCategories(std::initializer_list<int> categories) {
     return bank;
 }
 
-// Draws Random(20) until the slot holds a line, as Say does.
-int DrawLine(const CCommentaryBank& bank, int category) {
+// Draws Draw(20) until the slot holds a line, as Say does.
+int DrawLine(CRandom& random, const CCommentaryBank& bank, int category) {
     int i = 0;
     do {
-        i = Random(kLinesPerCategory);
+        i = random.Draw(kLinesPerCategory);
     } while (bank.m_lines[category][i].empty());
     return i;
 }
@@ -82,42 +82,46 @@ TEST(CommentaryWriters, SayDrawsALineThenNamesBeforeEachPlaceholder) {
 
     std::set<int> said;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        SetSeed(seed);
-        const int line = DrawLine(bank, 24);
+        CRandom random(seed);
+        const int line = DrawLine(random, bank, 24);
         said.insert(line);
         std::string expected;
         if (line == 3) {
-            expected = att[Random(2)] + " hits Suplex on the mat of the Ring, Ref Joe counts. ";
-            Random(1);
+            expected =
+                att[random.Draw(2)] + " hits Suplex on the mat of the Ring, Ref Joe counts. ";
+            random.Draw(1);
             for (int placeholder = 1; placeholder < 7; ++placeholder) {
-                Random(2);
-                Random(1);
+                random.Draw(2);
+                random.Draw(1);
             }
         } else {
-            Random(2);
-            Random(1);
+            random.Draw(2);
+            random.Draw(1);
             expected = "Rook is down. ";
         }
-        const std::uint32_t end = GetSeed();
+        const std::uint32_t end = random.State();
 
         SRun run;
-        SetSeed(seed);
-        Say(&move, &run.match, &run.context, 24, bank, run.report);
+        run.context.m_random.Seed(seed);
+        Say(&move, &run.match, run.context, 24, bank, run.report);
         EXPECT_EQ(run.report.Text(), expected) << seed;
-        EXPECT_EQ(GetSeed(), end) << seed;
+        EXPECT_EQ(run.context.m_random.State(), end) << seed;
     }
     EXPECT_EQ(said, (std::set<int>{3, 17}));
 
-    // Without match, context or move the names are unknown; no line, no draw.
+    // Without match or move, and with a context that names nothing, the names are unknown;
+    // no line, no draw. (The line is drawn from the context's generator, so a context is
+    // always given.)
     SRun run;
-    SetSeed(4);
-    const int line = DrawLine(bank, 24);
-    SetSeed(4);
-    Say(nullptr, nullptr, nullptr, 24, bank, run.report);
+    CRandom random(4);
+    const int line = DrawLine(random, bank, 24);
+    CMatchContext bare;
+    bare.m_random.Seed(4);
+    Say(nullptr, nullptr, bare, 24, bank, run.report);
     EXPECT_EQ(run.report.Text(), line == 3 ? " hits  on the  of the ,  counts. " : " is down. ");
-    const std::uint32_t seed = GetSeed();
-    Say(nullptr, &run.match, &run.context, 23, bank, run.report);
-    EXPECT_EQ(GetSeed(), seed);
+    const std::uint32_t seed = run.context.m_random.State();
+    Say(nullptr, &run.match, run.context, 23, bank, run.report);
+    EXPECT_EQ(run.context.m_random.State(), seed);
 }
 
 TEST(CommentaryWriters, WriteMoveTextOpensTheBlockAndKnowsTheEventNames) {
@@ -125,35 +129,35 @@ TEST(CommentaryWriters, WriteMoveTextOpensTheBlockAndKnowsTheEventNames) {
     move.m_texts[1] = "#ATT# slams #REC# at #EVENT# of #FED# (#OWNER#); #ANN#, #REF#, #LOC##MOV#!";
     const std::array<std::string, 2> att = {"Korvan", "The Gray Wall"};
     for (std::uint32_t seed : {1u, 2u, 3u, 1000u}) {
-        SetSeed(seed);
-        while (Random(3) != 1) {
+        CRandom random(seed);
+        while (random.Draw(3) != 1) {
         }
-        const std::string first = att[Random(2)];
-        Random(1);
+        const std::string first = att[random.Draw(2)];
+        random.Draw(1);
         for (int placeholder = 1; placeholder < 9; ++placeholder) {
-            Random(2);
-            Random(1);
+            random.Draw(2);
+            random.Draw(1);
         }
-        const std::uint32_t end = GetSeed();
+        const std::uint32_t end = random.State();
 
         SRun run;
-        SetSeed(seed);
+        run.context.m_random.Seed(seed);
         WriteMoveText(move, run.report, run.federation, run.match, run.context);
         EXPECT_EQ(run.report.Text(), "<br>\n<br>\n[" + first +
                                          " slams Rook at Night of QWF (Dana); Mike, Ref Joe, "
                                          "Ring! @\n");
-        EXPECT_EQ(GetSeed(), end);
+        EXPECT_EQ(run.context.m_random.State(), end);
         EXPECT_TRUE(run.context.m_blockOpen);
     }
 
     // Three empty texts: nothing drawn, an empty sentence; an open block is not reopened.
     SRun run;
-    SetSeed(3);
+    run.context.m_random.Seed(3);
     const CMove empty;
     WriteMoveText(empty, run.report, run.federation, run.match, run.context);
     WriteMoveText(empty, run.report, run.federation, run.match, run.context);
     EXPECT_EQ(run.report.Text(), "<br>\n<br>\n[ @\n @\n");
-    EXPECT_EQ(GetSeed(), 3u);
+    EXPECT_EQ(run.context.m_random.State(), 3u);
 }
 
 TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
@@ -162,21 +166,21 @@ TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
     CCommentator cy = Commentator("Cy", "c.qcm");
     const std::vector<CCommentator*> filled = {&al, &bo, &cy};
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-        SetSeed(seed);
+        CRandom random(seed);
         CCommentator* expected = nullptr;
         do {
-            expected = filled[Random(3)];
+            expected = filled[random.Draw(3)];
         } while (expected == &al);
-        const std::uint32_t end = GetSeed();
+        const std::uint32_t end = random.State();
 
         CMatchContext context;
         context.m_commentators = {&al, nullptr, &bo, &cy};
         context.m_speaker = &al;
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         ChooseSpeaker(nullptr, context);
         EXPECT_EQ(context.m_speaker, expected);
         EXPECT_EQ(context.m_lastSpeaker, &al);
-        EXPECT_EQ(GetSeed(), end);
+        EXPECT_EQ(context.m_random.State(), end);
     }
 
     // Nobody else to choose: nothing drawn, the speaker stays.
@@ -186,11 +190,11 @@ TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
         CMatchContext context;
         context.m_commentators = slots;
         context.m_speaker = &al;
-        SetSeed(5);
+        context.m_random.Seed(5);
         ChooseSpeaker(nullptr, context);
         EXPECT_EQ(context.m_speaker, &al);
         EXPECT_EQ(context.m_lastSpeaker, &al);
-        EXPECT_EQ(GetSeed(), 5u);
+        EXPECT_EQ(context.m_random.State(), 5u);
     }
 }
 
@@ -202,6 +206,7 @@ TEST_F(CommentateTest, HeadingsFollowTheBlockAndTheSpeaker) {
     ASSERT_TRUE(bank.Save("al.qcm"));
     CCommentator al = Commentator("Al", "al.qcm");
     SRun run;
+    run.context.m_settings.programDir = ProgramDir();
     run.context.m_commentators[0] = &al;
     run.context.m_speaker = &al;
     run.context.m_lastSpeaker = &al;
@@ -222,10 +227,10 @@ TEST_F(CommentateTest, HeadingsFollowTheBlockAndTheSpeaker) {
 
     // Commentary off: nothing at all, not even a draw.
     run.context.m_includeCommentary = false;
-    SetSeed(11);
+    run.context.m_random.Seed(11);
     Commentate(kEventRandom, &run.match, nullptr, run.context, run.report);
     EXPECT_EQ(run.report.Text(), "");
-    EXPECT_EQ(GetSeed(), 11u);
+    EXPECT_EQ(run.context.m_random.State(), 11u);
 }
 
 TEST_F(CommentateTest, EachBankIsReadOnceAndAMissingOneIsSilent) {
@@ -234,6 +239,7 @@ TEST_F(CommentateTest, EachBankIsReadOnceAndAMissingOneIsSilent) {
     ASSERT_TRUE(bank.Save("al.qcm"));
     CCommentator al = Commentator("Al", "al.qcm");
     SRun run;
+    run.context.m_settings.programDir = ProgramDir();
     run.context.m_commentators[0] = &al;
     run.context.m_speaker = &al;
     Commentate(kEventWin, &run.match, nullptr, run.context, run.report);
@@ -265,19 +271,19 @@ TEST(CommentateCategories, LocationAndMoveEventsDrawAmongTheirCandidates) {
             run.context.m_commentators[0] = &al;
             run.context.m_speaker = &al;
             prepare(run.context.m_gimmick);
-            SetSeed(seed);
+            CRandom random(seed);
             std::string expected;
             if (!candidates.empty()) {
-                const int category = candidates[Random(static_cast<int>(candidates.size()))];
-                Random(kLinesPerCategory);
+                const int category = candidates[random.Draw(static_cast<int>(candidates.size()))];
+                random.Draw(kLinesPerCategory);
                 seen.insert(category);
                 expected = "c" + std::to_string(category) + " ";
             }
-            const std::uint32_t end = GetSeed();
-            SetSeed(seed);
+            const std::uint32_t end = random.State();
+            run.context.m_random.Seed(seed);
             Commentate(event, &run.match, move, run.context, run.report);
             EXPECT_EQ(run.report.Text(), expected) << seed;
-            EXPECT_EQ(GetSeed(), end) << seed;
+            EXPECT_EQ(run.context.m_random.State(), end) << seed;
         }
         EXPECT_EQ(seen, std::set<int>(candidates.begin(), candidates.end()));
     };
@@ -329,26 +335,26 @@ TEST(CommentaryExchangeTest, QuestionAndAnswerBetweenTwoCommentators) {
 
     std::set<bool> kinds;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        SetSeed(seed);
-        const bool yes = Random(2) == 0;
+        CRandom random(seed);
+        const bool yes = random.Draw(2) == 0;
         kinds.insert(yes);
         std::string expected = "]" + kHeading + "Al</b> - ";
-        DrawLine(asking, yes ? 20 : 21);
+        DrawLine(random, asking, yes ? 20 : 21);
         if (yes) {
-            Random(2);
-            Random(1);
+            random.Draw(2);
+            random.Draw(1);
         }
         expected += yes ? "Is Rook ready? " : "Is it over? ";
-        while (Random(3) != 2) { // filled slots Al, Al, Bo
+        while (random.Draw(3) != 2) { // filled slots Al, Al, Bo
         }
         expected += kHeading + "Bo</b> - ";
         if (yes) {
-            DrawLine(answering, 22);
+            DrawLine(random, answering, 22);
             expected += "Sure is. ";
         } else {
             expected += "Yes."; // no "No response" line: the fixed answer
         }
-        const std::uint32_t end = GetSeed();
+        const std::uint32_t end = random.State();
 
         SRun run;
         run.context.m_bankCache["al.qcm"] = asking;
@@ -357,10 +363,10 @@ TEST(CommentaryExchangeTest, QuestionAndAnswerBetweenTwoCommentators) {
         run.context.m_speaker = &al;
         run.context.m_lastSpeaker = &al;
         run.context.m_blockOpen = true;
-        SetSeed(seed);
+        run.context.m_random.Seed(seed);
         CommentaryExchange(&run.match, run.context, run.report);
         EXPECT_EQ(run.report.Text(), expected) << seed;
-        EXPECT_EQ(GetSeed(), end) << seed;
+        EXPECT_EQ(run.context.m_random.State(), end) << seed;
         EXPECT_EQ(run.context.m_speaker, &bo);
         EXPECT_EQ(run.context.m_lastSpeaker, yes ? &bo : &al);
         EXPECT_FALSE(run.context.m_blockOpen);
@@ -372,10 +378,10 @@ TEST(CommentaryExchangeTest, QuestionAndAnswerBetweenTwoCommentators) {
     run.context.m_bankCache["al.qcm"] = asking;
     run.context.m_commentators = {nullptr, &al, nullptr, nullptr};
     run.context.m_speaker = &al;
-    SetSeed(6);
+    run.context.m_random.Seed(6);
     CommentaryExchange(&run.match, run.context, run.report);
     EXPECT_EQ(run.report.Text(), "");
-    EXPECT_EQ(GetSeed(), 6u);
+    EXPECT_EQ(run.context.m_random.State(), 6u);
 }
 
 } // namespace

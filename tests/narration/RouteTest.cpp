@@ -16,9 +16,10 @@ void Connect(CGimmick& g, int from, int to, std::array<std::string, 3> texts) {
     g.m_locations[from].m_transitions[to].m_texts = std::move(texts);
 }
 
-// The display name PickAlternative(-1) gives for "first;second", drawn here in the same order.
-std::string Drawn(const std::array<std::string, 2>& names) {
-    return names[Random(2)];
+// The display name PickAlternative(-1, random) gives for "first;second", drawn here in the
+// same order.
+std::string Drawn(CRandom& random, const std::array<std::string, 2>& names) {
+    return names[random.Draw(2)];
 }
 
 struct SMatch {
@@ -53,13 +54,14 @@ TEST(RouteWalk, RouteReachesADeadEndThatWinsTheMatch) {
     EXPECT_EQ(g.m_locations[0].m_distance, 2);
 
     SMatch m("Korvan", "Rook");
-    EXPECT_FALSE(MoveTo(g, &m.report, &m.entry, 3));
+    CRandom random;
+    EXPECT_FALSE(MoveTo(g, &m.report, &m.entry, 3, random));
     EXPECT_EQ(g.m_current, 0);
-    EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 2));
+    EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 2, random));
     EXPECT_EQ(g.m_current, 2);
     EXPECT_EQ(g.m_previous, 0);
     EXPECT_EQ(m.report.Text(), "Korvan out \nKorvan up \n");
-    EXPECT_FALSE(MoveTo(g, &m.report, &m.entry, 0)); // no way out of the cage top
+    EXPECT_FALSE(MoveTo(g, &m.report, &m.entry, 0, random)); // no way out of the cage top
 }
 
 TEST(RouteWalk, MarksAreDepthFirstAndTheLastCloserSlotIsTaken) {
@@ -85,7 +87,8 @@ TEST(RouteWalk, MarksAreDepthFirstAndTheLastCloserSlotIsTaken) {
             Connect(g, 2, 1, {"across", "across", "across"});
 
         SMatch m("A", "B");
-        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 3));
+        CRandom random;
+        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 3, random));
         EXPECT_EQ(g.m_locations[2].m_distance, c.twoLeadsToOne ? 2 : 1);
         EXPECT_EQ(m.report.Text(), c.narration);
         EXPECT_EQ(g.m_current, 3);
@@ -99,7 +102,8 @@ TEST(RouteWalk, NarrationRedrawsNamesBeforeEachPlaceholder) {
     Connect(g, 0, 1, {"", "#ATT# and #REC# crash out", ""});
 
     SMatch plain("Korvan", "Rook");
-    EXPECT_TRUE(MoveTo(g, &plain.report, &plain.entry, 1));
+    CRandom plainRandom;
+    EXPECT_TRUE(MoveTo(g, &plain.report, &plain.entry, 1, plainRandom));
     EXPECT_EQ(plain.report.Text(), "Korvan  and Rook  crash out \n");
 
     const std::array<std::string, 2> att = {"Korvan", "The Gray Wall"};
@@ -107,21 +111,21 @@ TEST(RouteWalk, NarrationRedrawsNamesBeforeEachPlaceholder) {
     for (std::uint32_t seed : {1u, 5u, 77u, 4000u}) {
         // Replay: the text index, then before each placeholder the attacker's and the
         // defender's name.
-        SetSeed(seed);
-        while (Random(3) != 1) {
+        CRandom replay(seed);
+        while (replay.Draw(3) != 1) {
         }
-        const std::string att1 = Drawn(att);
-        Drawn(rec);
-        Drawn(att);
-        const std::string rec2 = Drawn(rec);
-        const std::uint32_t end = GetSeed();
+        const std::string att1 = Drawn(replay, att);
+        Drawn(replay, rec);
+        Drawn(replay, att);
+        const std::string rec2 = Drawn(replay, rec);
+        const std::uint32_t end = replay.State();
 
         SMatch m("Korvan;The Gray Wall", "Rook;Big Rook");
         g.m_current = 0;
-        SetSeed(seed);
-        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 1));
+        CRandom random(seed);
+        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 1, random));
         EXPECT_EQ(m.report.Text(), att1 + "  and " + rec2 + "  crash out \n") << seed;
-        EXPECT_EQ(GetSeed(), end);
+        EXPECT_EQ(random.State(), end);
     }
 }
 
@@ -141,27 +145,27 @@ TEST(RouteWalk, RandomNeighbourAvoidsWinningLocations) {
     };
 
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        SetSeed(seed);
+        CRandom replay(seed);
         int j = 0;
         int k = 0;
         do {
-            j = Random(10);
-            k = Random(3);
+            j = replay.Draw(10);
+            k = replay.Draw(3);
         } while (!allowed(j, k));
         const CTransition& t = g.m_locations[0].m_transitions[j];
         int walk = 0;
         do {
-            walk = Random(3);
+            walk = replay.Draw(3);
         } while (t.m_texts[walk].empty());
-        const std::uint32_t end = GetSeed();
+        const std::uint32_t end = replay.State();
 
         SMatch m("A", "B");
         g.m_current = 0;
-        SetSeed(seed);
-        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, -1));
+        CRandom random(seed);
+        EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, -1, random));
         EXPECT_EQ(g.m_current, j);
         EXPECT_EQ(m.report.Text(), t.m_texts[walk] + " \n");
-        EXPECT_EQ(GetSeed(), end);
+        EXPECT_EQ(random.State(), end);
     }
 
     // Every way out leads to a win: nothing is drawn, the match stays.
@@ -169,20 +173,20 @@ TEST(RouteWalk, RandomNeighbourAvoidsWinningLocations) {
     trap.m_current = 0;
     trap.m_locations[0].m_transitions[1] = {};
     trap.m_locations[0].m_transitions[2] = {};
-    SetSeed(9);
-    EXPECT_FALSE(MoveTo(trap, nullptr, nullptr, -1));
+    CRandom random(9);
+    EXPECT_FALSE(MoveTo(trap, nullptr, nullptr, -1, random));
     EXPECT_EQ(trap.m_current, 0);
-    EXPECT_EQ(GetSeed(), 9u);
+    EXPECT_EQ(random.State(), 9u);
 
     // A single usable location: no move, but it becomes a place to fight.
     CGimmick lone;
     lone.m_locations[0].m_name = "Ring";
     lone.m_locations[0].m_canFight = 0;
     Connect(lone, 0, 1, {"away", "", ""});
-    EXPECT_TRUE(MoveTo(lone, nullptr, nullptr, -1));
+    EXPECT_TRUE(MoveTo(lone, nullptr, nullptr, -1, random));
     EXPECT_EQ(lone.m_current, 0);
     EXPECT_EQ(lone.m_locations[0].m_canFight, 1);
-    EXPECT_EQ(GetSeed(), 9u);
+    EXPECT_EQ(random.State(), 9u);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(PageEscape, EveryPageSaysItsCharsetAndEscapesNamesButNotItsOwnMarkup) {
     federation.m_teams[0] = std::move(team);
     federation.m_teamCount = 1;
 
-    ace.PickAlternative(0);
+    ace.PickFirstAlternative();
     const std::string profile = ProfilePage(ace, federation);
     const std::string rankings = RankingsPage(federation);
     const std::string history =

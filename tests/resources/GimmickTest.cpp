@@ -1,6 +1,7 @@
 #include "resources/Gimmick.h"
 
 #include "resources/ResourceFixture.h"
+#include "roster/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,7 @@ TEST_F(GimmickFileTest, ShortOrMissingFiles) {
 TEST_F(GimmickFileTest, AnyContentLoadsOrIsRefusedAndEveryRouteSearchEnds) {
     std::mt19937 gen(2024);
     const std::string alphabet = "|||||0123456789  -\r\n\n#ATab\xff";
+    CRandom random;
     for (int round = 0; round < 60; ++round) {
         std::string data(gen() % 3000, ' ');
         for (char& c : data)
@@ -187,7 +189,7 @@ TEST_F(GimmickFileTest, AnyContentLoadsOrIsRefusedAndEveryRouteSearchEnds) {
         CGimmick g;
         g.Load(Path("gimmicks/fuzz.q3g"));
         for (int target = -1; target < kMaxLocations; ++target) {
-            g.PlanRoute(target, false);
+            g.PlanRoute(target, false, random);
             g.CanReach(target);
         }
         g.CompleteRoutes();

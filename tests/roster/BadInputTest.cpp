@@ -183,7 +183,7 @@ void FeedEveryReader(const std::string& data, const test::CTempDir& dir) {
     std::filesystem::remove(path);
     test::WriteFile(path, data);
     CMoveLibrary library;
-    library.Load(path, true);
+    library.Load(path);
     EXPECT_LE(library.Count(), kMaxMoves);
     CFederation fed;
     ImportWrestler(path, fed);

@@ -44,7 +44,7 @@ protected:
 TEST_F(MoveSetTest, CountZeroLoadsEmptyAndSavesBackAsOneLine) {
     test::WriteFile(m_dir.Path("empty.qms"), "0\r\n");
     CMoveLibrary library;
-    ASSERT_TRUE(library.Load("empty.qms", false)); // relative: from the program directory
+    ASSERT_EQ(library.Load("empty.qms"), std::nullopt); // relative: from the program directory
     EXPECT_EQ(library.Count(), 0);
     ASSERT_TRUE(library.Save("empty.qms"));
     EXPECT_EQ(test::ReadFile(m_dir.Path("empty.qms")), "0\r\n");
@@ -60,35 +60,27 @@ TEST_F(MoveSetTest, SavedSetLoadsBackAndLoadingTwiceAppendsTwice) {
               "2\r\nSlam\r\nSlam text\r\n\r\n\r\n0 0 0 0 0 7 0 0 0\r\n"
               "Drop\r\nDrop text\r\n\r\n\r\n0 0 0 0 0 5 0 0 0\r\n");
     CMoveLibrary back;
-    ASSERT_TRUE(back.Load(m_dir.Path("set.qms"), false));
-    ASSERT_TRUE(back.Load("set.qms", true));
+    ASSERT_EQ(back.Load(m_dir.Path("set.qms")), std::nullopt);
+    ASSERT_EQ(back.Load("set.qms"), std::nullopt);
     EXPECT_EQ(Names(back), (std::vector<std::string>{"Slam", "Drop", "Slam", "Drop"}));
     EXPECT_EQ(back.At(2)->m_damage, 7);
     EXPECT_EQ(back.At(4), nullptr);
     EXPECT_EQ(back.At(-1), nullptr);
 }
 
-TEST_F(MoveSetTest, MissingFileShowsTheMovesMessageUnlessQuiet) {
+TEST_F(MoveSetTest, MissingFileIsRefusedWithTheMovesMessage) {
     CMoveLibrary library;
-    EXPECT_FALSE(library.Load("moves/moves.qms", true));
-    EXPECT_TRUE(m_seam.desktop.messages.empty());
-    EXPECT_FALSE(library.Load("moves/moves.qms", false));
-    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].title, kAppTitle);
-    EXPECT_EQ(m_seam.desktop.messages[0].text,
+    EXPECT_EQ(library.Load("moves/moves.qms"),
               "The moves file could not be found, make sure it is in the Qorv directory.");
+    EXPECT_TRUE(m_seam.desktop.messages.empty());
 }
 
 TEST_F(MoveSetTest, CountBeyondTheRoomIsRefusedWithAMessage) {
     test::WriteFile(m_dir.Path("big.qms"), "301\r\nSlam\r\n\r\n\r\n\r\n0 0 0 0 0 5 0 0 0\r\n");
     CMoveLibrary library;
     library.Append(NamedMove("Kept"));
-    EXPECT_FALSE(library.Load("big.qms", true));
+    EXPECT_EQ(library.Load("big.qms"), "The file lists 301 moves; a move set has room for 300.");
     EXPECT_EQ(Names(library), (std::vector<std::string>{"Kept"}));
-    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].title, kMessageTitle);
-    EXPECT_EQ(m_seam.desktop.messages[0].text,
-              "The file lists 301 moves; a move set has room for 300.");
 }
 
 TEST_F(MoveSetTest, DamagedFilesAreRefusedAndAddNothing) {
@@ -104,16 +96,13 @@ TEST_F(MoveSetTest, DamagedFilesAreRefusedAndAddNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_seam.desktop.messages.clear();
         test::WriteFile(m_dir.Path(c.name), c.text);
         CMoveLibrary library;
         library.Append(NamedMove("Kept"));
-        EXPECT_FALSE(library.Load(c.name, true));
+        EXPECT_EQ(library.Load(c.name), m_dir.Path(c.name) +
+                                            " is not a move-set file, or is damaged (line " +
+                                            std::to_string(c.line) + ")");
         EXPECT_EQ(Names(library), (std::vector<std::string>{"Kept"}));
-        ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-        EXPECT_EQ(m_seam.desktop.messages[0].text,
-                  m_dir.Path(c.name) + " is not a move-set file, or is damaged (line " +
-                      std::to_string(c.line) + ")");
     }
 }
 
@@ -171,31 +160,26 @@ TEST_F(InterchangeTest, ImportAddsANewWrestlerAndRefusesAnExistingName) {
     own->m_name = "Korvan;Gray";
     m_fed.AddWrestler(std::move(own));
 
-    EXPECT_EQ(ImportWrestler(Export("Korvan;Other", 1), m_fed), EImportResult::AlreadyExists);
+    EXPECT_EQ(ImportWrestler(Export("Korvan;Other", 1), m_fed), "Korvan already exists.");
     EXPECT_EQ(m_fed.m_wrestlerCount, 1);
     EXPECT_FALSE(m_fed.m_changed);
-    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].title, "Qorv Message");
-    EXPECT_EQ(m_seam.desktop.messages[0].text, "Korvan already exists.");
 
-    EXPECT_EQ(ImportWrestler(Export("KORVAN;Loud", 2), m_fed), EImportResult::Added);
+    EXPECT_EQ(ImportWrestler(Export("KORVAN;Loud", 2), m_fed), std::nullopt);
     ASSERT_EQ(m_fed.m_wrestlerCount, 2);
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_name, "KORVAN;Loud");
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_displayName, "KORVAN");
     EXPECT_EQ(m_fed.m_wrestlers[1]->m_moveCount, 2);
     EXPECT_TRUE(m_fed.m_changed);
-    EXPECT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_TRUE(m_seam.desktop.messages.empty());
 }
 
 TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
-    EXPECT_EQ(ImportWrestler(m_dir.Path("missing.qim"), m_fed), EImportResult::Unreadable);
-    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(m_seam.desktop.messages[0].text, "Could not read " + m_dir.Path("missing.qim"));
+    EXPECT_EQ(ImportWrestler(m_dir.Path("missing.qim"), m_fed),
+              "Could not read " + m_dir.Path("missing.qim"));
 
     test::WriteFile(m_dir.Path("big.qim"), "Big||||None\r\n0 1 1 1 1 0 0 0 1\r\n225\r\n6'3\"\r\n"
                                            "999\r\n");
-    EXPECT_EQ(ImportWrestler(m_dir.Path("big.qim"), m_fed), EImportResult::Unreadable);
-    EXPECT_EQ(m_seam.desktop.messages.back().text,
+    EXPECT_EQ(ImportWrestler(m_dir.Path("big.qim"), m_fed),
               "The file lists 999 moves for Big; a wrestler has room for 300.");
 
     // A block cut inside its moves, or a card file given by mistake, adds nothing.
@@ -203,8 +187,7 @@ TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
                                            "2\r\nSlam\r\n");
     test::WriteFile(m_dir.Path("card.qim"), "{ \"event\": \"Night\", \"entries\": [] }\n");
     for (const auto& [name, line] : {std::pair{"cut.qim", 7}, std::pair{"card.qim", 2}}) {
-        EXPECT_EQ(ImportWrestler(m_dir.Path(name), m_fed), EImportResult::Unreadable);
-        EXPECT_EQ(m_seam.desktop.messages.back().text,
+        EXPECT_EQ(ImportWrestler(m_dir.Path(name), m_fed),
                   m_dir.Path(name) + " is not a wrestler interchange file, or is damaged (line " +
                       std::to_string(line) + ")");
     }
@@ -215,8 +198,7 @@ TEST_F(InterchangeTest, FullRosterOrUnreadableFileLeavesTheRosterAlone) {
         w->m_name = "W" + std::to_string(i);
         m_fed.AddWrestler(std::move(w));
     }
-    EXPECT_EQ(ImportWrestler(Export("Newcomer", 0), m_fed), EImportResult::RosterFull);
-    EXPECT_EQ(m_seam.desktop.messages.back().text,
+    EXPECT_EQ(ImportWrestler(Export("Newcomer", 0), m_fed),
               "The roster is full: a federation has room for 1000 wrestlers.");
     EXPECT_EQ(m_fed.m_wrestlerCount, kMaxWrestlers);
     EXPECT_FALSE(m_fed.m_changed);

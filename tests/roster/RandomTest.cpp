@@ -2,32 +2,77 @@
 
 #include "roster/Random.h"
 #include "roster/Records.h"
-#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace qorv {
 namespace {
 
 TEST(Random, SeedOneGivesTheKnownFirstDraw) {
-    SetSeed(1);
-    EXPECT_EQ(Random(100), 25);
-    EXPECT_EQ(GetSeed(), 1103527590u);
-    EXPECT_EQ(Random(0), 0);
-    EXPECT_EQ(Random(1), 0);
+    CRandom random(1);
+    EXPECT_EQ(random.Draw(100), 25);
+    EXPECT_EQ(random.State(), 1103527590u);
+    EXPECT_EQ(random.Draw(0), 0);
+    EXPECT_EQ(random.Draw(1), 0);
+
+    // Reseeding starts the same sequence again; another generator is not moved by it.
+    CRandom other(1);
+    random.Seed(1);
+    EXPECT_EQ(random.State(), 1u);
+    EXPECT_EQ(random.Draw(100), 25);
+    EXPECT_EQ(other.State(), 1u);
 }
 
-TEST(Random, RandomizeSeedsFromTheClock) {
-    CScopedSeam seam(4242);
-    SetSeed(1);
-    Randomize();
-    EXPECT_EQ(GetSeed(), 4242u);
+struct SSeenDraws final : IDrawObserver {
+    std::vector<std::pair<int, int>> draws;
+    void Drew(int n, int drawn) override { draws.emplace_back(n, drawn); }
+};
+
+TEST(Random, UntilDrawsUntilTheNumberFitsAndEndsWhenNoneCan) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
+        // Replayed by hand: plain draws until one is odd.
+        CRandom replay(seed);
+        int expected = replay.Draw(10);
+        while (expected % 2 == 0)
+            expected = replay.Draw(10);
+
+        CRandom random(seed);
+        SSeenDraws seen;
+        random.Observe(&seen);
+        EXPECT_EQ(random.Until(10, [](int i) { return i % 2 == 1; }), expected) << seed;
+        EXPECT_EQ(random.State(), replay.State()) << seed;
+        ASSERT_FALSE(seen.draws.empty());
+        EXPECT_EQ(seen.draws.back(), std::make_pair(10, expected));
+        for (const auto& [n, drawn] : seen.draws) {
+            EXPECT_EQ(n, 10);
+            EXPECT_TRUE(drawn >= 0 && drawn < 10);
+        }
+    }
+
+    // Nothing fits: one draw, returned as it is. An empty range draws Draw(0).
+    struct SCase {
+        int n;
+        int expected;
+    };
+    for (const SCase& c : {SCase{5, CRandom(1).Draw(5)}, SCase{0, 0}, SCase{-3, 0}}) {
+        CRandom random(1);
+        SSeenDraws seen;
+        random.Observe(&seen);
+        EXPECT_EQ(random.Until(c.n, [](int) { return false; }), c.expected) << c.n;
+        EXPECT_EQ(seen.draws.size(), 1u) << c.n;
+        random.Observe(nullptr);
+        random.Draw(5);
+        EXPECT_EQ(seen.draws.size(), 1u);
+    }
 }
 
 struct AlternativeCase {
     const char* name;
     int index;
-    std::uint32_t seed; // seeds 1 and 2 draw 0 and 1 from Random(2) or Random(3)
+    std::uint32_t seed; // seeds 1 and 2 draw 0 and 1 from Draw(2) or Draw(3)
     const char* expected;
     bool draws;
 };
@@ -38,10 +83,10 @@ TEST_P(PickAlternativeTest, ChoosesTheAlternativeAndDrawsOnlyOutOfRange) {
     const AlternativeCase& c = GetParam();
     CWrestler wrestler;
     wrestler.m_name = c.name;
-    SetSeed(c.seed);
-    wrestler.PickAlternative(c.index);
+    CRandom random(c.seed);
+    wrestler.PickAlternative(c.index, random);
     EXPECT_EQ(wrestler.m_displayName, c.expected);
-    EXPECT_EQ(GetSeed() != c.seed, c.draws);
+    EXPECT_EQ(random.State() != c.seed, c.draws);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,6 +108,8 @@ TEST(PickAlternativeTest, FirstNameNeedsNoDraw) {
     CWrestler wrestler;
     wrestler.m_name = "Korvan;The Gray Wall";
     EXPECT_EQ(wrestler.FirstName(), "Korvan");
+    wrestler.PickFirstAlternative();
+    EXPECT_EQ(wrestler.m_displayName, "Korvan");
     wrestler.m_name = "Rock Star";
     EXPECT_EQ(wrestler.FirstName(), "Rock Star");
 }

@@ -3,7 +3,6 @@
 #include "roster/RandomWrestler.h"
 
 #include "roster/Random.h"
-#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +11,22 @@ namespace {
 
 TEST(RandomWrestler, DrawsNameHometownStatisticsAlignmentWeightHeightInOrder) {
     for (std::uint32_t seed : {1u, 2u, 77u, 123456u}) {
-        CScopedSeam seam(seed);
-        SetSeed(seed); // replay the generator's draws by hand
-        const int f = Random(kRandomFirstNames);
-        const int k = Random(kRandomNicknames);
-        const int s = Random(kRandomSurnames);
-        const int town = Random(kRandomHometowns);
+        CRandom replay(seed); // the generator's draws by hand
+        const int f = replay.Draw(kRandomFirstNames);
+        const int k = replay.Draw(kRandomNicknames);
+        const int s = replay.Draw(kRandomSurnames);
+        const int town = replay.Draw(kRandomHometowns);
         int stats[4];
         for (int& stat : stats)
-            stat = 5 + Random(5);
-        const int alignment = Random(3);
-        const int weight = 150 + Random(150);
-        const int inches = Random(12);
-        const int feet = 5 + Random(2);
-        const std::uint32_t end = GetSeed();
+            stat = 5 + replay.Draw(5);
+        const int alignment = replay.Draw(3);
+        const int weight = 150 + replay.Draw(150);
+        const int inches = replay.Draw(12);
+        const int feet = 5 + replay.Draw(2);
+        const std::uint32_t end = replay.State();
 
-        SetSeed(999); // Randomize must reseed from the clock
-        const auto w = GenerateRandomWrestler();
+        CRandom random(seed);
+        const auto w = GenerateRandomWrestler(random);
         EXPECT_EQ(w->m_name, std::string(kRandomFirstName[f]) + " \"" + kRandomNickname[k] + "\" " +
                                  kRandomSurname[s]);
         EXPECT_EQ(w->m_hometown, kRandomHometown[town]);
@@ -39,7 +37,7 @@ TEST(RandomWrestler, DrawsNameHometownStatisticsAlignmentWeightHeightInOrder) {
         EXPECT_EQ(w->m_alignment, static_cast<EAlignment>(alignment));
         EXPECT_EQ(w->m_weight, std::to_string(weight));
         EXPECT_EQ(w->m_height, std::to_string(feet) + "'" + std::to_string(inches) + "\"");
-        EXPECT_EQ(GetSeed(), end) << seed;
+        EXPECT_EQ(random.State(), end) << seed;
         EXPECT_EQ(w->m_moveCount, 0);
         EXPECT_EQ(w->m_push, 50);
         EXPECT_TRUE(w->m_stable.empty());
@@ -48,8 +46,8 @@ TEST(RandomWrestler, DrawsNameHometownStatisticsAlignmentWeightHeightInOrder) {
 
 TEST(RandomWrestler, StaysInItsRanges) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        CScopedSeam seam(seed * 7919u);
-        const auto w = GenerateRandomWrestler();
+        CRandom random(seed * 7919u);
+        const auto w = GenerateRandomWrestler(random);
         for (int stat : {w->m_strength, w->m_speed, w->m_vitality, w->m_charisma}) {
             EXPECT_GE(stat, 5);
             EXPECT_LE(stat, 9);

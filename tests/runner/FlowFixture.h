@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the runner and flow tests: a temporary program directory with a
 // two-location gimmick file, a federation with a referee and two commentators (their banks
-// are missing, so they stay silent), a fixed clock, and the run's context prepared as the
-// runner prepares it.
+// are missing, so they stay silent), a fixed clock, the run's settings taken from them,
+// and the run's context prepared as the runner prepares it.
 
 #include "card/Card.h"
 #include "narration/MatchContext.h"
@@ -53,8 +53,8 @@ protected:
         gimmickPath = dir + "gimmicks/test.q3g";
         EXPECT_TRUE(MakeFlowArena().Save(gimmickPath));
 
-        SetSeed(1);
-        SetDebugMode(false);
+        settings = MakeRunSettings(std::nullopt, std::nullopt, false, dir, seam.clock);
+        context.m_random.Seed(1);
         federation.m_name = "Test Federation";
         federation.m_owner = "Owner";
         federation.m_website = "";
@@ -72,17 +72,16 @@ protected:
         PrepareContext(false);
     }
     ~CFlowFixture() override {
-        SetDebugMode(false);
         SetProgramDir(m_oldProgramDir);
         std::filesystem::remove_all(dir);
     }
 
     // The context as a run of a card in this format would start it, and an empty report.
     void PrepareContext(bool forWeb) {
-        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+        card.m_format = forWeb ? &kHtmlFormat : &kTextFormat;
         card.m_eventName = "Test Night";
-        PrepareRunContext(context, card, federation, dir + "results/report.txt");
-        report = CReport(ReportFormatOf(card.m_format), federation.m_blockFormat != 0);
+        PrepareRunContext(context, card, federation, dir + "results/report.txt", settings);
+        report = CReport((*card.m_format), federation.m_blockFormat != 0);
     }
 
     CWrestler& AddWrestler(const std::string& name, int vitality = 5) {
@@ -91,7 +90,7 @@ protected:
         wrestler->m_escort = "None";
         wrestler->m_alignment = EAlignment::Neutral; // no crowd reaction to draw
         wrestler->m_vitality = vitality;
-        wrestler->PickAlternative(0);
+        wrestler->PickFirstAlternative();
         CWrestler& added = *wrestler;
         EXPECT_TRUE(federation.AddWrestler(std::move(wrestler)));
         return added;
@@ -140,6 +139,9 @@ protected:
     CScopedSeam seam{7};
     std::string dir;
     std::string gimmickPath;
+    // What a run of this test is made with: the fixed clock's second and date, this
+    // program directory, no debug traces.
+    SRunSettings settings;
     CFederation federation;
     CCard card;
     CMatchContext context;

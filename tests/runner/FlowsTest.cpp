@@ -21,9 +21,8 @@ TEST_F(FlowsTest, EqualHealthKeepsTheAttacker) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         auto entry = Match(kSingles);
         SetWrestlers(*entry, {&a, &b});
-        SetSeed(seed);
-        CWrestler* first = Random(2) != 0 ? &a : &b; // the flow's first pair
-        SetSeed(seed);
+        CWrestler* first = CRandom(seed).Draw(2) != 0 ? &a : &b; // the flow's first pair
+        context.m_random.Seed(seed);
         RunSinglesMatch(*entry, context, federation, report);
         EXPECT_EQ(entry->m_attacker, first) << seed;
     }
@@ -132,7 +131,7 @@ TEST_F(FlowsTest, AutomaticFinishOfAKnockOutFinisherIsTheLastPinOption) {
     entry->m_wayOptions[2] = {1, kWayPin};
     entry->m_wayOptions[3] = {1, kWayCountOut};
     SetWrestlers(*entry, {&a, &b});
-    SetDebugMode(true);
+    context.m_settings.debug = true;
     RunSinglesMatch(*entry, context, federation, report);
     EXPECT_EQ(entry->m_forcedWay, kWayAuto);
     EXPECT_EQ(entry->m_forcedLocation, 1);
@@ -282,23 +281,22 @@ TEST_F(FlowsTest, FirstPairDecidesWhoMovesFirstBeforeTheBell) {
         return text.substr(start, at - start);
     };
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        SetSeed(seed);
-        const bool singlesDraw = Random(2) != 0;
+        const bool singlesDraw = CRandom(seed).Draw(2) != 0;
         auto singles = Match(kSingles, kNonTitleMatch, 0);
         SetWrestlers(*singles, {w[0], w[1]});
         report.Clear();
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         RunSinglesMatch(*singles, context, federation, report);
         EXPECT_EQ(firstPose(), singlesDraw ? "Ace" : "Bolt") << seed << Text();
 
-        SetSeed(seed);
-        Random(1); // each team's man in the ring
-        Random(1);
-        const bool tagDraw = Random(2) == 0;
+        CRandom expected(seed);
+        expected.Draw(1); // each team's man in the ring
+        expected.Draw(1);
+        const bool tagDraw = expected.Draw(2) == 0;
         auto tag = Match(kTag, kNonTitleMatch, 0);
         SetTeams(*tag, {&one, &two});
         report.Clear();
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         RunTagMatch(*tag, context, federation, report);
         EXPECT_EQ(firstPose(), tagDraw ? "Ace" : "Bolt") << seed << Text();
     }
@@ -441,9 +439,9 @@ TEST_F(FlowsTest, BattleRoyalOfFour) {
     entry->m_listText = "4 Man Battle Royal";
     card.m_entries[0] = std::move(entry);
     card.m_entryCount = 1;
-    card.m_format = EReportFormat::Text;
+    card.m_format = &kTextFormat;
     const std::string path = dir + "results/royal.txt";
-    ASSERT_FALSE(RunCardTo(card, federation, path));
+    ASSERT_FALSE(RunCardTo(card, federation, path, settings));
     std::string text;
     ASSERT_TRUE(ReadWholeFile(path, text));
 
@@ -470,7 +468,7 @@ TEST_F(FlowsTest, BattleRoyalDebugTraces) {
     std::vector<CWrestler*> w = {&AddWrestler("Ace"), &AddWrestler("Bolt"), &AddWrestler("Cruz"),
                                  &AddWrestler("Dax")};
     for (const bool debug : {true, false}) {
-        SetDebugMode(debug);
+        context.m_settings.debug = debug;
         auto entry = Match(kBattleRoyal, kNonTitleMatch, 2);
         SetWrestlers(*entry, {w[0], w[1], w[2], w[3]});
         report.Clear();
@@ -555,10 +553,10 @@ TEST_F(FlowsTest, OddBookingsStillRunToTheEnd) {
     card.Append(std::move(tag));
     card.Append(std::move(singles));
     card.Append(std::move(unreachable));
-    card.m_format = EReportFormat::Text;
+    card.m_format = &kTextFormat;
     federation.m_website = "www.fed.example";
     const std::string path = dir + "results/odd.txt";
-    ASSERT_FALSE(RunCardTo(card, federation, path));
+    ASSERT_FALSE(RunCardTo(card, federation, path, settings));
     std::string text;
     ASSERT_TRUE(ReadWholeFile(path, text));
     EXPECT_EQ(CountOf(text, "\nGone has no wrestlers in the roster\n"), 1) << text;

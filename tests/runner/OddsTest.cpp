@@ -1,9 +1,22 @@
 // The figures of the odds: nearest-rank percentiles and shares rounded half up, exact on
-// every machine.
+// every machine; the same figures from any number of threads, and a stopped count keeps
+// the runs of the first seeds.
 
 #include "runner/Odds.h"
 
+#include "card/Card.h"
+#include "card/CardFile.h"
+#include "platform/Program.h"
+#include "roster/Random.h"
+#include "runner/OddsReport.h"
+#include "support/ScriptedDesktop.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 namespace qorv {
 namespace {
@@ -39,6 +52,84 @@ TEST(OddsFigures, SharesHaveOneDecimalRoundedHalfUp) {
     EXPECT_EQ(PerCent(1, 2001), "0.0");
     EXPECT_EQ(PerCent(1000, 1000), "100.0");
     EXPECT_EQ(PerCent(0, 0), "0.0");
+}
+
+// The sample program directory, federation and card, copied: the runs read them only.
+class OddsRunTest : public ::testing::Test {
+protected:
+    OddsRunTest() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qorv-odds-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "no temporary directory";
+        root = pattern + "/";
+        std::filesystem::copy(QORV_SOURCE_DIR "/data", root + "data",
+                              std::filesystem::copy_options::recursive);
+        prog = root + "data/";
+        m_oldProgramDir = ProgramDir();
+        SetProgramDir(prog);
+    }
+    ~OddsRunTest() override {
+        SetProgramDir(m_oldProgramDir);
+        std::filesystem::remove_all(root);
+    }
+
+    // The JSON figures of `runs` runs from seed 1 on `jobs` threads; `stopAfter` runs added
+    // set the stop flag. The runs made go to `made`.
+    std::string Count(int jobs, long long runs, long long stopAfter = -1,
+                      long long* made = nullptr) {
+        const std::string fed = prog + "samples/sample.qfd";
+        const std::string cardPath = prog + "samples/cards/harbor-havoc.json";
+        SOddsSource source;
+        EXPECT_FALSE(ReadOddsFederation(fed, source));
+        source.settings = MakeRunSettings(1u, std::nullopt, false, prog, seam.clock);
+        auto card = std::make_unique<CCard>();
+        CRandom booking(1);
+        EXPECT_FALSE(BookCardOnFederation(cardPath, fed, *source.federation, *card, booking));
+        EXPECT_FALSE(ReadOddsCard(cardPath, source));
+        COdds odds(*card, *source.federation);
+        card.reset(); // it points into the federation the runs put back
+        COddsCollector collector(odds, 1, runs);
+        std::atomic<bool> stop{false};
+        collector.onProgress = [&](long long done) {
+            if (done == stopAfter)
+                stop = true;
+        };
+        RunOdds(source, jobs, collector, stop);
+        EXPECT_FALSE(collector.Failure()) << *collector.Failure();
+        if (made)
+            *made = odds.Runs();
+        SOddsHeader header;
+        header.event = "Harbor Havoc";
+        header.runsAsked = odds.Runs();
+        header.runsDone = odds.Runs();
+        std::ostringstream out;
+        WriteOddsJson(out, header, odds);
+        return out.str();
+    }
+
+    CScopedSeam seam{1, SDate{2026, 3, 14}};
+    std::string root;
+    std::string prog;
+
+private:
+    std::string m_oldProgramDir;
+};
+
+TEST_F(OddsRunTest, AnyNumberOfThreadsGivesTheSameFigures) {
+    long long made = 0;
+    const std::string one = Count(1, 24, -1, &made);
+    EXPECT_EQ(made, 24);
+    EXPECT_EQ(Count(2, 24), one);
+    EXPECT_EQ(Count(8, 24), one);
+}
+
+TEST_F(OddsRunTest, AStopKeepsTheRunsOfTheFirstSeeds) {
+    long long made = 0;
+    const std::string stopped = Count(2, 40, 3, &made);
+    EXPECT_GE(made, 3);
+    EXPECT_LT(made, 40);
+    EXPECT_EQ(stopped, Count(1, made));
 }
 
 } // namespace

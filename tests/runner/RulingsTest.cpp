@@ -63,7 +63,7 @@ protected:
 TEST_F(TitleNameTest, SinglesHistoryTakesTheNameAsItStands) {
     auto entry = Match(kSingles, "World", 0, kWayPin, 0);
     SetWrestlers(*entry, {&ace, &bolt});
-    SetSeed(3);
+    context.m_random.Seed(3);
     RunSinglesMatch(*entry, context, federation, report);
     ASSERT_EQ(LastNameAfter(Text(), " is covered by "), "The Ace") << Text();
     EXPECT_EQ(History(), std::vector<std::string>{"The Ace wins World title on 1/1/2026"});
@@ -74,7 +74,7 @@ TEST_F(TitleNameTest, SinglesHistoryTakesTheNameAsItStands) {
 TEST_F(TitleNameTest, BattleRoyalHistoryTakesTheFirstName) {
     auto entry = Match(kBattleRoyal, "World", 0, kWayPin, 0);
     SetWrestlers(*entry, {&ace, &bolt, &cruz, &dax});
-    SetSeed(1);
+    context.m_random.Seed(1);
     RunBattleRoyal(*entry, context, federation, report);
     ASSERT_EQ(LastNameAfter(Text(), " was elimintated by "), "The Ace") << Text();
     EXPECT_EQ(History(), std::vector<std::string>{"Ace wins World title on 1/1/2026"});
@@ -164,15 +164,15 @@ TEST_F(RulingsTest, StandingAtTheBell) {
             auto entry = Match(c.kind, kNonTitleMatch, 0);
             if (c.kind == kSingles) {
                 SetWrestlers(*entry, {w[0], w[1]});
-                SetSeed(seed);
+                context.m_random.Seed(seed);
                 RunSinglesMatch(*entry, context, federation, report);
             } else if (c.kind == kTag) {
                 SetTeams(*entry, {&one, &two});
-                SetSeed(seed);
+                context.m_random.Seed(seed);
                 RunTagMatch(*entry, context, federation, report);
             } else {
                 SetWrestlers(*entry, {w[0], w[1], w[2], w[3]});
-                SetSeed(seed);
+                context.m_random.Seed(seed);
                 RunBattleRoyal(*entry, context, federation, report);
             }
             const std::string what = std::to_string(c.kind) + "/" + std::to_string(seed);

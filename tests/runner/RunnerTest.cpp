@@ -1,6 +1,5 @@
 #include "FlowFixture.h"
 
-#include "narration/ReportName.h"
 #include "resources/Commercials.h"
 #include "roster/TextLines.h"
 #include "runner/CardRunner.h"
@@ -14,8 +13,10 @@ public:
     void Position(int position, int count) override {
         positions.push_back(std::to_string(position) + "/" + std::to_string(count));
     }
+    void Pause(int milliseconds) override { paused += milliseconds; }
     std::vector<std::string> captions;
     std::vector<std::string> positions;
+    long long paused = 0;
 };
 
 class RunnerTest : public CFlowFixture {
@@ -39,9 +40,9 @@ protected:
     }
     // Runs the card into the results folder; the report's text.
     std::string Run(bool forWeb, CRecordedProgress* progress = nullptr) {
-        card.m_format = (forWeb ? EReportFormat::Html : EReportFormat::Text);
+        card.m_format = forWeb ? &kHtmlFormat : &kTextFormat;
         const std::string path = dir + "results/night" + (forWeb ? ".htm" : ".txt");
-        const auto error = RunCardTo(card, federation, path, progress);
+        const auto error = RunCardTo(card, federation, path, settings, progress);
         EXPECT_FALSE(error) << *error;
         std::string text;
         EXPECT_TRUE(ReadWholeFile(path, text));
@@ -55,7 +56,7 @@ TEST_F(RunnerTest, ProgressCaptionsAndPauses) {
     Run(false, &progress);
     EXPECT_EQ(progress.captions, (std::vector<std::string>{"0% done", "100% done"}));
     EXPECT_EQ(progress.positions, (std::vector<std::string>{"0/1", "1/1"}));
-    EXPECT_EQ(seam.clock.waited, 400);
+    EXPECT_EQ(progress.paused, 400);
     EXPECT_TRUE(card.m_hasRun);
 
     // Three entries: the percentage is truncated.
@@ -164,102 +165,29 @@ TEST_F(RunnerTest, SeedsFromTheClockBeforeTheFirstEntry) {
     AddEntry(kCommercialBreak, kListTextCommercial);
 
     // Each reseed from the same second draws the same first number again.
-    SetSeed(seam.clock.seconds);
-    Random(15);
+    CRandom random(seam.clock.seconds);
+    random.Draw(15);
     std::string expected = "[COMMERCIAL: ";
     std::vector<bool> used(kCommercialSlots, false);
     for (int n = 0; n < 4; ++n) {
-        int k = Random(kCommercialSlots);
+        int k = random.Draw(kCommercialSlots);
         while (used[k])
-            k = Random(kCommercialSlots);
+            k = random.Draw(kCommercialSlots);
         used[k] = true;
         expected += "C" + std::to_string(k) + " ";
     }
     expected += "]\n\n";
-    SetSeed(12345);
+    ASSERT_EQ(settings.Seed(), seam.clock.seconds);
     EXPECT_EQ(Run(false), expected);
 }
 
 TEST_F(RunnerTest, ReportThatCannotBeCreatedRunsNothing) {
     AddEntry(kCommercialBreak, kListTextCommercial); // com.dat is missing: it would say so
     const std::string bad = dir + "no-such-folder/night.htm";
-    EXPECT_EQ(RunCardTo(card, federation, bad),
+    EXPECT_EQ(RunCardTo(card, federation, bad, settings),
               "Could not save " + bad + ": no such file or directory");
     EXPECT_TRUE(seam.desktop.messages.empty());
-
-    // The desktop says so, and does not claim the file was saved.
-    seam.desktop.files.push_back(bad);
-    EXPECT_FALSE(RunCard(card, federation));
-    ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text,
-              "Could not save " + bad + ": no such file or directory");
-    EXPECT_TRUE(seam.desktop.opened.empty());
     EXPECT_FALSE(std::filesystem::exists(bad));
-}
-
-TEST_F(RunnerTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
-    EXPECT_FALSE(RunCard(card, federation));
-    ASSERT_EQ(seam.desktop.messages.size(), 1u);
-    EXPECT_EQ(seam.desktop.messages[0].text, "You must have at least one event.");
-    EXPECT_TRUE(seam.desktop.choices.empty());
-    EXPECT_FALSE(card.m_hasRun);
-
-    AddText("Backstage", "hi");
-    seam.desktop.messages.clear();
-    seam.desktop.files.push_back(std::nullopt); // cancelled
-    EXPECT_FALSE(RunCard(card, federation));
-    EXPECT_FALSE(card.m_hasRun);
-
-    struct SCase {
-        bool forWeb;
-        const char* filter;
-        const char* initial;
-        const char* ext;
-    };
-    for (const SCase& c :
-         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
-          SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
-        card.m_format = c.forWeb ? EReportFormat::Html : EReportFormat::Text;
-        const std::string path = dir + "results/out." + c.ext;
-        seam.desktop.choices.clear();
-        seam.desktop.messages.clear();
-        seam.desktop.opened.clear();
-        seam.desktop.files.push_back(path);
-        seam.desktop.answers.push_back(EAnswer::Yes);
-        EXPECT_TRUE(RunCard(card, federation));
-        ASSERT_EQ(seam.desktop.choices.size(), 1u);
-        EXPECT_EQ(seam.desktop.choices[0].filter, c.filter);
-        EXPECT_EQ(seam.desktop.choices[0].initialName, c.initial);
-        EXPECT_EQ(seam.desktop.choices[0].directory, dir + "results/");
-        EXPECT_EQ(seam.desktop.choices[0].defaultExt, c.ext);
-        ASSERT_EQ(seam.desktop.messages.size(), 1u);
-        EXPECT_EQ(seam.desktop.messages[0].text,
-                  "Your File has been saved.\nWould you like to view it?");
-        EXPECT_EQ(seam.desktop.opened, std::vector<std::string>{path});
-        EXPECT_TRUE(card.m_hasRun);
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
-}
-
-TEST_F(RunnerTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
-    card.m_eventName = "Harbor Havoc: Night 2";
-    card.m_format = EReportFormat::Text;
-    SFileChoice choice = ReportFileChoice(card);
-    EXPECT_EQ(choice.initialName, DefaultReportName(card.m_eventName, ".txt"));
-    EXPECT_EQ(choice.directory, dir + "results/");
-    choice = ReportFileChoice(card, "/srv/shows/");
-    EXPECT_EQ(choice.directory, "/srv/shows/");
-
-    // The run hands back where the report went and leaves the federation changed.
-    AddText("Backstage", "hi");
-    federation.m_changed = 0;
-    const std::string path = dir + "results/kept.txt";
-    seam.desktop.files.push_back(path);
-    seam.desktop.answers.push_back(EAnswer::No);
-    std::string saved;
-    EXPECT_TRUE(RunCard(card, federation, nullptr, dir + "results/", &saved));
-    EXPECT_EQ(saved, path);
-    EXPECT_EQ(federation.m_changed, 1);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(SegmentsTest, TwoCommercialsAreBothWrittenOnceInEitherOrder) {
     WriteComDat({"", "", "Drink Fizz.", "", "", "", "", "", "", "", "Eat Crunch."});
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         report.Clear();
-        SetSeed(seed);
+        context.m_random.Seed(seed);
         const std::string text = Break(false);
         EXPECT_TRUE(text == "[COMMERCIAL: Drink Fizz. Eat Crunch. ]\n\n" ||
                     text == "[COMMERCIAL: Eat Crunch. Drink Fizz. ]\n\n")

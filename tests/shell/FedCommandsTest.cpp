@@ -5,6 +5,7 @@
 
 #include "platform/Program.h"
 #include "roster/Federation.h"
+#include "roster/MoveLibrary.h"
 #include "roster/TextLines.h"
 #include "support/ScriptedDesktop.h"
 
@@ -168,6 +169,25 @@ TEST(BookEvent, TwoWrestlersComeFirstThenTheCrew) {
     EXPECT_EQ(BookEventRefusal(f), kCrewToBook);
     f.AddReferee(std::make_unique<CReferee>());
     EXPECT_EQ(BookEventRefusal(f), std::nullopt);
+}
+
+TEST_F(FedCommandsTest, ImportSaysWhyAWrestlerWasNotAdded) {
+    CWrestler wrestler;
+    wrestler.m_name = "Korvan;Other";
+    ASSERT_TRUE(ExportWrestler(wrestler, Path("same.qim")));
+    seam.desktop.files = {Path("same.qim")};
+    EXPECT_FALSE(ImportFederationWrestler(fed));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].title, kMessageTitle);
+    EXPECT_EQ(seam.desktop.messages[0].text, "Korvan already exists.");
+    EXPECT_EQ(fed.m_wrestlerCount, 1);
+
+    wrestler.m_name = "Newcomer";
+    ASSERT_TRUE(ExportWrestler(wrestler, Path("new.qim")));
+    seam.desktop.files = {Path("new.qim")};
+    EXPECT_TRUE(ImportFederationWrestler(fed));
+    EXPECT_EQ(fed.m_wrestlerCount, 2);
+    EXPECT_EQ(seam.desktop.messages.size(), 1u);
 }
 
 } // namespace

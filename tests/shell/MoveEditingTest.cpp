@@ -92,7 +92,10 @@ TEST_F(MoveEditingTest, MoveSetOpensEmptyWhenMissingAndSavesInLibraryOrder) {
     // Afterwards the library holds moves/moves.qms again, or nothing with the message.
     ReloadMovesLibrary(back);
     EXPECT_EQ(back.Count(), 0);
-    EXPECT_EQ(m_seam.desktop.messages.size(), 1u);
+    ASSERT_EQ(m_seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(m_seam.desktop.messages[0].title, kAppTitle);
+    EXPECT_EQ(m_seam.desktop.messages[0].text,
+              "The moves file could not be found, make sure it is in the Qorv directory.");
     std::filesystem::copy_file(m_dir.Path("moves/new.qms"), m_dir.Path("moves/moves.qms"));
     ReloadMovesLibrary(back);
     EXPECT_EQ(back.Count(), 2);
@@ -109,6 +112,11 @@ TEST_F(MoveEditingTest, ASetTooLargeToLoadIsNotOpenedAndTheRoomIsKept) {
     test::WriteFile(m_dir.Path("moves/big.qms"), "301\r\n");
     EXPECT_FALSE(OpenMoveSet(library, m_dir.Path("moves/big.qms")));
     EXPECT_EQ(test::ReadFile(m_dir.Path("moves/big.qms")), "301\r\n");
+    // Said whether the moves library comes back or not (here it is missing: said too).
+    const auto& said = m_seam.desktop.messages;
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[1].title, kMessageTitle);
+    EXPECT_EQ(said[1].text, "The file lists 301 moves; a move set has room for 300.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/Roster.h"
 
 #include "roster/Federation.h"
+#include "roster/Random.h"
 #include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ TEST(ShellRoster, RandomWrestlerGoesLastAndMarksTheFederation) {
     CFederation f;
     AddWrestler(f, "Amos");
     f.m_changed = false;
-    const auto row = CreateRandomWrestler(f);
+    CRandom random(seam.clock.seconds);
+    const auto row = CreateRandomWrestler(f, random);
     ASSERT_TRUE(row);
     ASSERT_EQ(f.m_wrestlerCount, 2);
     EXPECT_EQ(*row, f.m_wrestlers[1]->FirstName());
@@ -115,7 +117,7 @@ TEST(ShellRoster, RandomWrestlerGoesLastAndMarksTheFederation) {
     while (f.m_wrestlerCount < kMaxWrestlers)
         AddWrestler(f, "W" + std::to_string(f.m_wrestlerCount));
     f.m_changed = false;
-    EXPECT_FALSE(CreateRandomWrestler(f));
+    EXPECT_FALSE(CreateRandomWrestler(f, random));
     EXPECT_FALSE(f.m_changed);
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_EQ(seam.desktop.messages[0].text, ListFullMessage("wrestlers", kMaxWrestlers));

@@ -234,9 +234,9 @@ TEST_F(WrestlerEditingTest, RandomSetAddsAtMostTheLibraryAndStopsAtThreeHundred)
     for (int i = 0; i < 10; ++i)
         library.Append(NamedMove("Move " + std::to_string(i)));
     const std::vector<std::string> lines = MovePickerLines(library);
-    Randomize();
+    CRandom random(m_seam.clock.seconds);
     CWrestler fresh;
-    const int added = AddRandomMoveSet(fresh, lines, library);
+    const int added = AddRandomMoveSet(fresh, lines, library, random);
     EXPECT_EQ(added, fresh.m_moveCount);
     EXPECT_GT(added, 0);
     EXPECT_LE(added, 10);
@@ -247,9 +247,10 @@ TEST_F(WrestlerEditingTest, RandomSetAddsAtMostTheLibraryAndStopsAtThreeHundred)
     CWrestler full;
     while (full.m_moveCount < 290)
         full.AppendMove(NamedMove("Own " + std::to_string(full.m_moveCount)));
-    EXPECT_LE(AddRandomMoveSet(full, MovePickerLines(big), big), 10);
+    EXPECT_LE(AddRandomMoveSet(full, MovePickerLines(big), big, random), 10);
     EXPECT_LE(full.m_moveCount, kMaxMoves);
-    EXPECT_EQ(AddRandomMoveSet(fresh, {}, library), 0); // an empty library draws nothing useful
+    EXPECT_EQ(AddRandomMoveSet(fresh, {}, library, random),
+              0); // an empty library draws nothing useful
 }
 
 TEST_F(WrestlerEditingTest, AddFileCopiesItsMovesAndAMissingFileSaysSo) {

@@ -41,9 +41,11 @@ std::vector<QListWidgetItem*> TakeSelected(QListWidget* list) {
 
 } // namespace
 
-CBattleRoyalDlg::CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent)
+CBattleRoyalDlg::CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent,
+                                 CRandom* random)
     : QDialog(parent), m_ui(std::make_unique<Ui::CBattleRoyalDlg>()), m_entry(entry),
-      m_federation(federation) {
+      m_federation(federation), m_ownRandom(Clock().Seconds()),
+      m_random(random ? *random : m_ownRandom) {
     m_ui->setupUi(this);
     ShowFirstNames(m_federation);
     for (int wrestler : WrestlersByName(m_federation)) {
@@ -181,7 +183,7 @@ void CBattleRoyalDlg::accept() {
     choice.gimmickPath = m_gimmickPath;
     choice.title = S(m_ui->titleList->currentText());
     choice.winner = m_ui->winnerList->currentIndex() - 1;
-    if (const auto refusal = BookBattleRoyal(choice, m_gimmick, m_federation, m_entry)) {
+    if (const auto refusal = BookBattleRoyal(choice, m_gimmick, m_federation, m_entry, m_random)) {
         ShowMessage(*refusal);
         return;
     }

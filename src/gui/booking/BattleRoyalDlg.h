@@ -5,6 +5,8 @@
 
 #include "resources/Gimmick.h"
 
+#include "roster/Random.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -27,7 +29,9 @@ class CBattleRoyalDlg final : public QDialog {
     Q_OBJECT
 
 public:
-    CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr);
+    // A finish drawn at booking comes from `random` (Book a Card's), else from one of its own.
+    CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr,
+                    CRandom* random = nullptr);
     ~CBattleRoyalDlg() override;
 
     // Loads "gimmicks/Battle Royal.q3g"; false after "Gimmick file not found".
@@ -49,6 +53,8 @@ private:
     std::unique_ptr<Ui::CBattleRoyalDlg> m_ui;
     CCardEntry& m_entry;
     CFederation& m_federation;
+    CRandom m_ownRandom;
+    CRandom& m_random;
     CGimmick m_gimmick;
     std::string m_gimmickPath;
 };

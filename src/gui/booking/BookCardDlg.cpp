@@ -44,9 +44,9 @@ template <class TDialog> bool RunPrepared(TDialog& dialog, const CCardEntry* boo
 } // namespace
 
 CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CBookCardDlg>()), m_federation(federation) {
+    : QDialog(parent), m_ui(std::make_unique<Ui::CBookCardDlg>()), m_federation(federation),
+      m_random(Clock().Seconds()) {
     m_ui->setupUi(this);
-    Randomize();
     for (const char* name : kEntryKindNames)
         m_ui->kindList->addItem(name);
     m_ui->kindList->setCurrentRow(0);
@@ -105,7 +105,7 @@ CBookCardDlg::~CBookCardDlg() = default;
 bool CBookCardDlg::RunEntryDialog(CCardEntry& entry, const CCardEntry* booked) {
     switch (entry.m_kind) {
     case kBattleRoyal: {
-        CBattleRoyalDlg dialog(entry, m_federation, this);
+        CBattleRoyalDlg dialog(entry, m_federation, this, &m_random);
         return RunPrepared(dialog, booked);
     }
     case kTextBlock: {
@@ -127,7 +127,7 @@ bool CBookCardDlg::RunEntryDialog(CCardEntry& entry, const CCardEntry* booked) {
         return RunPrepared(dialog, booked);
     }
     default: {
-        CMatchDlg dialog(entry, m_federation, this);
+        CMatchDlg dialog(entry, m_federation, this, &m_random);
         return RunPrepared(dialog, booked);
     }
     }
@@ -240,7 +240,7 @@ void CBookCardDlg::RefreshSelectedText() {
 
 void CBookCardDlg::TakeEventAndFormat() {
     m_card.m_eventName = ClipText(S(m_ui->eventName->text()), CCard::kEventNameWidth);
-    m_card.m_format = static_cast<EReportFormat>(m_formats->checkedId());
+    m_card.m_format = &ReportFormatOf(static_cast<EReportFormat>(m_formats->checkedId()));
 }
 
 void CBookCardDlg::RunCard() {
@@ -271,15 +271,15 @@ void CBookCardDlg::OpenCard() {
     if (!path)
         return;
     // Booked as the command line books it: seeded afresh, then the entries in file order.
-    Randomize();
+    m_random.Seed(Clock().Seconds());
     auto opened = std::make_unique<CCard>();
-    if (const auto error = BookCardFile(*path, m_federation, *opened)) {
+    if (const auto error = BookCardFile(*path, m_federation, *opened, m_random)) {
         ShowMessage(*error);
         return;
     }
     m_card = std::move(*opened);
     m_ui->eventName->setText(Q(m_card.m_eventName));
-    m_formats->button(static_cast<int>(m_card.m_format))->setChecked(true);
+    m_formats->button(static_cast<int>(m_card.m_format->id))->setChecked(true);
     RebuildCardList();
     m_unsaved = false;
 }

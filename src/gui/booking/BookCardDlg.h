@@ -5,6 +5,8 @@
 
 #include "card/Card.h"
 
+#include "roster/Random.h"
+
 #include <QDialog>
 
 class QListWidgetItem;
@@ -63,6 +65,8 @@ private:
 
     std::unique_ptr<Ui::CBookCardDlg> m_ui;
     CFederation& m_federation;
+    // Every finish drawn while this dialog books, seeded when it opens.
+    CRandom m_random;
     CCard m_card;
     QButtonGroup* m_formats = nullptr; // the report format's radio buttons, by format id
     // Whether the card differs from the last card file saved or opened.

@@ -4,6 +4,9 @@
 
 #include "gui/Pictures.h"
 #include "gui/booking/BookingSupport.h"
+#include "platform/Desktop.h"
+#include "platform/Program.h"
+#include "shell/RunCardFlow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,13 +54,19 @@ void CCardRunnerDlg::Position(int position, int count) {
     ShowNow();
 }
 
+void CCardRunnerDlg::Pause(int milliseconds) {
+    Clock().Wait(milliseconds);
+}
+
 bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) {
     // The report chooser starts where the last report went; the first time in results/.
     QSettings settings;
     const std::string folder = S(settings.value(kReportFolderKey).toString());
     CCardRunnerDlg progress(parent);
     std::string path;
-    const bool saved = RunCard(card, federation, &progress, folder, &path);
+    const SRunSettings run =
+        MakeRunSettings(std::nullopt, std::nullopt, DebugMode(), ProgramDir(), Clock());
+    const bool saved = RunCard(card, federation, run, &progress, folder, &path);
     progress.hide();
     if (saved)
         settings.setValue(kReportFolderKey, QFileInfo(Q(path)).absolutePath() + "/");

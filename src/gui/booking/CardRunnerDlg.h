@@ -24,6 +24,8 @@ public:
 
     void Caption(const std::string& text) override;
     void Position(int position, int count) override;
+    // The pauses between entries keep the window painted.
+    void Pause(int milliseconds) override;
 
     // Every caption shown, in order (what the user saw; the tests read it).
     const QStringList& Captions() const { return m_captions; }

@@ -20,9 +20,10 @@ constexpr const char* kTitles[5] = {"", "", "Singles Match", "Triple Threat Matc
 
 } // namespace
 
-CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent)
+CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent, CRandom* random)
     : QDialog(parent), m_ui(std::make_unique<Ui::CMatchDlg>()), m_entry(entry),
-      m_federation(federation), m_count(ParticipantCount(entry.m_kind)),
+      m_federation(federation), m_ownRandom(Clock().Seconds()),
+      m_random(random ? *random : m_ownRandom), m_count(ParticipantCount(entry.m_kind)),
       m_tag(IsTagKind(entry.m_kind)) {
     m_ui->setupUi(this);
     setWindowTitle(kTitles[m_count]);
@@ -180,7 +181,7 @@ void CMatchDlg::accept() {
                 break;
             }
     }
-    if (const auto refusal = BookMatch(choice, m_gimmick, m_federation, m_entry)) {
+    if (const auto refusal = BookMatch(choice, m_gimmick, m_federation, m_entry, m_random)) {
         ShowMessage(*refusal);
         return;
     }

@@ -5,6 +5,8 @@
 
 #include "resources/Gimmick.h"
 
+#include "roster/Random.h"
+
 #include <QDialog>
 
 #include <array>
@@ -32,7 +34,9 @@ class CMatchDlg final : public QDialog {
 
 public:
     // `entry.m_kind` (0..6) chooses the title, captions and number of participants.
-    CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr);
+    // A finish drawn at booking comes from `random` (Book a Card's), else from one of its own.
+    CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent = nullptr,
+              CRandom* random = nullptr);
     ~CMatchDlg() override;
 
     // Loads the gimmick a new entry starts with; false after "Gimmick file not found",
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<Ui::CMatchDlg> m_ui;
     CCardEntry& m_entry;
     CFederation& m_federation;
+    CRandom m_ownRandom;
+    CRandom& m_random;
     int m_count;
     bool m_tag;
     CGimmick m_gimmick;

@@ -2,97 +2,42 @@
 
 #include "ui_OddsDlg.h"
 
+#include "card/Card.h"
 #include "card/CardFile.h"
 #include "gui/booking/BookingSupport.h"
+#include "narration/MatchContext.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
+#include "runner/Odds.h"
 #include "runner/OddsReport.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
+#include <sstream>
 
 namespace qorv::gui {
 
 namespace {
 
-// `odds` stops with this status after printing the figures of a run cut short.
-constexpr int kExitInterrupted = 130;
-constexpr const char* kNoProgram = "qorv-cli, which makes the runs, was not found beside qorv "
-                                   "or on the PATH.";
 constexpr const char* kBadSeed = "The first seed must be a whole number from 0 to 4294967295.";
-
-// A file only this user can read, removed when the object goes; `path` is empty when it
-// could not be made or written (then `error` says why).
-class CPrivateFile {
-public:
-    explicit CPrivateFile(const std::string& text) {
-        std::string pattern = QDir::tempPath().toStdString() + "/qorv-odds-XXXXXX";
-        const int fd = ::mkstemp(pattern.data()); // 0600
-        if (fd < 0) {
-            error = ErrorReason(errno);
-            return;
-        }
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(fd, rest.data(), rest.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                error = ErrorReason(written < 0 ? errno : ENOSPC);
-                break;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        if (::close(fd) != 0 && error.empty())
-            error = ErrorReason(errno);
-        if (error.empty())
-            path = pattern;
-        else
-            ::unlink(pattern.c_str());
-    }
-    ~CPrivateFile() {
-        if (!path.empty())
-            ::unlink(path.c_str());
-    }
-    CPrivateFile(const CPrivateFile&) = delete;
-    CPrivateFile& operator=(const CPrivateFile&) = delete;
-
-    std::string path;
-    std::string error;
-};
 
 } // namespace
 
-struct COddsDlg::SPrivateFiles {
-    SPrivateFiles(const std::string& cardText, const std::string& fedText)
-        : card(cardText), federation(fedText) {}
-    CPrivateFile card;
-    CPrivateFile federation;
+struct COddsDlg::SRun {
+    SOddsSource source;
+    std::unique_ptr<COdds> odds;
+    std::unique_ptr<COddsCollector> collector;
+    std::string event;
+    std::vector<std::string> messages;
+    std::atomic<bool> stop{false};
+    std::thread thread;
 };
-
-QString OddsProgram() {
-    const QString beside = QCoreApplication::applicationDirPath() + "/qorv-cli";
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QStandardPaths::findExecutable("qorv-cli");
-}
 
 COddsDlg::COddsDlg(const CCard& card, const CFederation& federation, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::COddsDlg>()), m_card(card),
@@ -130,109 +75,103 @@ void COddsDlg::Start() {
         ShowMessage(kBadSeed);
         return;
     }
-    const QString program = OddsProgram();
-    if (program.isEmpty()) {
-        ShowMessage(kNoProgram);
+    const long long runs = m_ui->runs->value();
+    if (*seed + runs - 1 > 0xFFFFFFFFLL) {
+        ShowMessage("The seeds would go past 4294967295: lower the first seed or the runs.");
         return;
     }
-    // The card and federation as they are now, unsaved changes included; the open
-    // federation is only read.
-    m_files = std::make_unique<SPrivateFiles>(CardFileText(m_card, m_federation),
-                                              FederationText(m_federation));
-    for (const CPrivateFile* file : {&m_files->card, &m_files->federation}) {
-        if (file->path.empty()) {
-            ShowMessage("Could not write a temporary file in " + QDir::tempPath().toStdString() +
-                        ": " + file->error);
-            m_files.reset();
-            return;
-        }
+    // The card and federation as they are now, unsaved changes included, copied: the runs
+    // never touch the open federation.
+    auto run = std::make_unique<SRun>();
+    SOddsSource& source = run->source;
+    source.federation = CopyFederation(m_federation);
+    source.asRead = std::make_unique<CFederationSnapshot>(*source.federation);
+    source.settings = MakeRunSettings(*seed, std::nullopt, false, ProgramDir(), Clock());
+    CCard booked;
+    CRandom booking(*seed);
+    auto error = ParseCardText(CardFileText(m_card, m_federation), "the card", source.card);
+    if (!error)
+        error = BookParsedCard(*source.card, *source.federation, booked, booking, {},
+                               &source.files.gimmicks);
+    if (error) {
+        ShowMessage(*error);
+        return;
     }
+    run->odds = std::make_unique<COdds>(booked, *source.federation);
+    run->event = booked.m_eventName;
+    run->collector = std::make_unique<COddsCollector>(*run->odds, *seed, runs);
+    // Progress comes from the workers: the window hears of it in its own thread, about a
+    // hundred times a run at most.
+    const long long step = std::max(1LL, runs / 100);
+    SRun* going = run.get();
+    run->collector->onProgress = [this, going, step, runs](long long done) {
+        if (done % step != 0 && done != runs)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, done] { Progress(done); }, Qt::QueuedConnection);
+    };
 
-    m_errors.clear();
-    m_notes.clear();
     m_json.clear();
-    m_cancelled = false;
     m_ui->figures->clear();
-    m_ui->progress->setRange(0, m_ui->runs->value());
+    m_ui->progress->setRange(0, static_cast<int>(runs));
     m_ui->progress->setValue(0);
     m_ui->status->setText(tr("Starting…"));
-    m_process = new QProcess(this);
-    connect(m_process, &QProcess::readyReadStandardError, this, &COddsDlg::TakeProgress);
-    connect(m_process, &QProcess::finished, this, &COddsDlg::Finished);
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        // A process that never started sends no finished signal.
-        if (error != QProcess::FailedToStart || !m_process)
-            return;
-        const std::string reason = S(m_process->errorString());
-        m_process->deleteLater();
-        m_process = nullptr;
-        m_files.reset();
-        ShowRunning(false);
-        m_ui->status->setText(tr("Failed"));
-        ShowMessage("qorv-cli could not be started: " + reason);
+    m_run = std::move(run);
+    const int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    m_run->thread = std::thread([this, going, jobs] {
+        RunOdds(going->source, jobs, *going->collector, going->stop, &going->messages);
+        QMetaObject::invokeMethod(
+            this, [this] { Finished(); }, Qt::QueuedConnection);
     });
-    m_process->start(program, {"odds", Q(m_files->card.path), "--fed", Q(m_files->federation.path),
-                               "--program-dir", Q(ProgramDir()), "--runs",
-                               QString::number(m_ui->runs->value()), "--seed",
-                               QString::number(*seed), "--json"});
     ShowRunning(true);
 }
 
 void COddsDlg::Cancel() {
     if (!Running())
         return;
-    // As Ctrl+C: the command prints the figures of the runs finished so far.
-    m_cancelled = true;
-    ::kill(static_cast<pid_t>(m_process->processId()), SIGINT);
+    // The runs finished so far, from the first seed on, are kept.
+    m_run->stop = true;
     m_ui->status->setText(tr("Stopping…"));
 }
 
-void COddsDlg::TakeProgress() {
-    static const QRegularExpression progress(R"(^(\d+) of (\d+) runs done$)");
-    m_errors += m_process->readAllStandardError();
-    qsizetype end = 0;
-    while ((end = m_errors.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_errors.left(end));
-        m_errors.remove(0, end + 1);
-        if (const auto match = progress.match(line); match.hasMatch()) {
-            m_ui->progress->setValue(match.captured(1).toInt());
-            m_ui->status->setText(
-                tr("%1 of %2 runs done").arg(match.captured(1), match.captured(2)));
-        } else if (!line.isEmpty()) {
-            m_notes << line;
-        }
-    }
+void COddsDlg::Progress(long long done) {
+    if (!m_run)
+        return;
+    m_ui->progress->setValue(static_cast<int>(done));
+    if (!m_run->stop)
+        m_ui->status->setText(
+            tr("%1 of %2 runs done").arg(done).arg(m_run->collector->RunsAsked()));
 }
 
-void COddsDlg::Finished(int exitCode, QProcess::ExitStatus status) {
-    TakeProgress();
-    if (!m_errors.isEmpty())
-        m_notes << QString::fromUtf8(m_errors);
-    m_errors.clear();
-    const std::string out = m_process->readAllStandardOutput().toStdString();
-    m_process->deleteLater();
-    m_process = nullptr;
-    m_files.reset();
+void COddsDlg::Finished() {
+    if (!m_run)
+        return;
+    m_run->thread.join();
+    std::unique_ptr<SRun> run = std::move(m_run);
     ShowRunning(false);
-
-    const bool figures =
-        status == QProcess::NormalExit && (exitCode == 0 || exitCode == kExitInterrupted);
-    const auto text = figures ? OddsTextFromJson(out) : std::nullopt;
-    if (!text) {
-        m_ui->status->setText(m_cancelled ? tr("Stopped") : tr("Failed"));
-        if (!m_cancelled || status == QProcess::NormalExit)
-            ShowMessage(m_notes.isEmpty() ? "qorv-cli odds stopped without figures (exit status " +
-                                                std::to_string(exitCode) + ")."
-                                          : S(m_notes.join('\n')));
+    if (const auto& failure = run->collector->Failure()) {
+        m_ui->status->setText(tr("Failed"));
+        ShowMessage(*failure);
         return;
     }
-    m_json = out;
-    m_ui->figures->setPlainText(Q(*text));
-    m_ui->status->setText(exitCode == kExitInterrupted ? tr("Partial figures") : tr("Done"));
-    if (exitCode == 0)
-        m_ui->progress->setValue(m_ui->progress->maximum());
+    SOddsHeader header;
+    header.event = run->event;
+    header.runsAsked = run->collector->RunsAsked();
+    header.runsDone = run->odds->Runs();
+    header.firstSeed = run->collector->FirstSeed();
+    header.partial = header.runsDone < header.runsAsked;
+    std::ostringstream json;
+    WriteOddsJson(json, header, *run->odds);
+    m_json = json.str();
+    const auto text = OddsTextFromJson(m_json);
+    m_ui->figures->setPlainText(Q(text ? *text : std::string()));
+    m_ui->status->setText(header.partial ? tr("Partial figures") : tr("Done"));
+    // The bar stays where the runs stopped.
+    m_ui->progress->setValue(static_cast<int>(header.runsDone));
     m_ui->copy->setEnabled(true);
     m_ui->saveJson->setEnabled(true);
+    for (const std::string& message : run->messages)
+        ShowMessage(message);
 }
 
 void COddsDlg::ShowRunning(bool running) {
@@ -266,14 +205,11 @@ void COddsDlg::SaveJson() {
 }
 
 void COddsDlg::Stop() {
-    if (!m_process)
+    if (!m_run)
         return;
-    m_process->disconnect(this);
-    m_process->kill();
-    m_process->waitForFinished(5000);
-    delete m_process;
-    m_process = nullptr;
-    m_files.reset();
+    m_run->stop = true;
+    m_run->thread.join();
+    m_run.reset();
 }
 
 void COddsDlg::reject() {

@@ -2,7 +2,7 @@
 
 #include "ui_RankingsDlg.h"
 
-#include "pages/Rankings.h"
+#include "shell/RankingsCommand.h"
 
 namespace qorv::gui {
 

@@ -2,7 +2,7 @@
 // "Title History": the lines of the federation's title-history file, deleted or reset in
 // the window, written back when it closes, and turned into a page by "&HTML". Modeless.
 
-#include "pages/TitleHistory.h"
+#include "shell/TitleHistoryList.h"
 
 #include <QDialog>
 

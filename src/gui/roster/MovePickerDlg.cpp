@@ -32,7 +32,7 @@ void CMovePickerDlg::Add() {
 }
 
 void CMovePickerDlg::Edit() {
-    AddRandomMoveSet(m_opener.Wrestler(), Lines(List()), MovesLibrary());
+    AddRandomMoveSet(m_opener.Wrestler(), Lines(List()), MovesLibrary(), m_random);
     m_opener.ShowMoves();
 }
 

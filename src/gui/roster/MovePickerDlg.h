@@ -4,6 +4,8 @@
 // ("&Rand Set"), or from a move-set file ("&Add File").
 
 #include "gui/roster/ListDlg.h"
+#include "platform/Desktop.h"
+#include "roster/Random.h"
 
 namespace qorv::gui {
 
@@ -21,6 +23,8 @@ protected:
     void Remove() override; // "&Add File"
 
 private:
+    // "Rand Set" draws, seeded when the dialog opens.
+    CRandom m_random{Clock().Seconds()};
     CWrestlerDlg& m_opener;
 };
 

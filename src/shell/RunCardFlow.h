@@ -1,0 +1,33 @@
+#pragma once
+// The desktop's "R&un Card" as the user meets it through the platform seam: the report
+// chooser, the run, its messages and the "view it?" question. The run itself is the
+// runner's (RunCardTo), which asks nothing.
+
+#include "platform/Desktop.h"
+#include "runner/CardRunner.h"
+
+#include <string>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+
+// The report file's name for an event: DefaultReportName of the event's name and the
+// card format's extension, as the command line's default report path has it.
+std::string ReportFileName(const std::string& eventName, const CCard& card);
+// The chooser of "R&un Card": the format's filter and extension, the event's file name
+// offered, starting in `folder` (the program directory's results/ when empty).
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
+
+// The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
+// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
+// success says which title-history lines could not be written, if any, then asks "Your
+// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
+// a report was saved; its path goes to `savedPath` when given. The federation is marked
+// changed once the entries run.
+bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
+             IRunProgress* progress = nullptr, const std::string& folder = {},
+             std::string* savedPath = nullptr);
+
+} // namespace qorv

@@ -1,0 +1,104 @@
+// The desktop's "R&un Card" through the scripted seam: the empty card, the report chooser,
+// a report that cannot be created, and the "view it?" question.
+
+#include "shell/RunCardFlow.h"
+
+#include "narration/ReportName.h"
+#include "runner/FlowFixture.h"
+
+namespace qorv::test {
+namespace {
+
+class RunCardFlowTest : public CFlowFixture {
+protected:
+    void AddText(const std::string& description, const std::string& body) {
+        auto entry = std::make_unique<CCardEntry>();
+        entry->m_kind = kTextBlock;
+        entry->m_listText = description;
+        entry->m_textBody = body;
+        EXPECT_TRUE(card.Append(std::move(entry)));
+    }
+};
+
+TEST_F(RunCardFlowTest, AReportThatCannotBeCreatedIsSaidAndNotCalledSaved) {
+    auto entry = std::make_unique<CCardEntry>();
+    entry->m_kind = kCommercialBreak; // com.dat is missing: it would say so
+    entry->m_listText = kListTextCommercial;
+    ASSERT_TRUE(card.Append(std::move(entry)));
+    const std::string bad = dir + "no-such-folder/night.htm";
+    seam.desktop.files.push_back(bad);
+    EXPECT_FALSE(RunCard(card, federation, settings));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text,
+              "Could not save " + bad + ": no such file or directory");
+    EXPECT_TRUE(seam.desktop.opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(RunCardFlowTest, DesktopRunAsksForTheFileAndOffersToOpenIt) {
+    EXPECT_FALSE(RunCard(card, federation, settings));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_EQ(seam.desktop.messages[0].text, "You must have at least one event.");
+    EXPECT_TRUE(seam.desktop.choices.empty());
+    EXPECT_FALSE(card.m_hasRun);
+
+    AddText("Backstage", "hi");
+    seam.desktop.messages.clear();
+    seam.desktop.files.push_back(std::nullopt); // cancelled
+    EXPECT_FALSE(RunCard(card, federation, settings));
+    EXPECT_FALSE(card.m_hasRun);
+
+    struct SCase {
+        bool forWeb;
+        const char* filter;
+        const char* initial;
+        const char* ext;
+    };
+    for (const SCase& c :
+         {SCase{true, "Hypertext Document (*.htm)|*.htm||", "Test_Night.htm", "htm"},
+          SCase{false, "Text Document (*.txt)|*.txt||", "Test_Night.txt", "txt"}}) {
+        card.m_format = c.forWeb ? &kHtmlFormat : &kTextFormat;
+        const std::string path = dir + "results/out." + c.ext;
+        seam.desktop.choices.clear();
+        seam.desktop.messages.clear();
+        seam.desktop.opened.clear();
+        seam.desktop.files.push_back(path);
+        seam.desktop.answers.push_back(EAnswer::Yes);
+        EXPECT_TRUE(RunCard(card, federation, settings));
+        ASSERT_EQ(seam.desktop.choices.size(), 1u);
+        EXPECT_EQ(seam.desktop.choices[0].filter, c.filter);
+        EXPECT_EQ(seam.desktop.choices[0].initialName, c.initial);
+        EXPECT_EQ(seam.desktop.choices[0].directory, dir + "results/");
+        EXPECT_EQ(seam.desktop.choices[0].defaultExt, c.ext);
+        ASSERT_EQ(seam.desktop.messages.size(), 1u);
+        EXPECT_EQ(seam.desktop.messages[0].text,
+                  "Your File has been saved.\nWould you like to view it?");
+        EXPECT_EQ(seam.desktop.opened, std::vector<std::string>{path});
+        EXPECT_TRUE(card.m_hasRun);
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+}
+
+TEST_F(RunCardFlowTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
+    card.m_eventName = "Harbor Havoc: Night 2";
+    card.m_format = &kTextFormat;
+    SFileChoice choice = ReportFileChoice(card);
+    EXPECT_EQ(choice.initialName, DefaultReportName(card.m_eventName, ".txt"));
+    EXPECT_EQ(choice.directory, dir + "results/");
+    choice = ReportFileChoice(card, "/srv/shows/");
+    EXPECT_EQ(choice.directory, "/srv/shows/");
+
+    // The run hands back where the report went and leaves the federation changed.
+    AddText("Backstage", "hi");
+    federation.m_changed = 0;
+    const std::string path = dir + "results/kept.txt";
+    seam.desktop.files.push_back(path);
+    seam.desktop.answers.push_back(EAnswer::No);
+    std::string saved;
+    EXPECT_TRUE(RunCard(card, federation, settings, nullptr, dir + "results/", &saved));
+    EXPECT_EQ(saved, path);
+    EXPECT_EQ(federation.m_changed, 1);
+}
+
+} // namespace
+} // namespace qorv::test
