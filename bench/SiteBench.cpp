@@ -62,7 +62,7 @@ void BM_SiteOfAThousandWrestlers(benchmark::State& state) {
     options.today = {2026, 1, 1};
     for (auto _ : state)
         if (auto error = PublishSite(*federation, history, ledger, options))
-            state.SkipWithError(error->c_str());
+            state.SkipWithError(error->message.c_str());
     fs::remove_all(root);
 }
 BENCHMARK(BM_SiteOfAThousandWrestlers)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "cli/OddsCommand.h"
 #include "narration/ReportName.h"
 #include "pages/Rankings.h"
+#include "pages/ResultsLedger.h"
 #include "pages/Site.h"
 #include "pages/TitleHistory.h"
 #include "platform/Desktop.h"
@@ -66,11 +67,13 @@ struct SInput {
 };
 
 // The files a run reads: the federation and its title history, the card, the gimmicks of
-// its entries, the commentary banks of the crew, com.dat and the moves library.
+// its entries, the commentary banks of the crew, com.dat and the moves library; and the
+// results ledger, which a run only appends to and nothing may replace.
 std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& cardPath,
                               const CFederation& federation, const CCard& card) {
     std::vector<SInput> inputs = {{"the federation", fedPath},
                                   {"the title history", TitleHistoryPath(federation)},
+                                  {"the results ledger", LedgerPath(ProgramDir())},
                                   {"the card", cardPath},
                                   {"com.dat", CommercialsPath(ProgramDir())},
                                   {"the moves library", ProgramDir() + kMovesLibraryPath}};
@@ -87,19 +90,30 @@ std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& car
     return inputs;
 }
 
-// Why `path` cannot take the output `what` ("the report"): a directory, a device or a FIFO,
-// a read-only file, or one of the command's own inputs (`except` excluded: the federation
-// a save replaces on purpose). nullopt when it may.
-std::optional<std::string> CheckOutput(const std::string& what, const std::string& path,
-                                       const std::vector<SInput>& inputs,
-                                       const std::string& except = {}) {
+// Why `path` cannot take the output `what` ("the report"): it is one of the command's own
+// inputs by file identity, links followed, or by the place a missing file would be made
+// (the input named `except` is passed over: the federation a save replaces on purpose, the
+// history a run appends to). nullopt when it is none of them.
+std::optional<std::string> CheckClash(const std::string& what, const std::string& path,
+                                      const std::vector<SInput>& inputs,
+                                      const std::string& except = {}) {
     for (const SInput& input : inputs) {
-        if (!except.empty() && (input.path == except || SameFile(except, input.path)))
+        if (!except.empty() && input.path == except)
             continue;
         if (SameFile(path, input.path))
             return path + ": " + what + " would replace " + input.kind + " " + input.path +
                    ", which this command reads";
     }
+    return std::nullopt;
+}
+
+// CheckClash, and why `path` cannot take the output at all: a directory, a device or a
+// FIFO, or a read-only file.
+std::optional<std::string> CheckOutput(const std::string& what, const std::string& path,
+                                       const std::vector<SInput>& inputs,
+                                       const std::string& except = {}) {
+    if (auto clash = CheckClash(what, path, inputs, except))
+        return clash;
     if (auto refusal = CheckWritableTarget(path))
         return CouldNotSave(path, *refusal);
     return std::nullopt;
@@ -123,6 +137,17 @@ public:
 private:
     sigset_t m_old;
 };
+
+// Whether a run of the card may append to the title history: it has a match for a title.
+bool MayChangeTitles(const CCard& card) {
+    for (int i = 0; i < std::min(card.m_entryCount, kMaxEntries); ++i)
+        if (const CCardEntry* entry = card.m_entries[i].get();
+            entry && entry->m_kind != kTextBlock && entry->m_kind != kCommercialBreak &&
+            entry->m_kind != kCrewChange && !entry->m_title.empty() &&
+            entry->m_title != kNonTitleMatch)
+            return true;
+    return false;
+}
 
 // Says once, after a save, which lines read as Windows-1252 now are UTF-8.
 void NoteConversion(const std::vector<int>& converted, const std::string& path, std::ostream& err) {
@@ -195,8 +220,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // Every output is checked against every input before anything runs.
     const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
     const std::string historyPath = TitleHistoryPath(*federation);
-    if (auto refusal = CheckOutput("the title history", historyPath, inputs, historyPath))
-        return Refuse(err, *refusal);
+    if (auto clash = CheckClash("the title history", historyPath, inputs, historyPath))
+        return Refuse(err, *clash);
+    // A history the run cannot append to matters only to a card that may change a title.
+    if (auto refusal = CheckWritableTarget(historyPath); refusal && MayChangeTitles(*card))
+        return Refuse(err, CouldNotSave(historyPath, *refusal));
+    const std::string ledgerPath = LedgerPath(ProgramDir());
+    if (auto clash = CheckClash("the results ledger", ledgerPath, inputs, ledgerPath))
+        return Refuse(err, *clash);
     if (save)
         if (auto refusal = CheckOutput("the federation", fedPath, inputs, fedPath))
             return Refuse(err, *refusal);
@@ -282,9 +313,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     {
         // The ledger is kept beside the reports; a line it misses loses no result.
         std::string reason;
-        const std::string ledger = LedgerPath(ProgramDir());
-        if (!AppendLedgerShow(ledger, kept.ledger, &reason))
-            err << "Could not add the show to the results ledger " << ledger << ": " << reason
+        if (!AppendLedgerShow(ledgerPath, kept.ledger, &reason))
+            err << "Could not add the show to the results ledger " << ledgerPath << ": " << reason
                 << '\n';
     }
     if (save)
@@ -325,9 +355,10 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
     if (auto error = ReadFederationFile(fedPath, *federation))
         return Refuse(err, *error);
     const std::string pagePath = parsed.values["--out"];
-    if (auto refusal = CheckOutput(
-            "the rankings page", pagePath,
-            {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}}))
+    if (auto refusal = CheckOutput("the rankings page", pagePath,
+                                   {{"the federation", fedPath},
+                                    {"the title history", TitleHistoryPath(*federation)},
+                                    {"the results ledger", LedgerPath(ProgramDir())}}))
         return Refuse(err, *refusal);
     if (auto refusal = WriteRankingsPage(*federation, *key, pagePath))
         return Refuse(err, *refusal);
@@ -336,8 +367,8 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
-    if (auto problem =
-            ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"}, {}, parsed))
+    if (auto problem = ParseArguments(args, {"--fed", "--out", "--program-dir", "--date"},
+                                      {"--force"}, parsed))
         return Usage(err, *problem);
     if (!parsed.positionals.empty())
         return Usage(err, "site takes no file name outside its options");
@@ -362,9 +393,14 @@ int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     options.outDir = parsed.values["--out"];
     options.programDir = ProgramDir();
     options.today = Clock().Today();
+    options.force = parsed.flags.count("--force") != 0;
     std::vector<std::string> warnings;
-    if (auto error = PublishFederationSite(*federation, options, &warnings))
-        return Refuse(err, *error);
+    if (auto refusal = PublishFederationSite(*federation, options, &warnings))
+        return Refuse(err, refusal->message +
+                               (refusal->foreignFolder
+                                    ? " (--force publishes there all the same: files of the "
+                                      "site's page names are replaced, nothing else is touched)"
+                                    : ""));
     for (const std::string& warning : warnings)
         err << warning << '\n';
     out << (std::filesystem::path(options.outDir) / "index.html").string() << '\n';
@@ -407,10 +443,12 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
                 << ", read as " << kLegacyEncodingName << "; tidy writes it in UTF-8\n";
         return kExitOk;
     }
-    if (auto refusal = CheckOutput(
-            "the federation", outPath,
-            {{"the federation", fedPath}, {"the title history", TitleHistoryPath(*federation)}},
-            fedPath))
+    // tidy has no program directory of its own: the ledger is the one a run would use.
+    if (auto refusal = CheckOutput("the federation", outPath,
+                                   {{"the federation", fedPath},
+                                    {"the title history", TitleHistoryPath(*federation)},
+                                    {"the results ledger", LedgerPath(ResolveProgramDir())}},
+                                   fedPath))
         return Refuse(err, *refusal);
     // The save forgets which lines it converted: they are said after it.
     const std::vector<int> converted = federation->m_convertedLines;

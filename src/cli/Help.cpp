@@ -8,7 +8,7 @@ const char* const kUsage =
     "  qorv-cli list [--fed FED.qfd] [--gimmick FILE | --gimmicks] [--program-dir DIR] [--json]\n"
     "  qorv-cli rank --fed FED.qfd --by wins|losses|ratio|name|push --out PAGE.htm"
     " [--program-dir DIR]\n"
-    "  qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
+    "  qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD] [--force]\n"
     "  qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet]\n"
@@ -111,15 +111,20 @@ constexpr const char* kRankHelp =
 
 constexpr const char* kSiteHelp =
     "Usage: qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD]\n"
+    "                     [--force]\n"
     "\n"
     "Publishes the federation's website into the folder DIR: an index (champions, latest\n"
     "shows), a page per show (its report and results), wrestler, team and title (the\n"
     "lineage from the title history FED.qfd.txt, reigns in days), the roster and the\n"
     "rankings. The shows come from the results ledger, results/shows.jsonl of the program\n"
-    "directory. A second run replaces the pages it wrote and nothing else. The index's path\n"
-    "is printed; unreadable ledger lines are named on standard error.\n"
+    "directory; a show's report is copied when it is a file of the program directory's\n"
+    "results/. A second run replaces the pages it wrote (listed in DIR/.qorv-site) and\n"
+    "nothing else. The index's path is printed; unreadable ledger lines and reports not\n"
+    "copied are named on standard error.\n"
     "  --date YYYY-MM-DD   the site's date, to which current reigns are counted (default\n"
     "                      today)\n"
+    "  --force             publish into a folder that holds files the site did not write\n"
+    "                      (files of the site's page names are replaced, nothing else)\n"
     "\n"
     "Exit status: 0 published; 1 a file cannot be read or written; 2 bad usage.\n";
 

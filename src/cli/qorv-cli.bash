@@ -23,7 +23,7 @@ _qorv_cli() {
         run) options="--fed --program-dir --out --format --seed --date --debug --save --wait --quiet --open --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
-        site) options="--fed --out --program-dir --date --help" ;;
+        site) options="--fed --out --program-dir --date --force --help" ;;
         tidy) options="--out --wait --dry-run --help" ;;
         odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --help" ;;
         help) COMPREPLY=($(compgen -W "run list rank site tidy odds" -- "$cur")); return ;;

@@ -1,13 +1,14 @@
 #include "pages/ResultsLedger.h"
 
+#include "roster/Text.h"
 #include "roster/TextLines.h"
 
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace qorv {
 
@@ -131,17 +132,26 @@ bool AppendLedgerShow(const std::string& path, const SLedgerShow& show, std::str
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored); // a failure shows in the append
     }
-    return AppendToFile(path, LedgerLine(show), error);
+    return AppendWhole(path, LedgerLine(show), error);
 }
 
 SLedger ReadLedger(const std::string& path) {
     SLedger ledger;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return ledger;
+    std::string data;
+    std::string reason;
+    if (!ReadPlainFile(path, data, kMaxLedgerSize, &reason)) {
+        ledger.unreadable = path + ": the results ledger cannot be read: " + reason;
+        return ledger;
+    }
+    int number = 0;
+    for (const std::string_view line : SplitLines(data)) {
+        ++number;
         if (line.empty())
             continue;
-        if (auto show = ParseLedgerLine(line))
+        if (auto show = ParseLedgerLine(std::string(line)))
             ledger.shows.push_back(std::move(*show));
         else
             ledger.warnings.push_back(path + ":" + std::to_string(number) +

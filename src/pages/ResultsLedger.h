@@ -3,6 +3,7 @@
 // results/shows.jsonl of the program directory. It keeps who beat whom, how and where,
 // which the reports tell but nothing else keeps; the site reads it back.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,15 +40,26 @@ std::string LedgerLine(const SLedgerShow& show);
 std::optional<SLedgerShow> ParseLedgerLine(const std::string& line);
 
 // Appends the show's line in one O_APPEND write, so two programs appending at once never
-// interleave; the results folder is made when missing. False with the reason in `error`.
+// interleave, and all or nothing: a write cut short (a full disk) is taken back, so the next
+// show's line is never glued to a fragment. The results folder is made when missing. False
+// with the reason in `error`.
 bool AppendLedgerShow(const std::string& path, const SLedgerShow& show,
                       std::string* error = nullptr);
 
 struct SLedger {
     std::vector<SLedgerShow> shows;    // in file order
     std::vector<std::string> warnings; // "PATH:N: not a show; line skipped", one per damaged line
+    // Why the file could not be read at all ("PATH: the results ledger cannot be read: it is
+    // not a plain file"); empty when it was read or is missing.
+    std::string unreadable;
 };
-// The ledger's shows; a missing file is an empty ledger.
+
+// Far beyond any real ledger (a show's line is a few kilobytes): a bigger file is refused
+// rather than read into memory.
+inline constexpr std::size_t kMaxLedgerSize = std::size_t{256} << 20;
+
+// The ledger's shows; a missing file is an empty ledger. Only a plain file of at most
+// kMaxLedgerSize bytes is read.
 SLedger ReadLedger(const std::string& path);
 
 } // namespace qorv

@@ -3,10 +3,14 @@
 #include "formats/ReportFormats.h"
 #include "pages/TitleHistory.h"
 #include "roster/Federation.h"
+#include "roster/FileLock.h"
 #include "roster/Records.h"
+#include "roster/Text.h"
 #include "roster/TextLines.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -143,6 +147,13 @@ footer { color: #666; font-size: small; text-align: center; padding: 2em 1em; }
 ul.columns { columns: 3 14em; }
 )";
 
+// What becomes of a show's report on the site.
+struct SReportCopy {
+    std::string source;  // the file copied, when it may be
+    std::string name;    // the copy's name beside the show page ("0001-x-report.htm")
+    std::string refusal; // why a report that is there is not copied
+};
+
 // What the pages know of the federation, its history and its shows.
 struct SSite {
     const CFederation& federation;
@@ -157,8 +168,8 @@ struct SSite {
     std::vector<std::string> teamStems;
     std::vector<std::string> showStems; // by index in `shows`
     std::map<std::string, std::vector<std::pair<int, int>>>
-        entriesOf;                        // participant -> (show, entry)
-    std::vector<std::string> reportLinks; // by show: the copied report, or empty
+        entriesOf;                    // participant -> (show, entry)
+    std::vector<SReportCopy> reports; // by show
 };
 
 std::vector<std::string> Alternatives(const std::string& name) {
@@ -345,70 +356,316 @@ std::string ReignsOf(const SSite& site, const std::string& name) {
     return html.empty() ? "<p>No title reigns.</p>\n" : html;
 }
 
-// A pass over the show's report: copied beside the show page when it can be found.
-std::string ReportCopyName(const SSite& site, std::size_t index, std::string* content) {
-    const SLedgerShow& show = *site.shows[index];
-    const fs::path given(show.report);
-    const std::vector<fs::path> tries = {given, fs::path(site.options.programDir) / "results" /
-                                                    given.filename()};
-    for (const fs::path& path : tries) {
-        std::error_code error;
-        if (path.empty() || !fs::is_regular_file(path, error))
-            continue;
-        std::string text;
-        if (!ReadWholeFile(path.string(), text))
-            continue;
-        *content = std::move(text);
-        // The copy keeps the report's kind of ending; anything else is served as text.
-        const std::string name = given.filename().string();
-        std::string extension = ".txt";
-        for (const char* known : {".bbcode.txt", ".htm", ".html", ".md", ".txt"}) {
-            const std::string_view end(known);
-            if (name.size() > end.size() &&
-                name.compare(name.size() - end.size(), end.size(), end) == 0) {
-                extension = known;
-                break;
-            }
-        }
-        return site.showStems[index] + "-report" + extension;
-    }
-    return {};
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    const auto [stop, ignored] =
+        std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return stop == folder.end() && path != folder;
 }
 
-// A page through a temporary file beside it, renamed over the old one. Unlike a federation
-// save it is not flushed file by file: a site is thousands of pages any run writes again,
-// and the whole folder is flushed once at the end. A page whose bytes are already there is
-// left as it is.
-bool WritePage(const fs::path& path, const std::string& content, std::string* reason) {
-    std::string old;
+std::string ReportExtension(const std::string& name) {
+    // The copy keeps the report's kind of ending; anything else is served as text.
+    for (const char* known : {".bbcode.txt", ".htm", ".html", ".md", ".txt"}) {
+        const std::string_view end(known);
+        if (name.size() > end.size() &&
+            name.compare(name.size() - end.size(), end.size(), end) == 0)
+            return known;
+    }
+    return ".txt";
+}
+
+// Where the show's report is found: as the run was given it, else in the program
+// directory's results folder under its name. Only a plain file in that folder is copied
+// (links followed to their end), never the ledger: the ledger's lines can be written by
+// hand, and a site is for everyone to read.
+SReportCopy DecideReportCopy(const SSite& site, std::size_t index) {
+    const SLedgerShow& show = *site.shows[index];
+    const fs::path given(show.report);
+    const fs::path results = fs::path(site.options.programDir) / "results";
     std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == content.size() &&
-        ReadWholeFile(path.string(), old) && old == content)
+    const fs::path ours = fs::canonical(results, error);
+    SReportCopy copy;
+    std::vector<fs::path> tries = {given};
+    if (given.has_filename())
+        tries.push_back(results / given.filename());
+    for (const fs::path& path : tries) {
+        if (path.empty() || !fs::exists(path, error))
+            continue;
+        const fs::path real = fs::canonical(path, error);
+        struct stat info {};
+        if (error || ours.empty() || !IsInside(real, ours) ||
+            SameFile(real.string(), LedgerPath(site.options.programDir))) {
+            copy.refusal = "it is not a report in " + results.string() + "/";
+            continue;
+        }
+        if (::stat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            copy.refusal = kNotPlainFile;
+            continue;
+        }
+        copy.source = real.string();
+        copy.name = site.showStems[index] + "-report" + ReportExtension(given.filename().string());
+        copy.refusal.clear();
+        return copy;
+    }
+    return copy;
+}
+
+// The site's own file names, and nothing else: what the manifest of a site of ours can
+// hold. A name is a page of the top folder, or one of the four folders and a stem of
+// letters, digits and "-" with a page's ending.
+bool IsSitePageName(std::string_view name) {
+    for (const char* top :
+         {"index.html", "roster.html", "shows.html", "rankings.html", "style.css"})
+        if (name == top)
+            return true;
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos || name.size() > 160)
+        return false;
+    const std::string_view folder = name.substr(0, slash);
+    std::string_view rest = name.substr(slash + 1);
+    if (folder != "shows" && folder != "wrestlers" && folder != "teams" && folder != "titles")
+        return false;
+    std::vector<std::string_view> endings = {".html"};
+    if (folder == "shows")
+        endings.insert(endings.end(), {"-report.htm", "-report.html", "-report.txt",
+                                       "-report.bbcode.txt", "-report.md"});
+    for (const std::string_view ending : endings) {
+        if (rest.size() <= ending.size() || !rest.ends_with(ending))
+            continue;
+        const std::string_view stem = rest.substr(0, rest.size() - ending.size());
+        if (std::all_of(stem.begin(), stem.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+            }))
+            return true;
+    }
+    return false;
+}
+
+constexpr const char* kSiteFolders[] = {"shows", "wrestlers", "teams", "titles"};
+
+// The site's folder while a publish writes it: held against other publishes, its files
+// checked before any is written, every page through the safe writer, the manifest kept.
+class CSiteFolder {
+public:
+    CSiteFolder(const SSiteOptions& options, const std::vector<std::string>& planned)
+        : m_options(options), m_out(options.outDir.empty() ? "." : options.outDir),
+          m_planned(planned.begin(), planned.end()), m_total(static_cast<int>(planned.size())) {
+        if (m_out.back() != '/')
+            m_out += '/';
+    }
+    ~CSiteFolder() {
+        if (m_lock >= 0)
+            ::close(m_lock); // the lock goes with it
+    }
+    CSiteFolder(const CSiteFolder&) = delete;
+    CSiteFolder& operator=(const CSiteFolder&) = delete;
+
+    std::optional<SSiteRefusal> Open();
+    // Writes one page (a name of the plan); after a failure nothing more is written.
+    void Write(const std::string& relative, std::string_view content);
+    // Removes what the last publish wrote and this one did not, and keeps the list.
+    std::optional<SSiteRefusal> Finish();
+
+private:
+    SSiteRefusal Refusal(const std::string& why, bool foreign = false) const {
+        return {"Could not publish the site to " + m_options.outDir + ": " + why, foreign};
+    }
+    std::optional<SSiteRefusal> ReadManifest();
+    bool WriteFile(const std::string& relative, std::string_view content, std::string* reason);
+    bool WriteManifest(const std::set<std::string>& names);
+
+    const SSiteOptions& m_options;
+    std::string m_out; // ends in "/"
+    std::set<std::string> m_planned;
+    std::set<std::string> m_previous; // the pages the manifest of the last publish names
+    bool m_manifestIsOurs = false;
+    std::string m_foreignReason; // why the folder is not known to be the site's, when not
+    std::set<std::string> m_written;
+    int m_total = 0;
+    int m_lock = -1;
+    std::optional<SSiteRefusal> m_failure;
+};
+
+std::optional<SSiteRefusal> CSiteFolder::ReadManifest() {
+    const std::string path = m_out + kSiteManifest;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        m_foreignReason = "it holds files that this site did not write (it has no " +
+                          std::string(kSiteManifest) + ")";
+        return std::nullopt;
+    }
+    std::string text;
+    std::string reason;
+    if (!ReadPlainFile(path, text, kMaxSiteManifestSize, &reason, ELinks::Refused))
+        return Refusal(path + ", the list of the site's pages, cannot be read: " + reason);
+    std::set<std::string> names;
+    for (const std::string_view name : SplitLines(text)) {
+        if (name.empty())
+            continue;
+        if (!IsSitePageName(name)) {
+            // Not a list we wrote: nothing it names is removed.
+            m_foreignReason =
+                path + " lists \"" + std::string(name) + "\", which is no page of the site";
+            return std::nullopt;
+        }
+        names.emplace(name);
+    }
+    m_previous = std::move(names);
+    m_manifestIsOurs = true;
+    return std::nullopt;
+}
+
+std::optional<SSiteRefusal> CSiteFolder::Open() {
+    std::error_code error;
+    fs::create_directories(m_out, error);
+    if (!fs::is_directory(m_out, error))
+        return Refusal("not a folder that can be made");
+    // Publishes into one folder wait for each other; the lock is on the folder itself, so
+    // no file of ours is left in it for the lock.
+    m_lock = ::open(m_out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock < 0)
+        return Refusal(ErrorReason(errno));
+    while (::flock(m_lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (auto refusal = ReadManifest())
+        return refusal;
+
+    // Nothing of the user's is replaced unless he says so: a folder without a list of
+    // ours must be empty, and a page the list does not name must not be there yet.
+    if (!m_options.force) {
+        if (!m_manifestIsOurs) {
+            if (!fs::is_empty(m_out, error) || error)
+                return Refusal(m_foreignReason, true);
+        } else {
+            for (const std::string& name : m_planned) {
+                struct stat info {};
+                if (!m_previous.count(name) && ::lstat((m_out + name).c_str(), &info) == 0)
+                    return Refusal(m_out + name + " is not a page this site wrote", true);
+            }
+        }
+    }
+    // The site's folders are folders of its own, never links to elsewhere; a page is a
+    // plain file or a link (which the page replaces), never a folder.
+    std::set<std::string> folders;
+    for (const std::string& name : m_planned)
+        if (const std::size_t slash = name.find('/'); slash != std::string::npos)
+            folders.insert(name.substr(0, slash));
+    for (const std::string& folder : folders) {
+        struct stat info {};
+        const std::string path = m_out + folder;
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+            return Refusal(path + " is not a folder (a link or a file)");
+    }
+    for (const std::string& name : m_planned) {
+        struct stat info {};
+        const std::string path = m_out + name;
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+            return Refusal(path + " is not a plain file");
+    }
+    for (const std::string& folder : folders) {
+        const std::string path = m_out + folder;
+        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+            return Refusal(path + " cannot be made: " + ErrorReason(errno));
+        SweepOrphanTemps(path + "/");
+    }
+    SweepOrphanTemps(m_out);
+    // The list names every page before any is written, so a publish that is stopped
+    // half-way leaves a folder the next one knows as the site's.
+    if (!std::includes(m_previous.begin(), m_previous.end(), m_planned.begin(), m_planned.end())) {
+        std::set<std::string> both = m_previous;
+        both.insert(m_planned.begin(), m_planned.end());
+        if (!WriteManifest(both))
+            return m_failure;
+    }
+    return std::nullopt;
+}
+
+bool CSiteFolder::WriteFile(const std::string& relative, std::string_view content,
+                            std::string* reason) {
+    // A page whose bytes are already there is left as it is (a site is thousands of pages
+    // any publish writes again). A link there is never read through: it is replaced.
+    const std::string path = m_out + relative;
+    std::string old;
+    if (ReadPlainFile(path, old, content.size(), nullptr, ELinks::Refused) && old == content)
         return true;
-    const std::string temp = path.string() + ".tmp-qorv";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *reason = ErrorReason(errno);
-        return false;
+    CSafeFileWriter file(path, {ELinkAtTarget::Replaced, false});
+    file.Write(content);
+    if (file.Commit())
+        return true;
+    *reason = file.Error();
+    return false;
+}
+
+bool CSiteFolder::WriteManifest(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\n";
+    std::string reason;
+    if (WriteFile(kSiteManifest, text, &reason))
+        return true;
+    m_failure = {CouldNotSave(m_out + kSiteManifest, reason), false};
+    return false;
+}
+
+void CSiteFolder::Write(const std::string& relative, std::string_view content) {
+    if (m_failure)
+        return;
+    if (!m_planned.count(relative)) {
+        m_failure = Refusal(relative + " is not a page of the site's plan");
+        return;
     }
-    int failure = 0;
-    for (std::size_t done = 0; done < content.size() && failure == 0;) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n == 0 || errno != EINTR)
-            failure = n == 0 ? EIO : errno;
+    std::string reason;
+    if (!WriteFile(relative, content, &reason)) {
+        m_failure = {CouldNotSave(m_out + relative, reason), false};
+        return;
     }
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
-        failure = errno;
-    if (failure != 0) {
-        std::remove(temp.c_str());
-        *reason = ErrorReason(failure);
-        return false;
+    m_written.insert(relative);
+    if (m_options.progress)
+        m_options.progress(static_cast<int>(m_written.size()), m_total);
+}
+
+std::optional<SSiteRefusal> CSiteFolder::Finish() {
+    if (m_failure)
+        return m_failure;
+    // Only a plain file the last list names is removed, and only inside a folder of the
+    // site's own: unlink follows no link at the end, the folder check none on the way.
+    for (const std::string& name : m_previous) {
+        if (m_written.count(name))
+            continue;
+        const std::size_t slash = name.find('/');
+        struct stat info {};
+        if (slash != std::string::npos &&
+            (::lstat((m_out + name.substr(0, slash)).c_str(), &info) != 0 ||
+             !S_ISDIR(info.st_mode)))
+            continue;
+        if (::lstat((m_out + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink((m_out + name).c_str());
     }
-    return true;
+    // The list goes last: it must name every page now on disk.
+    ::syncfs(m_lock);
+    if (!WriteManifest(m_written))
+        return m_failure;
+    return std::nullopt;
+}
+
+// The names of every page PublishSite writes, from the stems and report copies decided.
+std::vector<std::string> PlannedPages(const SSite& site) {
+    std::vector<std::string> pages = {"style.css", "shows.html", "roster.html", "rankings.html",
+                                      "index.html"};
+    for (const SLineage& lineage : site.lineages.titles)
+        pages.push_back("titles/" + site.titleStem.at(lineage.title) + ".html");
+    for (std::size_t s = 0; s < site.shows.size(); ++s) {
+        if (!site.reports[s].source.empty())
+            pages.push_back("shows/" + site.reports[s].name);
+        pages.push_back("shows/" + site.showStems[s] + ".html");
+    }
+    const CFederation& federation = site.federation;
+    for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (federation.m_wrestlers[i])
+            pages.push_back("wrestlers/" + site.wrestlerStems[i] + ".html");
+    for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i)
+        if (federation.m_teams[i])
+            pages.push_back("teams/" + site.teamStems[i] + ".html");
+    return pages;
 }
 
 } // namespace
@@ -523,9 +780,10 @@ SLineages ReadLineages(const std::vector<std::string>& lines,
     return result;
 }
 
-std::optional<std::string> PublishSite(const CFederation& federation,
-                                       const std::vector<std::string>& historyLines,
-                                       const SLedger& ledger, const SSiteOptions& options) {
+std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
+                                        const std::vector<std::string>& historyLines,
+                                        const SLedger& ledger, const SSiteOptions& options,
+                                        std::vector<std::string>* warnings) {
     std::vector<std::string> titleNames;
     for (int i = 0; i < federation.m_titleCount && i < kMaxTitles; ++i)
         if (federation.m_titleRecords[i])
@@ -574,9 +832,21 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                 site.entriesOf[name].emplace_back(s, static_cast<int>(e));
     }
 
-    // The pages, as relative path and content.
-    std::vector<std::pair<std::string, std::string>> files;
-    files.emplace_back("style.css", kStyle);
+    for (std::size_t s = 0; s < site.shows.size(); ++s) {
+        site.reports.push_back(DecideReportCopy(site, s));
+        const SReportCopy& copy = site.reports.back();
+        if (!copy.refusal.empty() && warnings)
+            warnings->push_back("The report " + site.shows[s]->report + " of show " +
+                                std::to_string(s + 1) + " (" + site.shows[s]->event +
+                                ") was not copied: " + copy.refusal);
+    }
+
+    // Every page the site will have is known before the first is written: the folder is
+    // checked against them all, and each is written as it is made.
+    CSiteFolder folder(options, PlannedPages(site));
+    if (auto refusal = folder.Open())
+        return refusal;
+    folder.Write("style.css", kStyle);
 
     // Titles and their lineages.
     std::string champions =
@@ -610,7 +880,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
             "<p>Reigns are counted in days from the day won to the day lost; the "
             "current reign to " +
             IsoDate(options.today) + ".</p>\n";
-        files.emplace_back("titles/" + stem + ".html", Page(site, lineage.title, "../", body));
+        folder.Write("titles/" + stem + ".html", Page(site, lineage.title, "../", body));
     }
     champions += "</table>\n";
 
@@ -619,15 +889,26 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     std::string latest = "<ul>\n";
     for (std::size_t s = 0; s < site.shows.size(); ++s) {
         const SLedgerShow& show = *site.shows[s];
-        std::string report;
-        const std::string copy = ReportCopyName(site, s, &report);
+        const SReportCopy& copy = site.reports[s];
         std::string body = "<h1>" + E(show.event) + "</h1>\n<p>" + E(show.date) + "</p>\n";
-        if (!copy.empty()) {
-            files.emplace_back("shows/" + copy, report);
-            body += "<p>" + Link(copy, "The full report") + " (" + E(show.format) + ")</p>\n";
+        std::string report;
+        std::string reason;
+        if (!copy.source.empty() &&
+            ReadPlainFile(copy.source, report, kMaxReportCopySize, &reason)) {
+            folder.Write("shows/" + copy.name, report);
+            body += "<p>" + Link(copy.name, "The full report") + " (" + E(show.format) + ")</p>\n";
+        } else if (!copy.source.empty() || !copy.refusal.empty()) {
+            body += "<p class=\"note\">The report " + E(show.report) +
+                    " was not copied: " + E(copy.source.empty() ? copy.refusal : reason) +
+                    ".</p>\n";
+            if (!copy.source.empty() && warnings)
+                warnings->push_back("The report " + show.report + " of show " +
+                                    std::to_string(s + 1) + " (" + show.event +
+                                    ") was not copied: " + reason);
         } else {
             body += "<p class=\"note\">The report " + E(show.report) + " could not be found.</p>\n";
         }
+        report = std::string(); // one report in memory at a time
         body += "<h2>Results</h2>\n<table>\n<tr><th>#</th><th>Entry</th><th>Match</th><th>Result</"
                 "th></tr>\n";
         int matches = 0;
@@ -647,7 +928,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
         }
         body += "</table>\n";
         const std::string page = "shows/" + site.showStems[s] + ".html";
-        files.emplace_back(page, Page(site, show.event, "../", body));
+        folder.Write(page, Page(site, show.event, "../", body));
         const std::string row = "<tr><td>" + E(show.date) + "</td><td>" + Link(page, show.event) +
                                 "</td><td class=\"number\">" + std::to_string(matches) +
                                 "</td></tr>\n";
@@ -657,11 +938,10 @@ std::optional<std::string> PublishSite(const CFederation& federation,
     }
     archive += "</table>\n";
     latest += "</ul>\n";
-    files.emplace_back(
-        "shows.html",
-        Page(site, "Shows", "",
-             "<h1>Shows</h1>\n" +
-                 (site.shows.empty() ? std::string("<p>No shows yet.</p>\n") : archive)));
+    folder.Write("shows.html",
+                 Page(site, "Shows", "",
+                      "<h1>Shows</h1>\n" +
+                          (site.shows.empty() ? std::string("<p>No shows yet.</p>\n") : archive)));
 
     // Wrestlers and teams.
     std::string roster = "<h1>Roster</h1>\n<h2>Wrestlers</h2>\n<ul class=\"columns\">\n";
@@ -701,7 +981,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
             body += "<p>Holds: " + held + ".</p>\n";
         body += "<h2>Title reigns</h2>\n" + ReignsOf(site, name) + "<h2>Matches</h2>\n" +
                 MatchHistory(site, name);
-        files.emplace_back("wrestlers/" + stem + ".html", Page(site, name, "../", body));
+        folder.Write("wrestlers/" + stem + ".html", Page(site, name, "../", body));
     }
     roster += "</ul>\n<h2>Teams</h2>\n<ul class=\"columns\">\n";
     for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i) {
@@ -719,10 +999,10 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                            std::to_string(team->m_losses) + " lost.</p>\n<h2>Title reigns</h2>\n" +
                            ReignsOf(site, team->m_name) + "<h2>Matches</h2>\n" +
                            MatchHistory(site, team->m_name);
-        files.emplace_back("teams/" + stem + ".html", Page(site, team->m_name, "../", body));
+        folder.Write("teams/" + stem + ".html", Page(site, team->m_name, "../", body));
     }
     roster += "</ul>\n";
-    files.emplace_back("roster.html", Page(site, "Roster", "", roster));
+    folder.Write("roster.html", Page(site, "Roster", "", roster));
 
     // Rankings: most wins first, fewer losses first among equals, then roster order.
     std::vector<int> order;
@@ -764,7 +1044,7 @@ std::optional<std::string> PublishSite(const CFederation& federation,
                     "</td><td class=\"number\">" + std::to_string(t.m_losses) + "</td></tr>\n";
     }
     rankings += "</table>\n";
-    files.emplace_back("rankings.html", Page(site, "Rankings", "", rankings));
+    folder.Write("rankings.html", Page(site, "Rankings", "", rankings));
 
     // The index.
     std::string index = "<h1>" + E(federation.m_name) + "</h1>\n";
@@ -787,59 +1067,27 @@ std::optional<std::string> PublishSite(const CFederation& federation,
             index += "<li>" + E(warning) + "</li>\n";
         index += "</ul>\n</div>\n";
     }
-    files.emplace_back("index.html", Page(site, federation.m_name, "", index));
-
-    // Writing: every page through a temporary file; then what the last run wrote and this
-    // one did not is removed, and the list is kept for the next run.
-    const fs::path out(options.outDir);
-    std::error_code error;
-    fs::create_directories(out, error);
-    if (!fs::is_directory(out, error))
-        return "Could not publish the site to " + options.outDir +
-               ": not a folder that can be made";
-    std::set<std::string> previous;
-    {
-        std::ifstream manifest(out / kSiteManifest);
-        for (std::string line; std::getline(manifest, line);)
-            if (!line.empty() && line.find("..") == std::string::npos && line.front() != '/')
-                previous.insert(line);
-    }
-    std::set<std::string> written;
-    int done = 0;
-    for (const auto& [relative, content] : files) {
-        const fs::path path = out / relative;
-        fs::create_directories(path.parent_path(), error);
-        std::string reason;
-        if (!WritePage(path, content, &reason))
-            return "Could not save " + path.string() + ": " + reason;
-        written.insert(relative);
-        if (options.progress)
-            options.progress(++done, static_cast<int>(files.size()));
-    }
-    for (const std::string& relative : previous)
-        if (!written.count(relative))
-            fs::remove(out / relative, error);
-    std::string manifest;
-    for (const std::string& relative : written)
-        manifest += relative + "\n";
-    // The manifest goes last and safely: it must name every page now on disk.
-    if (const int folder = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::syncfs(folder);
-        ::close(folder);
-    }
-    std::string reason;
-    if (!WriteFileSafely((out / kSiteManifest).string(), manifest, &reason))
-        return "Could not save " + (out / kSiteManifest).string() + ": " + reason;
-    return std::nullopt;
+    folder.Write("index.html", Page(site, federation.m_name, "", index));
+    return folder.Finish();
 }
 
-std::optional<std::string> PublishFederationSite(const CFederation& federation,
-                                                 const SSiteOptions& options,
-                                                 std::vector<std::string>* warnings) {
+std::optional<SSiteRefusal> PublishFederationSite(const CFederation& federation,
+                                                  const SSiteOptions& options,
+                                                  std::vector<std::string>* warnings) {
     const SLedger ledger = ReadLedger(LedgerPath(options.programDir));
+    if (!ledger.unreadable.empty())
+        return SSiteRefusal{ledger.unreadable}; // a site without its shows would remove pages
+    const std::string historyPath = TitleHistoryPath(federation);
+    std::string history;
+    std::string reason;
+    struct stat info {};
+    const bool missing = ::lstat(historyPath.c_str(), &info) != 0 && errno == ENOENT;
+    if (!missing && !ReadPlainFile(historyPath, history, kMaxSiteHistorySize, &reason))
+        return SSiteRefusal{historyPath + ": the title history cannot be read: " + reason};
     if (warnings)
         *warnings = ledger.warnings;
-    return PublishSite(federation, ReadTitleHistory(federation), ledger, options);
+    return PublishSite(federation, TitleHistoryLines(std::move(history)), ledger, options,
+                       warnings);
 }
 
 } // namespace qorv

@@ -7,6 +7,7 @@
 #include "pages/ResultsLedger.h"
 #include "platform/Desktop.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,25 +63,47 @@ SLineages ReadLineages(const std::vector<std::string>& lines,
 
 struct SSiteOptions {
     std::string outDir;     // the site's folder (made when missing)
-    std::string programDir; // where the ledger's reports are looked for when moved
+    std::string programDir; // whose results/ holds the reports that are copied
     SDate today;            // the site's date
+    // Publish into a folder that holds files the site did not write: pages of the site's
+    // names are replaced, nothing else is touched.
+    bool force = false;
     // After each page: pages written so far and the total. Called from the writing thread.
     std::function<void(int done, int total)> progress;
 };
 
+// Why a site was not published. `foreignFolder`: the folder holds files the site did not
+// write (no manifest of ours, or a page the manifest does not name is there); nothing was
+// written, and the caller may ask and publish again with `force`.
+struct SSiteRefusal {
+    std::string message;
+    bool foreignFolder = false;
+};
+
 // Writes the site of `federation` from its history lines and the ledger's shows of this
-// federation. Files it wrote last time and does not write now are removed; nothing else in
-// the folder is touched (the list is kept in ".qorv-site"). nullopt when done, else why not.
-std::optional<std::string> PublishSite(const CFederation& federation,
-                                       const std::vector<std::string>& historyLines,
-                                       const SLedger& ledger, const SSiteOptions& options);
+// federation, each page as it is made and through the safe writer; publishes into one
+// folder wait for each other. The manifest ".qorv-site" lists the pages written; a page the
+// last list names and this publish does not write is removed. Only the site's own page
+// names are ever written or removed, no symbolic link in the folder is followed, and a
+// report is copied only from the program directory's results/. nullopt when done, else why
+// not. Reports that were not copied are said in `warnings` when given.
+std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
+                                        const std::vector<std::string>& historyLines,
+                                        const SLedger& ledger, const SSiteOptions& options,
+                                        std::vector<std::string>* warnings = nullptr);
 
 // The same for the federation as the programs hold it: its title history file beside it and
-// the ledger of the program directory. The ledger's warnings go to `warnings` when given.
-std::optional<std::string> PublishFederationSite(const CFederation& federation,
-                                                 const SSiteOptions& options,
-                                                 std::vector<std::string>* warnings = nullptr);
+// the ledger of the program directory, each read only when it is a plain file of bounded
+// size (a missing one is empty). The ledger's warnings go to `warnings` when given.
+std::optional<SSiteRefusal> PublishFederationSite(const CFederation& federation,
+                                                  const SSiteOptions& options,
+                                                  std::vector<std::string>* warnings = nullptr);
 
 inline constexpr const char* kSiteManifest = ".qorv-site";
+
+// Bounds of what a publish reads: the manifest, the title history, one report copy.
+inline constexpr std::size_t kMaxSiteManifestSize = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxSiteHistorySize = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxReportCopySize = std::size_t{128} << 20;
 
 } // namespace qorv

@@ -1,7 +1,10 @@
 #include "roster/FileLock.h"
 
+#include "roster/TextLines.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -99,8 +102,20 @@ SFileStamp StampOf(const std::string& path) {
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat first {};
     struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const bool firstThere = ::stat(a.c_str(), &first) == 0;
+    const bool secondThere = ::stat(b.c_str(), &second) == 0;
+    if (firstThere || secondThere)
+        return firstThere && secondThere && first.st_dev == second.st_dev &&
+               first.st_ino == second.st_ino;
+    // Neither is there yet: one file when both would be made at one place.
+    const auto place = [](const std::string& path) {
+        std::error_code error;
+        auto made = std::filesystem::weakly_canonical(
+            std::filesystem::absolute(ResolveLinks(path), error), error);
+        return error ? std::filesystem::path() : made;
+    };
+    const auto firstPlace = place(a);
+    return !firstPlace.empty() && firstPlace == place(b);
 }
 
 } // namespace qorv

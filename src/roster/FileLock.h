@@ -60,7 +60,8 @@ struct SFileStamp {
 // The stamp of `path` now (links followed).
 SFileStamp StampOf(const std::string& path);
 
-// Whether two paths name one file (links followed); false when either is missing.
+// Whether two paths name one file (links followed). A file that is not there yet is
+// compared by where it would be made: a missing file and a dangling link to it are one.
 bool SameFile(const std::string& a, const std::string& b);
 
 } // namespace qorv

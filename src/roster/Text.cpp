@@ -2,6 +2,7 @@
 
 #include "roster/TextLines.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace qorv {
@@ -94,6 +95,16 @@ std::string FileStem(std::string_view name) {
     if (stem.front() == '.')
         stem.front() = '_';
     return stem;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
 }
 
 } // namespace qorv

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorv {
 
@@ -28,5 +29,9 @@ std::string FormatS(std::string_view form, std::string_view value);
 // characters become "_", so the file stays in the folder it is made for; an empty name
 // gives "_". No extension is added.
 std::string FileStem(std::string_view name);
+
+// The lines of `text`, split at each "\n" (not kept; a CR before it stays): a last
+// line without its newline is a line too, an empty text has none.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 } // namespace qorv

@@ -225,17 +225,6 @@ std::string CouldNotSave(const std::string& path, const std::string& reason) {
 
 namespace {
 
-// Why `path` cannot be opened for reading, asked of the system again after a failure.
-std::string ReadFailureReason(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return ErrorReason(errno);
-    struct stat info {};
-    const bool directory = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-    ::close(fd);
-    return directory ? ErrorReason(EISDIR) : "it cannot be read";
-}
-
 // Writes all of `data` to `fd`; 0, or the errno of the failed write.
 int WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
@@ -253,51 +242,76 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    if (bytes % (kKiB * kKiB) == 0)
+        return std::to_string(bytes / (kKiB * kKiB)) + " MiB";
+    if (bytes % kKiB == 0)
+        return std::to_string(bytes / kKiB) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 } // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
-    // Only a plain file is data: a directory opens like an empty file, and a device or a
-    // pipe named by a file from elsewhere ("/dev/zero") would never end.
-    std::error_code ignored;
-    std::ifstream in;
-    const auto status = std::filesystem::status(path, ignored);
-    if (std::filesystem::is_regular_file(status))
-        in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error, ELinks links) {
+    const auto fail = [&](std::string reason) {
         if (error)
-            *error = std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
-                             !std::filesystem::is_regular_file(status)
-                         ? kNotPlainFile
-                         : ReadFailureReason(path);
+            *error = std::move(reason);
         return false;
+    };
+    // Only a plain file is data: a directory opens like an empty file, and a device or a
+    // pipe named by a file from elsewhere ("/dev/zero") would never end. O_NONBLOCK: opening
+    // a FIFO does not wait for a writer before fstat can refuse it.
+    const int flags =
+        O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == ELinks::Refused ? O_NOFOLLOW : 0);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0)
+        return fail(errno == ELOOP && links == ELinks::Refused ? "it is a symbolic link"
+                                                               : ErrorReason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool directory = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return fail(directory ? ErrorReason(EISDIR) : kNotPlainFile);
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+        ::close(fd);
+        return fail("it is larger than " + SizeText(maxSize));
     }
     // One read into a buffer of the file's size: a federation file can be tens of megabytes.
+    // Whatever follows (a file still growing) is read on, up to the bound.
     std::string data;
-    std::streamoff size = -1;
-    if (in.seekg(0, std::ios::end)) {
-        size = in.tellg();
-        in.seekg(0, std::ios::beg);
+    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t filled = 0;
+    int failure = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (filled > maxSize)
+                break;
+            data.resize(std::min(std::max<std::size_t>(data.size() * 2, 65536), maxSize + 1));
+        }
+        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failure = errno;
+        if (n <= 0)
+            break;
+        filled += static_cast<std::size_t>(n);
     }
-    if (!in) {
-        in.clear(); // not seekable: read it in chunks
-        size = -1;
-    }
-    if (size > 0) {
-        data.resize(static_cast<std::size_t>(size));
-        in.read(data.data(), size);
-        data.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    // Whatever follows (a file still growing, or one whose size is unknown) is read on.
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        data.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        if (error)
-            *error = "it cannot be read";
-        return false;
-    }
+    ::close(fd);
+    if (failure != 0)
+        return fail("it cannot be read");
+    if (filled > maxSize)
+        return fail("it is larger than " + SizeText(maxSize));
+    data.resize(filled);
     out = std::move(data);
     return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
+    return ReadPlainFile(path, out, kAnySize, error);
 }
 
 namespace {
@@ -390,8 +404,11 @@ std::string ResolveLinks(const std::string& path) {
     return target;
 }
 
-std::optional<std::string> CheckWritableTarget(const std::string& path) {
+std::optional<std::string> CheckWritableTarget(const std::string& path, ELinkAtTarget link) {
     struct stat info {};
+    if (link == ELinkAtTarget::Replaced &&
+        (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)))
+        return std::nullopt;
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt; // a new file: its folder answers when the temporary file is made
     if (S_ISDIR(info.st_mode))
@@ -432,12 +449,14 @@ std::string RandomTag() {
     return tag;
 }
 
-// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut)
-// from `dir`. A writer holds a lock on its temporary file from before the file has a name
-// until it is renamed, so a file that can be locked has no writer left; an empty one
-// younger than a few seconds is spared, as a writer without unnamed files may just have
-// made it and not yet locked it.
-void SweepOrphans(const std::string& dir) {
+} // namespace
+
+// Removes the temporary files of saves that were killed outright (SIGKILL, a power cut).
+// A writer holds a lock on its temporary file from before the file has a name until it is
+// renamed, so a file that can be locked has no writer left; an empty one younger than a
+// few seconds is spared, as a writer without unnamed files may just have made it and not
+// yet locked it.
+void SweepOrphanTemps(const std::string& dir) {
     DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!folder)
         return;
@@ -460,17 +479,17 @@ void SweepOrphans(const std::string& dir) {
     ::closedir(folder);
 }
 
-} // namespace
-
-CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
-    if (auto refusal = CheckWritableTarget(m_path)) {
+CSafeFileWriter::CSafeFileWriter(const std::string& path, SSafeWriteOptions options)
+    : m_path(options.link == ELinkAtTarget::Replaced ? path : ResolveLinks(path)) {
+    if (auto refusal = CheckWritableTarget(m_path, options.link)) {
         m_error = *refusal;
         return;
     }
     const std::size_t slash = m_path.rfind('/');
     m_dir = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
     InstallTempCleanup();
-    SweepOrphans(m_dir);
+    if (options.sweep)
+        SweepOrphanTemps(m_dir);
     // The new file has no name while it is written: a save that is killed leaves nothing.
     // It gets a short name of our own beside the target only to be renamed over it.
     m_fd = ::open(m_dir.empty() ? "." : m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -491,11 +510,13 @@ CSafeFileWriter::CSafeFileWriter(const std::string& path) : m_path(ResolveLinks(
         m_slot = -1;
         return;
     }
-    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphans leaves the file alone
+    ::flock(m_fd, LOCK_EX); // held until the rename: SweepOrphanTemps leaves the file alone
     // The new file keeps the permissions and, where allowed, the owner of the one it
     // replaces (a private file stays private); a new file gets the usual ones.
     struct stat old {};
-    if (::stat(m_path.c_str(), &old) == 0) {
+    const bool replacesLink = options.link == ELinkAtTarget::Replaced &&
+                              ::lstat(m_path.c_str(), &old) == 0 && S_ISLNK(old.st_mode);
+    if (!replacesLink && ::stat(m_path.c_str(), &old) == 0) {
         ::fchmod(m_fd, old.st_mode & 07777);
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
             (void)!::fchown(m_fd, old.st_uid, old.st_gid);
@@ -660,6 +681,32 @@ bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
         if (failure != 0)
             break;
     }
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0 && error)
+        *error = ErrorReason(failure);
+    return failure == 0;
+}
+
+bool AppendWhole(const std::string& path, std::string_view text, std::string* error) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0)
+        return false;
+    // Held while the size is taken and until a failed write is cut back: another of our
+    // appenders waits, so the cut never takes a line of his.
+    ::flock(fd, LOCK_EX);
+    struct stat info {};
+    ::fstat(fd, &info);
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1)
+        last = '\n';
+    std::string piece;
+    if (last != '\n')
+        piece += '\n';
+    piece += text;
+    int failure = WriteAll(fd, piece);
+    if (failure != 0)
+        (void)!::ftruncate(fd, info.st_size);
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
     if (failure != 0 && error)

@@ -122,11 +122,24 @@ private:
 // only for the rename; it is removed when the writer is dropped before a successful
 // Commit, also when the program is ended by SIGINT or SIGTERM meanwhile, and a later save
 // in the folder removes one that a killed program left. A `path` that is a symbolic link is
-// written through to the file it names; the file keeps its permission bits; a read-only
-// file, a directory, a device or a FIFO is refused, never replaced.
+// written through to the file it names (or, with ELinkAtTarget::Replaced, replaced itself);
+// the file keeps its permission bits; a read-only file, a directory, a device or a FIFO is
+// refused, never replaced.
+enum class ELinkAtTarget {
+    WrittenThrough, // the file the link names is replaced; the link stays
+    Replaced,       // the link itself is replaced by the new file; what it names is untouched
+};
+
+struct SSafeWriteOptions {
+    ELinkAtTarget link = ELinkAtTarget::WrittenThrough;
+    // Whether the folder is first cleared of temporary files killed saves left there; a
+    // writer of many files into one folder sweeps it once itself (SweepOrphanTemps).
+    bool sweep = true;
+};
+
 class CSafeFileWriter {
 public:
-    explicit CSafeFileWriter(const std::string& path);
+    explicit CSafeFileWriter(const std::string& path, SSafeWriteOptions options = {});
     ~CSafeFileWriter();
     CSafeFileWriter(const CSafeFileWriter&) = delete;
     CSafeFileWriter& operator=(const CSafeFileWriter&) = delete;
@@ -167,8 +180,14 @@ inline constexpr const char* kReadOnlyFile = "it is read-only";
 std::string ResolveLinks(const std::string& path);
 
 // Why the file at `path` (links followed) must not be replaced by a save: a directory, not
-// a plain file, or read-only. nullopt when it may be (a missing file included).
-std::optional<std::string> CheckWritableTarget(const std::string& path);
+// a plain file, or read-only. nullopt when it may be (a missing file included). With
+// ELinkAtTarget::Replaced a symbolic link at `path` may always be replaced.
+std::optional<std::string> CheckWritableTarget(const std::string& path,
+                                               ELinkAtTarget link = ELinkAtTarget::WrittenThrough);
+
+// Removes from the folder `dir` ("" or ending in "/") the temporary files of saves that
+// were killed outright; every CSafeFileWriter does it unless told not to.
+void SweepOrphanTemps(const std::string& dir);
 
 // The system's reason for an errno value, as a message continues it: "is a directory",
 // "permission denied", "no space left on device".
@@ -180,6 +199,16 @@ std::string CouldNotSave(const std::string& path, const std::string& reason);
 // Reads a whole file into `out`; false when it cannot be opened, with the reason in
 // `error` when given.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
+
+inline constexpr std::size_t kAnySize = static_cast<std::size_t>(-1) / 2;
+enum class ELinks { Followed, Refused };
+
+// Reads a whole file into `out` when it is a plain file of at most `maxSize` bytes (with
+// ELinks::Refused, not a symbolic link either); never waits on a FIFO or reads a device.
+// False otherwise, with one reason in `error` ("it is not a plain file", "it is larger than
+// 64 MiB", "no such file or directory").
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error = nullptr, ELinks links = ELinks::Followed);
 
 // Writes `data` to a temporary file beside `path`, then renames it over `path`, so the
 // old file survives any failure. False when anything fails, with the reason in `error`.
@@ -195,6 +224,11 @@ bool AppendToFile(const std::string& path, std::string_view data, std::string* e
 // (for TruncateFile to take the lines back). False on failure, with the reason in `error`.
 bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
                  std::string* error = nullptr, long long* sizeBefore = nullptr);
+// Appends `text` (whole lines) with one O_APPEND write under an exclusive lock on the file,
+// all or nothing: a write cut short (a full disk) is cut back to the length before, so the
+// next append starts on a line of its own. A newline goes first when the file's last line
+// lacks one. False on failure, with the reason in `error`.
+bool AppendWhole(const std::string& path, std::string_view text, std::string* error = nullptr);
 // Cuts the file back to `size` bytes; false when it cannot.
 bool TruncateFile(const std::string& path, long long size);
 

@@ -138,7 +138,23 @@ TEST_F(CCliFixture, AnOutputThatNamesAnInputOrIsNoFileIsRefusedBeforeTheRun) {
         {{"tidy", "fed.qfd", "--out", "fed.qfd.txt"},
          "fed.qfd.txt: the federation would replace the title history fed.qfd.txt, which this "
          "command reads\n"},
+        {with(run, "prog/results/shows.jsonl"),
+         "prog/results/shows.jsonl: the report would replace the results ledger "
+         "prog/results/shows.jsonl, which this command reads\n"},
+        {{"rank", "--fed", "fed.qfd", "--by", "wins", "--program-dir", "prog", "--out",
+          "prog/results/shows.jsonl"},
+         "prog/results/shows.jsonl: the rankings page would replace the results ledger "
+         "prog/results/shows.jsonl, which this command reads\n"},
+        {{"tidy", "fed.qfd", "--out", "shows.jsonl"},
+         "shows.jsonl: the federation would replace the results ledger ./results/shows.jsonl, "
+         "which this command reads\n"},
     };
+    // The ledger of the program directory, and the one tidy finds (the current directory).
+    const std::string ledgerLine = "{\"federation\":\"kept\"}\n";
+    ASSERT_TRUE(AppendToFile(dir + "results/shows.jsonl", ledgerLine));
+    fs::create_directory(root + "results");
+    fs::create_symlink("results/shows.jsonl", root + "shows.jsonl");
+    ASSERT_TRUE(AppendToFile(root + "results/shows.jsonl", ledgerLine));
     const std::string fed = Read(fedPath);
     const std::string history = Read(root + "fed.qfd.txt");
     const std::string card = Read(root + "card.json");
@@ -150,6 +166,8 @@ TEST_F(CCliFixture, AnOutputThatNamesAnInputOrIsNoFileIsRefusedBeforeTheRun) {
         EXPECT_EQ(Read(fedPath), fed);
         EXPECT_EQ(Read(root + "fed.qfd.txt"), history);
         EXPECT_EQ(Read(root + "card.json"), card);
+        EXPECT_EQ(Read(dir + "results/shows.jsonl"), ledgerLine);
+        EXPECT_EQ(Read(root + "results/shows.jsonl"), ledgerLine);
     }
     EXPECT_TRUE(fs::is_fifo(root + "pipe"));
 
@@ -161,6 +179,72 @@ TEST_F(CCliFixture, AnOutputThatNamesAnInputOrIsNoFileIsRefusedBeforeTheRun) {
     EXPECT_EQ(result.err, "Could not save fed.qfd.txt: is a directory\n");
     EXPECT_FALSE(fs::exists(root + "r.htm"));
     EXPECT_EQ(Read(fedPath), fed);
+}
+
+TEST_F(CCliFixture, AHistoryOrLedgerThatIsAnotherFileOfTheRunIsRefusedBeforeItRuns) {
+    WriteCard(kTwoChanges);
+    const std::string ledger = dir + "results/shows.jsonl";
+    // Each case: where the history and the ledger point (empty: a file of their own, absent
+    // when empty too), the report's path, and the refusal.
+    const struct {
+        std::string history;
+        std::string ledger;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"card.json", "", "r.htm",
+         "fed.qfd.txt: the title history would replace the card card.json, which this command "
+         "reads\n"},
+        {"fed.qfd", "", "r.htm",
+         "fed.qfd.txt: the title history would replace the federation fed.qfd, which this "
+         "command reads\n"},
+        {"prog/results/shows.jsonl", "", "r.htm",
+         "fed.qfd.txt: the title history would replace the results ledger "
+         "prog/results/shows.jsonl, which this command reads\n"},
+        {"", "", "fed.qfd.txt",
+         "fed.qfd.txt: the report would replace the title history fed.qfd.txt, which this "
+         "command reads\n"},
+        {"later.txt", "", "later.txt",
+         "later.txt: the report would replace the title history fed.qfd.txt, which this "
+         "command reads\n"},
+        {"", "../../card.json", "r.htm",
+         "prog/results/shows.jsonl: the results ledger would replace the card card.json, which "
+         "this command reads\n"},
+    };
+    const std::string fed = Read(fedPath);
+    const std::string card = Read(root + "card.json");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history + " " + c.ledger + " " + c.out);
+        fs::remove(root + "fed.qfd.txt");
+        fs::remove(ledger);
+        if (!c.history.empty())
+            fs::create_symlink(c.history, root + "fed.qfd.txt");
+        if (!c.ledger.empty())
+            fs::create_symlink(c.ledger, ledger);
+        const SProcessResult result = Run("card.json", {"--quiet", "--out", c.out});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(Read(fedPath), fed);
+        EXPECT_EQ(Read(root + "card.json"), card);
+        EXPECT_FALSE(fs::exists(root + "r.htm"));
+        EXPECT_FALSE(fs::exists(root + "later.txt"));
+        EXPECT_FALSE(fs::exists(dir + "results/shows.jsonl") && c.ledger.empty());
+    }
+}
+
+TEST_F(CCliFixture, AReadOnlyHistoryRefusesOnlyARunThatMayAppendToIt) {
+    ASSERT_TRUE(AppendToFile(root + "fed.qfd.txt", "Old wins World title on 1/1/2020\n"));
+    fs::permissions(root + "fed.qfd.txt", fs::perms::owner_read | fs::perms::group_read);
+    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Ace"] } ] })",
+              "plain.json");
+    SProcessResult result = Run("plain.json", {"--save", "--quiet", "--out", "r.htm"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    WriteCard(kTwoChanges);
+    result = Run("card.json", {"--save", "--quiet", "--out", "t.htm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Could not save fed.qfd.txt: it is read-only\n");
+    EXPECT_FALSE(fs::exists(root + "t.htm"));
+    EXPECT_EQ(Read(root + "fed.qfd.txt"), "Old wins World title on 1/1/2020\n");
 }
 
 TEST_F(CCliFixture, TheReportGoesToStandardOutputWithOutDash) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <regex>
 
+#include <sys/stat.h>
+
 namespace qorv::test {
 namespace {
 
@@ -92,6 +94,93 @@ TEST_F(CCliFixture, SiteUsageAndADamagedLedgerLine) {
     EXPECT_NE(run.err.find("shows.jsonl:1: not a show; line skipped"), std::string::npos)
         << run.err;
     EXPECT_NE(Read(root + "s/index.html").find("Unread ledger lines"), std::string::npos);
+}
+
+TEST_F(CCliFixture, PublishesIntoOneFolderAtOnceWaitForEachOtherAndAllSucceed) {
+    WriteCard(R"({ "entries": [ { "kind": "singles", "wrestlers": ["Korvan", "Ace"] } ] })");
+    for (int show = 0; show < 3; ++show)
+        ASSERT_EQ(Run("card.json", {"--quiet", "--seed", std::to_string(show + 1)}).status, 0);
+    for (int round = 0; round < 3; ++round) {
+        // A date of its own for each: every publish writes every page anew.
+        std::vector<pid_t> publishes;
+        for (int k = 0; k < 4; ++k)
+            publishes.push_back(
+                Start({"site", "--fed", "fed.qfd", "--out", "s", "--program-dir", "prog", "--date",
+                       "2026-0" + std::to_string(k + 1) + "-1" + std::to_string(round)},
+                      false, std::to_string(k)));
+        for (int k = 0; k < 4; ++k) {
+            const SProcessResult result = Finish(publishes[k], std::to_string(k));
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.err, "");
+        }
+        // The site is one publish whole: the pages its list names and nothing else, all of
+        // one date.
+        auto files = Files(root + "s");
+        const std::string list = files[".qorv-site"];
+        files.erase(".qorv-site");
+        std::string names;
+        for (const auto& [name, content] : files)
+            names += name + "\n";
+        EXPECT_EQ(names, list);
+        const std::string& index = files["index.html"];
+        const std::size_t at = index.find("<footer>Published ");
+        ASSERT_NE(at, std::string::npos);
+        const std::string footer = index.substr(at, 28);
+        for (const auto& [name, content] : files) {
+            if (name.ends_with(".html")) {
+                EXPECT_NE(content.find(footer), std::string::npos) << name;
+            }
+        }
+        EXPECT_GT(files.size(), 15u);
+    }
+}
+
+TEST_F(CCliFixture, SiteRefusesInOneLineWhatItMustNotReadOrTouch) {
+    ASSERT_EQ(::mkfifo((root + "pipe").c_str(), 0644), 0);
+    const std::string ledger = dir + "results/shows.jsonl";
+    const std::vector<std::string> site = {"site", "--fed",         "fed.qfd", "--out",
+                                           "s",    "--program-dir", "prog"};
+    const struct {
+        std::string ledger;  // a link's target, or empty
+        std::string history; // the same
+        bool userFile;       // a file of the user's in the site's folder
+        std::string err;
+    } cases[] = {
+        {root + "pipe", "", false,
+         "prog/results/shows.jsonl: the results ledger cannot be read: it is not a plain file\n"},
+        {"/dev/zero", "", false,
+         "prog/results/shows.jsonl: the results ledger cannot be read: it is not a plain file\n"},
+        {"", root + "pipe", false,
+         "fed.qfd.txt: the title history cannot be read: it is not a plain file\n"},
+        {"", "", true,
+         "Could not publish the site to s: it holds files that this site did not write (it has "
+         "no .qorv-site) (--force publishes there all the same: files of the site's page names "
+         "are replaced, nothing else is touched)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        fs::remove_all(root + "s");
+        fs::remove(ledger);
+        fs::remove(root + "fed.qfd.txt");
+        if (!c.ledger.empty())
+            fs::create_symlink(c.ledger, ledger);
+        if (!c.history.empty())
+            fs::create_symlink(c.history, root + "fed.qfd.txt");
+        if (c.userFile) {
+            fs::create_directory(root + "s");
+            ASSERT_TRUE(WriteFileSafely(root + "s/mine.txt", "mine"));
+        }
+        const SProcessResult result = Cli(site);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_FALSE(fs::exists(root + "s/index.html"));
+    }
+    std::vector<std::string> forced = site;
+    forced.push_back("--force");
+    const SProcessResult result = Cli(forced);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(root + "s/mine.txt"), "mine");
+    EXPECT_TRUE(fs::exists(root + "s/index.html"));
 }
 
 } // namespace

@@ -33,7 +33,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDataDir = std::string(QORV_SOURCE_DIR) + "/data/";
+// The tests read and run on a copy of data/, made once per test program: a run appends to
+// the ledger of its program directory, and nothing a test does may land in the checkout.
+const std::string& DataCopy() {
+    struct SCopy {
+        std::string dir;
+        SCopy() {
+            std::string pattern = (fs::temp_directory_path() / "qorv-data-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr)
+                std::abort();
+            fs::copy(QORV_SOURCE_DIR "/data", pattern, fs::copy_options::recursive);
+            dir = pattern + "/";
+        }
+        ~SCopy() {
+            std::error_code ignored;
+            fs::remove_all(dir, ignored);
+        }
+    };
+    static const SCopy copy;
+    return copy.dir;
+}
+
+const std::string& kDataDir = DataCopy();
 
 // The placeholder names a text uses, found with the program's own expander. `stray` counts
 // the "#" characters that open or close no placeholder: the writer drops them silently.

@@ -475,6 +475,23 @@ private slots:
         QVERIFY(test::FileText(m_seam->Path("site/titles/tidewater-heavyweight.html"))
                     .find("Cole Ransom") != std::string::npos);
         QVERIFY(m_seam->Desktop().messages.empty());
+
+        // A folder of the user's files: asked first; No writes nothing, Yes publishes and
+        // leaves his files alone.
+        std::filesystem::create_directories(m_seam->Path("mine"));
+        std::ofstream(m_seam->Path("mine/notes.txt")) << "mine";
+        for (const EAnswer answer : {EAnswer::No, EAnswer::Yes}) {
+            m_seam->Desktop().files = {m_seam->Path("mine/index.html")};
+            m_seam->Desktop().answers = {answer};
+            frame.PublishSite();
+            QCOMPARE(m_seam->Desktop().messages.size(), answer == EAnswer::No ? 1u : 2u);
+            QVERIFY(m_seam->Desktop().messages.back().text.find("Publish the site there all the "
+                                                                "same?") != std::string::npos);
+            QCOMPARE(std::filesystem::exists(m_seam->Path("mine/index.html")),
+                     answer == EAnswer::Yes);
+        }
+        QCOMPARE(test::FileText(m_seam->Path("mine/notes.txt")), std::string("mine"));
+        QCOMPARE(m_seam->Desktop().opened.size(), 2u);
         const QAction* action = frame.findChild<QAction*>("actionPublishSite");
         QVERIFY(action);
         QCOMPARE(action->text(), QString("&Publish Site…"));

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qorv {
 namespace {
@@ -74,6 +80,69 @@ TEST(ResultsLedger, DamagedLinesAreSkippedWithAWarningEach) {
                                                          path + ":5: not a show; line skipped",
                                                          path + ":6: not a show; line skipped"}));
     EXPECT_TRUE(ReadLedger(dir + "missing.jsonl").shows.empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ResultsLedger, AFileThatIsNoPlainFileOfBoundedSizeIsRefusedInOneLine) {
+    const std::string dir = testing::TempDir() + "ledger-odd/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "folder.jsonl");
+    ASSERT_EQ(::mkfifo((dir + "fifo.jsonl").c_str(), 0644), 0); // no writer: a read would hang
+    std::filesystem::create_symlink("/dev/zero", dir + "zero.jsonl");
+    ASSERT_TRUE(WriteFileSafely(dir + "huge.jsonl", ""));
+    ASSERT_EQ(::truncate((dir + "huge.jsonl").c_str(), kMaxLedgerSize + 1), 0); // sparse
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"fifo.jsonl", "it is not a plain file"},
+                 {"zero.jsonl", "it is not a plain file"},
+                 {"folder.jsonl", "is a directory"},
+                 {"huge.jsonl", "it is larger than 256 MiB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SLedger ledger = ReadLedger(dir + c.name);
+        EXPECT_TRUE(ledger.shows.empty());
+        EXPECT_EQ(ledger.unreadable,
+                  dir + c.name + ": the results ledger cannot be read: " + c.reason);
+    }
+    EXPECT_EQ(ReadLedger(dir + "missing.jsonl").unreadable, "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ResultsLedger, AnAppendThatTheDiskCutsShortIsTakenBackWhole) {
+    const std::string dir = testing::TempDir() + "ledger-full/";
+    std::filesystem::remove_all(dir);
+    const std::string path = LedgerPath(dir);
+    ASSERT_TRUE(AppendLedgerShow(path, SampleShow()));
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(path, before));
+
+    // A file-size limit a little beyond the file stands for a full disk: the line is
+    // written in part, then the write fails.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 40, before.size() + 40};
+        std::string error;
+        const bool appended =
+            setrlimit(RLIMIT_FSIZE, &limit) == 0 && AppendLedgerShow(path, SampleShow(), &error);
+        _exit(appended ? 0 : error == "file too large" ? 1 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_EQ(after, before);
+
+    // A fragment an older program left is a line of its own: the next show is read whole.
+    ASSERT_TRUE(AppendToFile(path, "{\"federation\":\"cut"));
+    ASSERT_TRUE(AppendLedgerShow(path, SampleShow()));
+    const SLedger ledger = ReadLedger(path);
+    EXPECT_EQ(ledger.shows.size(), 2u);
+    EXPECT_EQ(ledger.warnings, (std::vector<std::string>{path + ":2: not a show; line skipped"}));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,16 @@
 #include "pages/Site.h"
 
+#include "roster/Federation.h"
+#include "roster/TextLines.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qorv {
 namespace {
@@ -71,6 +81,280 @@ TEST(Site, LineageOfACraftedHistory) {
     ASSERT_EQ(read.titles[1].reigns.size(), 1u);
     EXPECT_EQ(read.titles[1].reigns[0].days, 105); // the current reign, to the site's date
     EXPECT_TRUE(read.titles[1].reigns[0].current);
+}
+
+namespace fs = std::filesystem;
+
+// A federation of one wrestler and one title, a ledger of one show whose report lies in the
+// program directory's results folder, and a site folder beside them in a temporary folder.
+class SiteFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qorv-site-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern + "/";
+        Reset();
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // The fixture afresh, in the same folder.
+    void Reset() {
+        for (const auto& entry : fs::directory_iterator(root))
+            fs::remove_all(entry.path());
+        federation = CFederation();
+        ledger = SLedger();
+        options = SSiteOptions();
+        fs::create_directories(root + "prog/results");
+        auto wrestler = std::make_unique<CWrestler>();
+        wrestler->m_name = "Ace";
+        ASSERT_TRUE(federation.AddWrestler(std::move(wrestler)));
+        auto title = std::make_unique<CTitle>();
+        title->m_name = "World";
+        ASSERT_TRUE(federation.AddTitle(std::move(title)));
+        federation.m_name = "Fed";
+        Put("prog/results/night.htm", "<p>the report</p>");
+        ledger.shows.push_back(Show("prog/results/night.htm"));
+        options.outDir = root + "site";
+        options.programDir = root + "prog/";
+        options.today = {2026, 1, 1};
+    }
+
+    SLedgerShow Show(const std::string& report) const {
+        SLedgerShow show;
+        show.federation = "Fed";
+        show.event = "Night";
+        show.date = "2026-01-01";
+        show.format = "html";
+        show.report = report;
+        return show;
+    }
+    void Put(const std::string& name, const std::string& text) {
+        fs::create_directories(fs::path(root + name).parent_path());
+        std::ofstream(root + name, std::ios::binary) << text;
+    }
+    std::string Get(const std::string& name) const {
+        std::string text;
+        ReadWholeFile(root + name, text);
+        return text;
+    }
+    std::optional<SSiteRefusal> Publish(std::vector<std::string>* warnings = nullptr) {
+        return PublishSite(federation, {"Ace wins World title on 1/1/2026"}, ledger, options,
+                           warnings);
+    }
+
+    std::string root;
+    CFederation federation;
+    SLedger ledger;
+    SSiteOptions options;
+};
+
+TEST_F(SiteFolderTest, APublishWritesAndRemovesOnlyItsOwnFilesAndFollowsNoLink) {
+    // Each case plants files in the folder of an earlier publish (or in a folder of the
+    // user's), publishes, and says what must have become of them.
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        bool force;
+        std::string refusal; // empty: published
+        bool foreign;        // the refusal is the caller's to overrule (it may ask)
+        std::function<void()> check;
+    } cases[] = {
+        {"a manifest naming files of the user's and beyond the folder",
+         [&] {
+             for (const char* file : {"site/fed.qfd", "site/fed.qfd.txt", "site/notes.txt",
+                                      "outside.txt", "elsewhere/thesis.odt"})
+                 Put(file, "mine");
+             fs::create_directory_symlink(root + "elsewhere", root + "site/old-pages");
+             Put("site/.qorv-site", "fed.qfd\nfed.qfd.txt\nnotes.txt\nold-pages/thesis.odt\n"
+                                    "../outside.txt\n" +
+                                        root + "outside.txt\n");
+         },
+         false,
+         "Could not publish the site to " + root + "site: " + root +
+             "site/.qorv-site lists \"fed.qfd\", which is no page of the site",
+         true,
+         [&] {
+             for (const char* file : {"site/fed.qfd", "site/fed.qfd.txt", "site/notes.txt",
+                                      "outside.txt", "elsewhere/thesis.odt"})
+                 EXPECT_EQ(Get(file), "mine") << file;
+             EXPECT_FALSE(fs::exists(root + "site/index.html"));
+         }},
+        {"the same with --force: published, still nothing of his removed",
+         [&] {
+             for (const char* file : {"site/fed.qfd", "site/notes.txt", "elsewhere/thesis.odt"})
+                 Put(file, "mine");
+             fs::create_directory_symlink(root + "elsewhere", root + "site/old-pages");
+             Put("site/.qorv-site", "fed.qfd\nnotes.txt\nold-pages/thesis.odt\n");
+         },
+         true, "", false,
+         [&] {
+             for (const char* file : {"site/fed.qfd", "site/notes.txt", "elsewhere/thesis.odt"})
+                 EXPECT_EQ(Get(file), "mine") << file;
+             EXPECT_EQ(Get("site/.qorv-site").find("fed.qfd"), std::string::npos);
+         }},
+        {"links planted at a page and at a page's old temporary name",
+         [&] {
+             ASSERT_FALSE(Publish());
+             Put("victim.txt", "mine");
+             fs::remove(root + "site/index.html");
+             fs::create_symlink(root + "victim.txt", root + "site/index.html");
+             fs::create_symlink(root + "victim.txt", root + "site/roster.html.tmp-qorv");
+         },
+         false, "", false,
+         [&] {
+             EXPECT_EQ(Get("victim.txt"), "mine");
+             EXPECT_FALSE(fs::is_symlink(root + "site/index.html"));
+             EXPECT_NE(Get("site/index.html").find("<h1>Fed</h1>"), std::string::npos);
+         }},
+        {"a stale page that is now a link",
+         [&] {
+             ASSERT_FALSE(Publish());
+             Put("victim.txt", "mine");
+             fs::create_symlink(root + "victim.txt", root + "site/wrestlers/gone.html");
+             Put("site/.qorv-site", Get("site/.qorv-site") + "wrestlers/gone.html\n");
+         },
+         false, "", false,
+         [&] {
+             EXPECT_EQ(Get("victim.txt"), "mine");
+             EXPECT_TRUE(fs::is_symlink(root + "site/wrestlers/gone.html")); // not ours
+             EXPECT_EQ(Get("site/.qorv-site").find("gone"), std::string::npos);
+         }},
+        {"a site folder that is a link to elsewhere",
+         [&] {
+             ASSERT_FALSE(Publish());
+             fs::remove_all(root + "site/wrestlers");
+             fs::create_directories(root + "elsewhere");
+             fs::create_directory_symlink(root + "elsewhere", root + "site/wrestlers");
+         },
+         true,
+         "Could not publish the site to " + root + "site: " + root +
+             "site/wrestlers is not a folder (a link or a file)",
+         false, [&] { EXPECT_TRUE(fs::is_empty(root + "elsewhere")); }},
+        {"a manifest that is a FIFO",
+         [&] {
+             fs::create_directories(root + "site");
+             ASSERT_EQ(::mkfifo((root + "site/.qorv-site").c_str(), 0644), 0);
+         },
+         true,
+         "Could not publish the site to " + root + "site: " + root +
+             "site/.qorv-site, the list of the site's pages, cannot be read: it is not a plain "
+             "file",
+         false, [] {}},
+        {"a manifest that is a link",
+         [&] {
+             Put("list.txt", "index.html\n");
+             fs::create_directories(root + "site");
+             fs::create_symlink(root + "list.txt", root + "site/.qorv-site");
+         },
+         true,
+         "Could not publish the site to " + root + "site: " + root +
+             "site/.qorv-site, the list of the site's pages, cannot be read: it is a symbolic "
+             "link",
+         false, [&] { EXPECT_EQ(Get("list.txt"), "index.html\n"); }},
+        {"files of the user's in a folder without a manifest",
+         [&] {
+             Put("site/index.html", "my page");
+             Put("site/style.css", "my style");
+         },
+         false,
+         "Could not publish the site to " + root +
+             "site: it holds files that this site did not write (it has no .qorv-site)",
+         true,
+         [&] {
+             EXPECT_EQ(Get("site/index.html"), "my page");
+             EXPECT_EQ(Get("site/style.css"), "my style");
+             EXPECT_FALSE(fs::exists(root + "site/.qorv-site"));
+         }},
+        {"the same with --force: the pages replace his, his other files stay",
+         [&] {
+             Put("site/index.html", "my page");
+             Put("site/mine.txt", "mine");
+         },
+         true, "", false,
+         [&] {
+             EXPECT_NE(Get("site/index.html"), "my page");
+             EXPECT_EQ(Get("site/mine.txt"), "mine");
+         }},
+        {"a file of the user's where a new page goes, beside an earlier publish",
+         [&] {
+             ASSERT_FALSE(Publish());
+             auto wrestler = std::make_unique<CWrestler>();
+             wrestler->m_name = "Bo";
+             ASSERT_TRUE(federation.AddWrestler(std::move(wrestler)));
+             Put("site/wrestlers/bo.html", "my page on Bo");
+         },
+         false,
+         "Could not publish the site to " + root + "site: " + root +
+             "site/wrestlers/bo.html is not a page this site wrote",
+         true, [&] { EXPECT_EQ(Get("site/wrestlers/bo.html"), "my page on Bo"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        c.plant();
+        const std::string manifest = Get("site/.qorv-site");
+        options.force = c.force;
+        const auto refusal = Publish();
+        if (c.refusal.empty()) {
+            EXPECT_FALSE(refusal) << refusal->message;
+            EXPECT_NE(Get("site/index.html").find("<h1>Fed</h1>"), std::string::npos);
+        } else {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->message, c.refusal);
+            EXPECT_EQ(refusal->foreignFolder, c.foreign);
+            if (fs::is_regular_file(root + "site/.qorv-site")) {
+                EXPECT_EQ(Get("site/.qorv-site"), manifest) << "a refusal writes nothing";
+            }
+        }
+        c.check();
+    }
+}
+
+TEST_F(SiteFolderTest, OnlyOurReportsAreCopiedAndWithTheSitesPermissions) {
+    Put("private.txt", "secret");
+    fs::permissions(root + "private.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(root + "prog/results/night.htm",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(root + "private.txt", root + "prog/results/link.txt");
+    ASSERT_EQ(::mkfifo((root + "prog/results/pipe.md").c_str(), 0644), 0);
+    Put("prog/results/shows.jsonl", "{}\n");
+    const struct {
+        std::string report;
+        std::string refusal;
+    } cases[] = {
+        {root + "private.txt", "it is not a report in " + root + "prog/results/"},
+        {"/dev/zero", "it is not a report in " + root + "prog/results/"},
+        {root + "prog/results/link.txt", "it is not a report in " + root + "prog/results/"},
+        {root + "prog/results/shows.jsonl", "it is not a report in " + root + "prog/results/"},
+        {root + "prog/results/pipe.md", "it is not a plain file"},
+    };
+    for (const auto& c : cases)
+        ledger.shows.push_back(Show(c.report));
+    std::vector<std::string> warnings;
+    const auto refusal = Publish(&warnings);
+    ASSERT_FALSE(refusal) << refusal->message;
+
+    // The report of our results folder is copied with the permissions a new file gets.
+    EXPECT_EQ(Get("site/shows/0001-night-report.htm"), "<p>the report</p>");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(
+        static_cast<mode_t>(fs::status(root + "site/shows/0001-night-report.htm").permissions()),
+        0666 & ~mask);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].report);
+        const std::string number = "000" + std::to_string(i + 2);
+        for (const char* ending : {".htm", ".txt", ".md"})
+            EXPECT_FALSE(fs::exists(root + "site/shows/" + number + "-night-report" + ending));
+        EXPECT_NE(Get("site/shows/" + number + "-night.html").find(" was not copied: "),
+                  std::string::npos);
+        expected.push_back("The report " + cases[i].report + " of show " + std::to_string(i + 2) +
+                           " (Night) was not copied: " + cases[i].refusal);
+    }
+    EXPECT_EQ(warnings, expected);
+    for (const auto& entry : fs::recursive_directory_iterator(root + "site"))
+        EXPECT_EQ(entry.path().string().find("secret"), std::string::npos);
 }
 
 } // namespace

@@ -47,14 +47,27 @@ void RunPublishSite(QWidget* parent, const CFederation& federation) {
         QCoreApplication::processEvents();
     };
     std::vector<std::string> warnings;
-    const auto error = PublishFederationSite(federation, options, &warnings);
+    auto refusal = PublishFederationSite(federation, options, &warnings);
     progress.reset();
-    if (error) {
-        ShowMessage(*error);
+    if (refusal && refusal->foreignFolder) {
+        // The library refuses a folder of someone else's files; here the user may overrule.
+        const std::string question =
+            refusal->message +
+            ".\n\nPublish the site there all the same? Files named as the site's pages are "
+            "replaced; nothing else in the folder is touched or removed.";
+        if (Desktop().Ask(kMessageTitle, question, EButtons::YesNo) != EAnswer::Yes)
+            return;
+        options.force = true;
+        refusal = PublishFederationSite(federation, options, &warnings);
+        progress.reset();
+    }
+    if (refusal) {
+        ShowMessage(refusal->message);
         return;
     }
     if (!warnings.empty()) {
-        std::string text = "Some lines of the results ledger could not be read:";
+        std::string text = "Some lines of the results ledger could not be read, or reports "
+                           "were not copied:";
         for (const std::string& warning : warnings)
             text += "\n" + warning;
         ShowMessage(text);
