@@ -13,6 +13,7 @@
 #include "roster/Federation.h"
 #include "roster/RandomWrestler.h"
 #include "shell/FedCommands.h"
+#include "shell/FileKinds.h"
 
 #include "ui_MainFrame.h"
 
@@ -152,6 +153,42 @@ bool CMainFrame::OpenFile(const std::string& path) {
         return false;
     Opened();
     return true;
+}
+
+void CMainFrame::OpenAnyFile(const std::string& path) {
+    const auto kind = FileKindOf(path);
+    if (!kind) {
+        ShowMessage(CannotOpenMessage(path));
+        return;
+    }
+    switch (*kind) {
+    case EFileKind::Federation:
+        OpenFile(path);
+        return;
+    case EFileKind::Gimmick:
+        RunGimmickEditor(this, path);
+        return;
+    case EFileKind::Commentary:
+        if (const auto outside = CommentaryOutsideFolder(path, ProgramDir())) {
+            ShowMessage(*outside);
+            return;
+        }
+        if (m_commentaryEditor && !m_commentaryEditor->close())
+            return;
+        Show(m_commentaryEditor, CreateCommentaryEditor(this, path));
+        return;
+    case EFileKind::MoveSet:
+        if (m_moveLibraryEditor && !m_moveLibraryEditor->close())
+            return;
+        Show(m_moveLibraryEditor, CreateMoveLibraryEditor(this, path, *m_federation));
+        return;
+    case EFileKind::Import:
+        if (ImportWrestlerFile(*m_federation, path)) {
+            m_rosterList->Rebuild();
+            RefreshTitle();
+        }
+        return;
+    }
 }
 
 void CMainFrame::Save() {

@@ -59,6 +59,9 @@ public:
     // Opens the federation file named on the command line; false (reported) when it
     // cannot be read.
     bool OpenFile(const std::string& path);
+    // Opens a file in the window of its kind (federation, gimmick, commentary, move set,
+    // a wrestler file imported); any other file is refused with a message.
+    void OpenAnyFile(const std::string& path);
 
     // The title names the federation's file and shows "*" while it has changes to save.
     void RefreshTitle();
