@@ -12,15 +12,19 @@
 #include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/RandomWrestler.h"
+#include "roster/Text.h"
 #include "shell/FedCommands.h"
 #include "shell/FileKinds.h"
+#include "shell/RecentFiles.h"
 
 #include "ui_MainFrame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -32,6 +36,10 @@ namespace {
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr const char* kReopenLastKey = "reopenLastFederation";
+constexpr const char* kGeometryKey = "mainWindow/geometry";
 
 } // namespace
 
@@ -63,6 +71,21 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_ui->actionBookEvent->setShortcuts({QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C")});
     m_ui->actionExit->setShortcuts({QKeySequence("Ctrl+Q")});
 
+    // File ▸ Open Recent and the start-up setting, after Open.
+    m_recentMenu = new QMenu(tr("Open &Recent"), this);
+    m_recentMenu->setObjectName("recentMenu");
+    m_ui->menuFile->insertMenu(m_ui->actionSave, m_recentMenu);
+    auto* reopen = new QAction(tr("Reopen &Last Fed at Start"), this);
+    reopen->setObjectName("actionReopenLast");
+    reopen->setCheckable(true);
+    reopen->setChecked(ReopensLastFederation());
+    reopen->setToolTip(tr("Open the last federation when the program starts without a file"));
+    connect(reopen, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(kReopenLastKey, on); });
+    m_ui->menuFile->insertAction(m_ui->actionSave, reopen);
+    m_ui->menuFile->insertSeparator(m_ui->actionSave);
+    RefreshRecentMenu();
+
     ConnectCommands();
     setFocusPolicy(Qt::StrongFocus);
     // Every command and editor may mark the federation changed (a run does too); the title
@@ -78,6 +101,8 @@ CMainFrame::CMainFrame(QWidget* parent)
         const QSize size(area.width() * 75 / 100, area.height() * 70 / 100);
         setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
     }
+    // Where the user left it, once the program has been closed once.
+    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -121,7 +146,64 @@ void CMainFrame::RefreshTitle() {
     setWindowModified(m_federation->m_changed != 0);
 }
 
+std::vector<std::string> CMainFrame::RecentFiles() const {
+    std::vector<std::string> files;
+    for (const QString& file : QSettings().value(kRecentFilesKey).toStringList())
+        files.push_back(file.toStdString());
+    return files;
+}
+
+bool CMainFrame::ReopensLastFederation() {
+    return QSettings().value(kReopenLastKey, true).toBool();
+}
+
+namespace {
+
+void KeepRecentFiles(const std::vector<std::string>& files) {
+    QStringList list;
+    for (const std::string& file : files)
+        list << Q(file);
+    QSettings().setValue(kRecentFilesKey, list);
+}
+
+} // namespace
+
+void CMainFrame::RememberFile() {
+    if (m_federation->m_path.empty())
+        return;
+    KeepRecentFiles(AddRecentFile(RecentFiles(), m_federation->m_path));
+    RefreshRecentMenu();
+}
+
+void CMainFrame::RefreshRecentMenu() {
+    m_recentMenu->clear();
+    const std::vector<std::string> files = RecentFiles();
+    int number = 1;
+    for (const std::string& file : files) {
+        // "&1 sample.qfd", the whole path as its tip and in the status bar.
+        QAction* action = m_recentMenu->addAction(
+            QString("&%1 %2").arg(number++).arg(QFileInfo(Q(file)).fileName()));
+        action->setToolTip(Q(file));
+        action->setStatusTip(Q(file));
+        connect(action, &QAction::triggered, this, [this, file] { OpenRecent(file); });
+    }
+    m_recentMenu->setEnabled(!files.empty());
+    m_recentMenu->setToolTipsVisible(true);
+}
+
+void CMainFrame::OpenRecent(const std::string& path) {
+    if (!QFileInfo(Q(path)).isFile()) {
+        KeepRecentFiles(RemoveRecentFile(RecentFiles(), path));
+        RefreshRecentMenu();
+        Desktop().Message(kMessageTitle, FormatS(kRecentFileMissing, path), EIcon::Information);
+        return;
+    }
+    if (AskToSave(*m_federation))
+        OpenFile(path);
+}
+
 void CMainFrame::Opened() {
+    RememberFile();
     m_rosterList->Rebuild();
     RefreshTitle();
     if (!m_federation->m_path.empty())
@@ -131,6 +213,7 @@ void CMainFrame::Opened() {
 }
 
 void CMainFrame::Saved() {
+    RememberFile();
     m_rosterList->Rebuild();
     RefreshTitle();
     statusBar()->showMessage(
@@ -221,6 +304,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    QSettings().setValue(kGeometryKey, saveGeometry());
     event->accept();
 }
 

@@ -8,6 +8,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 #include "shell/MoveEditing.h"
+#include "shell/RecentFiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -133,6 +134,9 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
     // package, not from here.
     if (options.file)
         m_mainFrame->OpenAnyFile(*options.file);
+    else if (const auto last = FederationToReopen(m_mainFrame->RecentFiles(),
+                                                  CMainFrame::ReopensLastFederation()))
+        m_mainFrame->OpenFile(*last);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "gui/GuiSupport.h"
 #include "gui/MainFrame.h"
+#include "gui/QorvApp.h"
 #include "gui/QtDesktop.h"
 #include "gui/resources/CommentaryDlg.h"
 #include "gui/resources/GimmickDlg.h"
@@ -10,11 +11,15 @@
 
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
+#include "roster/Text.h"
 #include "shell/FileKinds.h"
+#include "shell/RecentFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <filesystem>
 
@@ -96,7 +101,58 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(page));
     }
 
+    void openRecentListsTheLastFilesAndDropsAMissingOne() {
+        const std::string a = m_seam->Path("a.qfd"), b = m_seam->Path("b.qfd");
+        std::filesystem::copy_file(m_seam->Path("sample.qfd"), a);
+        std::filesystem::copy_file(m_seam->Path("sample.qfd"), b);
+        {
+            CMainFrame frame;
+            QVERIFY(!frame.RecentMenu()->isEnabled());
+            QVERIFY(frame.OpenFile(a));
+            QVERIFY(frame.OpenFile(b));
+            QVERIFY(frame.OpenFile(a));
+            QCOMPARE(frame.RecentFiles(), std::vector<std::string>({a, b}));
+            QStringList texts;
+            for (QAction* action : frame.RecentMenu()->actions())
+                texts << action->text();
+            QCOMPARE(texts, QStringList({"&1 a.qfd", "&2 b.qfd"}));
+
+            frame.RecentMenu()->actions()[1]->trigger();
+            QCOMPARE(frame.Federation().m_path, b);
+            std::filesystem::remove(a);
+            frame.OpenRecent(a);
+            QCOMPARE(frame.Federation().m_path, b);
+            QCOMPARE(m_seam->Desktop().messages.back().text, FormatS(kRecentFileMissing, a));
+            QCOMPARE(frame.RecentFiles(), std::vector<std::string>({b}));
+            QCOMPARE(frame.RecentMenu()->actions().size(), 1);
+        }
+        // A later session shows the same list, and a start without a file reopens b.
+        const std::string here = QDir::currentPath().toStdString();
+        {
+            CQorvApp app;
+            SStartOptions options;
+            options.programDir = QORV_SOURCE_DIR "/data";
+            QVERIFY(app.InitInstance(options, false));
+            QCOMPARE(app.MainFrame()->Federation().m_path, b);
+            // Turned off in the File menu, the next start is empty.
+            Child<QAction>(app.MainFrame(), "actionReopenLast")->trigger();
+        }
+        {
+            CQorvApp app;
+            SStartOptions options;
+            options.programDir = QORV_SOURCE_DIR "/data";
+            QVERIFY(app.InitInstance(options, false));
+            QVERIFY(app.MainFrame()->Federation().m_path.empty());
+            QCOMPARE(app.MainFrame()->RecentFiles(), std::vector<std::string>({b}));
+        }
+        QDir::setCurrent(QString::fromStdString(here));
+    }
+
 private:
+    template <class T> static T* Child(QWidget* parent, const char* name) {
+        return test::Child<T>(parent, name);
+    }
+
     std::unique_ptr<test::CGuiSeam> m_seam;
 };
 
