@@ -3,6 +3,7 @@
 #include "gui/AboutDlg.h"
 #include "gui/Pictures.h"
 #include "gui/RosterList.h"
+#include "gui/RosterTable.h"
 #include "gui/booking/BookingDialogs.h"
 #include "gui/reports/ReportWindows.h"
 #include "gui/resources/ResourceDialogs.h"
@@ -51,7 +52,18 @@ CMainFrame::CMainFrame(QWidget* parent)
     setWindowTitle(QString("Qorv Pro ") + kVersion);
     setWindowIcon(Picture(EPicture::Program));
     m_rosterList = new CRosterList(*m_federation, m_ui->centralWidget);
-    m_ui->centralLayout->addWidget(m_rosterList);
+    // The tables first; the list of all five sections is the last tab.
+    m_rosterTable = new CRosterTable(*m_federation, m_ui->centralWidget);
+    m_rosterTable->AddTab(m_rosterList, tr("All (List)"));
+    m_ui->centralLayout->addWidget(m_rosterTable);
+    connect(m_rosterList, &CRosterList::changed, m_rosterTable, &CRosterTable::Refresh);
+    connect(m_rosterTable, &CRosterTable::editRequested, this,
+            [this](ESection section, const QString& text) {
+                if (QTreeWidgetItem* row = m_rosterList->FindRow(section, text.toStdString())) {
+                    m_rosterList->SelectRow(row);
+                    m_rosterList->EditSelection();
+                }
+            });
 
     m_ui->actionOpen->setIcon(ThemeIcon("document-open", EPicture::Open));
     m_ui->actionSave->setIcon(ThemeIcon("document-save", EPicture::Save));
@@ -372,14 +384,49 @@ void CMainFrame::CreateRecord(ESection section) {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, section);
     }
+    m_rosterTable->Refresh();
+}
+
+bool CMainFrame::EditInTable() {
+    if (m_rosterTable->ListShown())
+        return false;
+    const std::vector<SRosterRow> rows = m_rosterTable->Selection();
+    if (!rows.empty())
+        emit m_rosterTable->editRequested(rows.front().section, Q(rows.front().rowText));
+    return true;
+}
+
+bool CMainFrame::DeleteInTable() {
+    if (m_rosterTable->ListShown())
+        return false;
+    const std::vector<SRosterRow> rows = m_rosterTable->Selection();
+    if (rows.empty())
+        return true;
+    std::string question;
+    if (rows.size() == 1) {
+        question = DeleteQuestion(*m_federation, rows[0].section, rows[0].rowText);
+    } else {
+        question = "Delete these " + std::to_string(rows.size()) + " records?";
+        for (const SRosterRow& row : rows)
+            question += "\n" + DeleteQuestion(*m_federation, row.section, row.rowText)
+                                   .substr(std::string("Delete ").size());
+    }
+    if (Desktop().Ask(kMessageTitle, question, EButtons::YesNo) != EAnswer::Yes)
+        return true;
+    for (const SRosterRow& row : rows)
+        DeleteRecord(*m_federation, row.section, row.rowText);
+    m_rosterList->Rebuild();
+    return true;
 }
 
 void CMainFrame::EditSelection() {
-    m_rosterList->EditSelection();
+    if (!EditInTable())
+        m_rosterList->EditSelection();
 }
 
 void CMainFrame::DeleteSelection() {
-    m_rosterList->DeleteSelection();
+    if (!DeleteInTable())
+        m_rosterList->DeleteSelection();
 }
 
 void CMainFrame::BookEvent() {
@@ -440,6 +487,7 @@ void CMainFrame::AddRandomWrestler() {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, ESection::Wrestlers);
     }
+    m_rosterTable->Refresh();
 }
 
 void CMainFrame::TypeCharacter(char c) {

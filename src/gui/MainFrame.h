@@ -26,6 +26,7 @@ class CFederation;
 namespace qorv::gui {
 
 class CRosterList;
+class CRosterTable;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
 
     CFederation& Federation() { return *m_federation; }
     CRosterList& RosterList() { return *m_rosterList; }
+    CRosterTable& RosterTable() { return *m_rosterTable; }
 
     // The commands, one handler each; menu, toolbar and shortcuts reach the same ones.
     void New();
@@ -104,10 +106,14 @@ private:
     // The federation's file goes to the top of the recent files.
     void RememberFile();
     void RefreshRecentMenu();
+    // Edit and Delete from the roster tables when one is shown: true when it was.
+    bool EditInTable();
+    bool DeleteInTable();
 
     std::unique_ptr<Ui::CMainFrame> m_ui;
     std::unique_ptr<CFederation> m_federation;
     CRosterList* m_rosterList = nullptr;
+    CRosterTable* m_rosterTable = nullptr;
     CTypedCodes m_typedCodes;
     QMenu* m_recentMenu = nullptr;
     QPointer<QWidget> m_moveLibraryEditor;
