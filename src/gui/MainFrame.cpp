@@ -3,6 +3,7 @@
 #include "gui/AboutDlg.h"
 #include "gui/Pictures.h"
 #include "gui/RosterList.h"
+#include "gui/RosterTable.h"
 #include "gui/booking/BookingDialogs.h"
 #include "gui/reports/ReportWindows.h"
 #include "gui/resources/ResourceDialogs.h"
@@ -12,14 +13,19 @@
 #include "platform/Version.h"
 #include "roster/Federation.h"
 #include "roster/RandomWrestler.h"
+#include "roster/Text.h"
 #include "shell/FedCommands.h"
+#include "shell/FileKinds.h"
+#include "shell/RecentFiles.h"
 
 #include "ui_MainFrame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -32,6 +38,10 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr const char* kReopenLastKey = "reopenLastFederation";
+constexpr const char* kGeometryKey = "mainWindow/geometry";
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -42,7 +52,18 @@ CMainFrame::CMainFrame(QWidget* parent)
     setWindowTitle(QString("Qorv Pro ") + kVersion);
     setWindowIcon(Picture(EPicture::Program));
     m_rosterList = new CRosterList(*m_federation, m_ui->centralWidget);
-    m_ui->centralLayout->addWidget(m_rosterList);
+    // The tables first; the list of all five sections is the last tab.
+    m_rosterTable = new CRosterTable(*m_federation, m_ui->centralWidget);
+    m_rosterTable->AddTab(m_rosterList, tr("All (List)"));
+    m_ui->centralLayout->addWidget(m_rosterTable);
+    connect(m_rosterList, &CRosterList::changed, m_rosterTable, &CRosterTable::Refresh);
+    connect(m_rosterTable, &CRosterTable::editRequested, this,
+            [this](ESection section, const QString& text) {
+                if (QTreeWidgetItem* row = m_rosterList->FindRow(section, text.toStdString())) {
+                    m_rosterList->SelectRow(row);
+                    m_rosterList->EditSelection();
+                }
+            });
 
     m_ui->actionOpen->setIcon(ThemeIcon("document-open", EPicture::Open));
     m_ui->actionSave->setIcon(ThemeIcon("document-save", EPicture::Save));
@@ -62,6 +83,21 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_ui->actionBookEvent->setShortcuts({QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C")});
     m_ui->actionExit->setShortcuts({QKeySequence("Ctrl+Q")});
 
+    // File ▸ Open Recent and the start-up setting, after Open.
+    m_recentMenu = new QMenu(tr("Open &Recent"), this);
+    m_recentMenu->setObjectName("recentMenu");
+    m_ui->menuFile->insertMenu(m_ui->actionSave, m_recentMenu);
+    auto* reopen = new QAction(tr("Reopen &Last Fed at Start"), this);
+    reopen->setObjectName("actionReopenLast");
+    reopen->setCheckable(true);
+    reopen->setChecked(ReopensLastFederation());
+    reopen->setToolTip(tr("Open the last federation when the program starts without a file"));
+    connect(reopen, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(kReopenLastKey, on); });
+    m_ui->menuFile->insertAction(m_ui->actionSave, reopen);
+    m_ui->menuFile->insertSeparator(m_ui->actionSave);
+    RefreshRecentMenu();
+
     ConnectCommands();
     setFocusPolicy(Qt::StrongFocus);
     // Every command and editor may mark the federation changed (a run does too); the title
@@ -77,6 +113,8 @@ CMainFrame::CMainFrame(QWidget* parent)
         const QSize size(area.width() * 75 / 100, area.height() * 70 / 100);
         setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
     }
+    // Where the user left it, once the program has been closed once.
+    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -120,7 +158,64 @@ void CMainFrame::RefreshTitle() {
     setWindowModified(m_federation->m_changed != 0);
 }
 
+std::vector<std::string> CMainFrame::RecentFiles() const {
+    std::vector<std::string> files;
+    for (const QString& file : QSettings().value(kRecentFilesKey).toStringList())
+        files.push_back(file.toStdString());
+    return files;
+}
+
+bool CMainFrame::ReopensLastFederation() {
+    return QSettings().value(kReopenLastKey, true).toBool();
+}
+
+namespace {
+
+void KeepRecentFiles(const std::vector<std::string>& files) {
+    QStringList list;
+    for (const std::string& file : files)
+        list << Q(file);
+    QSettings().setValue(kRecentFilesKey, list);
+}
+
+} // namespace
+
+void CMainFrame::RememberFile() {
+    if (m_federation->m_path.empty())
+        return;
+    KeepRecentFiles(AddRecentFile(RecentFiles(), m_federation->m_path));
+    RefreshRecentMenu();
+}
+
+void CMainFrame::RefreshRecentMenu() {
+    m_recentMenu->clear();
+    const std::vector<std::string> files = RecentFiles();
+    int number = 1;
+    for (const std::string& file : files) {
+        // "&1 sample.qfd", the whole path as its tip and in the status bar.
+        QAction* action = m_recentMenu->addAction(
+            QString("&%1 %2").arg(number++).arg(QFileInfo(Q(file)).fileName()));
+        action->setToolTip(Q(file));
+        action->setStatusTip(Q(file));
+        connect(action, &QAction::triggered, this, [this, file] { OpenRecent(file); });
+    }
+    m_recentMenu->setEnabled(!files.empty());
+    m_recentMenu->setToolTipsVisible(true);
+}
+
+void CMainFrame::OpenRecent(const std::string& path) {
+    if (!QFileInfo(Q(path)).isFile()) {
+        KeepRecentFiles(RemoveRecentFile(RecentFiles(), path));
+        RefreshRecentMenu();
+        Desktop().Message(kMessageTitle, FormatS(kRecentFileMissing, path), EIcon::Information);
+        return;
+    }
+    if (AskToSave(*m_federation))
+        OpenFile(path);
+}
+
 void CMainFrame::Opened() {
+    RememberFile();
     m_rosterList->Rebuild();
     RefreshTitle();
     if (!m_federation->m_path.empty())
@@ -130,6 +225,7 @@ void CMainFrame::Opened() {
 }
 
 void CMainFrame::Saved() {
+    RememberFile();
     m_rosterList->Rebuild();
     RefreshTitle();
     statusBar()->showMessage(
@@ -152,6 +248,42 @@ bool CMainFrame::OpenFile(const std::string& path) {
         return false;
     Opened();
     return true;
+}
+
+void CMainFrame::OpenAnyFile(const std::string& path) {
+    const auto kind = FileKindOf(path);
+    if (!kind) {
+        ShowMessage(CannotOpenMessage(path));
+        return;
+    }
+    switch (*kind) {
+    case EFileKind::Federation:
+        OpenFile(path);
+        return;
+    case EFileKind::Gimmick:
+        RunGimmickEditor(this, path);
+        return;
+    case EFileKind::Commentary:
+        if (const auto outside = CommentaryOutsideFolder(path, ProgramDir())) {
+            ShowMessage(*outside);
+            return;
+        }
+        if (m_commentaryEditor && !m_commentaryEditor->close())
+            return;
+        Show(m_commentaryEditor, CreateCommentaryEditor(this, path));
+        return;
+    case EFileKind::MoveSet:
+        if (m_moveLibraryEditor && !m_moveLibraryEditor->close())
+            return;
+        Show(m_moveLibraryEditor, CreateMoveLibraryEditor(this, path, *m_federation));
+        return;
+    case EFileKind::Import:
+        if (ImportWrestlerFile(*m_federation, path)) {
+            m_rosterList->Rebuild();
+            RefreshTitle();
+        }
+        return;
+    }
 }
 
 void CMainFrame::Save() {
@@ -184,6 +316,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    QSettings().setValue(kGeometryKey, saveGeometry());
     event->accept();
 }
 
@@ -251,14 +384,49 @@ void CMainFrame::CreateRecord(ESection section) {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, section);
     }
+    m_rosterTable->Refresh();
+}
+
+bool CMainFrame::EditInTable() {
+    if (m_rosterTable->ListShown())
+        return false;
+    const std::vector<SRosterRow> rows = m_rosterTable->Selection();
+    if (!rows.empty())
+        emit m_rosterTable->editRequested(rows.front().section, Q(rows.front().rowText));
+    return true;
+}
+
+bool CMainFrame::DeleteInTable() {
+    if (m_rosterTable->ListShown())
+        return false;
+    const std::vector<SRosterRow> rows = m_rosterTable->Selection();
+    if (rows.empty())
+        return true;
+    std::string question;
+    if (rows.size() == 1) {
+        question = DeleteQuestion(*m_federation, rows[0].section, rows[0].rowText);
+    } else {
+        question = "Delete these " + std::to_string(rows.size()) + " records?";
+        for (const SRosterRow& row : rows)
+            question += "\n" + DeleteQuestion(*m_federation, row.section, row.rowText)
+                                   .substr(std::string("Delete ").size());
+    }
+    if (Desktop().Ask(kMessageTitle, question, EButtons::YesNo) != EAnswer::Yes)
+        return true;
+    for (const SRosterRow& row : rows)
+        DeleteRecord(*m_federation, row.section, row.rowText);
+    m_rosterList->Rebuild();
+    return true;
 }
 
 void CMainFrame::EditSelection() {
-    m_rosterList->EditSelection();
+    if (!EditInTable())
+        m_rosterList->EditSelection();
 }
 
 void CMainFrame::DeleteSelection() {
-    m_rosterList->DeleteSelection();
+    if (!DeleteInTable())
+        m_rosterList->DeleteSelection();
 }
 
 void CMainFrame::BookEvent() {
@@ -319,6 +487,7 @@ void CMainFrame::AddRandomWrestler() {
         m_rosterList->RemoveRow(row);
         RemoveLastRecord(*m_federation, ESection::Wrestlers);
     }
+    m_rosterTable->Refresh();
 }
 
 void CMainFrame::TypeCharacter(char c) {

@@ -11,6 +11,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
+
+class QMenu;
 
 namespace Ui {
 class CMainFrame;
@@ -23,6 +26,7 @@ class CFederation;
 namespace qorv::gui {
 
 class CRosterList;
+class CRosterTable;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -33,6 +37,7 @@ public:
 
     CFederation& Federation() { return *m_federation; }
     CRosterList& RosterList() { return *m_rosterList; }
+    CRosterTable& RosterTable() { return *m_rosterTable; }
 
     // The commands, one handler each; menu, toolbar and shortcuts reach the same ones.
     void New();
@@ -59,6 +64,18 @@ public:
     // Opens the federation file named on the command line; false (reported) when it
     // cannot be read.
     bool OpenFile(const std::string& path);
+    // File ▸ Open Recent's entry: Open without its chooser; a file that is gone is taken
+    // off the list with a note.
+    void OpenRecent(const std::string& path);
+    // The recent federations, newest first, as the settings keep them.
+    std::vector<std::string> RecentFiles() const;
+    QMenu* RecentMenu() const { return m_recentMenu; }
+    // The setting "reopen the last federation at start" (on unless turned off).
+    static bool ReopensLastFederation();
+
+    // Opens a file in the window of its kind (federation, gimmick, commentary, move set,
+    // a wrestler file imported); any other file is refused with a message.
+    void OpenAnyFile(const std::string& path);
 
     // The title names the federation's file and shows "*" while it has changes to save.
     void RefreshTitle();
@@ -86,11 +103,19 @@ private:
     // status bar saying what happened to which file.
     void Opened();
     void Saved();
+    // The federation's file goes to the top of the recent files.
+    void RememberFile();
+    void RefreshRecentMenu();
+    // Edit and Delete from the roster tables when one is shown: true when it was.
+    bool EditInTable();
+    bool DeleteInTable();
 
     std::unique_ptr<Ui::CMainFrame> m_ui;
     std::unique_ptr<CFederation> m_federation;
     CRosterList* m_rosterList = nullptr;
+    CRosterTable* m_rosterTable = nullptr;
     CTypedCodes m_typedCodes;
+    QMenu* m_recentMenu = nullptr;
     QPointer<QWidget> m_moveLibraryEditor;
     QPointer<QWidget> m_commentaryEditor;
     QPointer<QWidget> m_commercialEditor;

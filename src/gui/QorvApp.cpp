@@ -8,6 +8,7 @@
 #include "roster/MoveLibrary.h"
 #include "roster/Text.h"
 #include "shell/MoveEditing.h"
+#include "shell/RecentFiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -33,10 +34,12 @@ bool EnterProgramDir() {
 } // namespace
 
 const char* const kStartUsage =
-    "Usage: qorv [OPTIONS] [FILE.qfd]\n"
+    "Usage: qorv [OPTIONS] [FILE]\n"
     "\n"
     "Qorv Pro, the desktop program: keeps a wrestling federation's roster, books cards and\n"
-    "writes their reports. FILE.qfd is a federation to open at once.\n"
+    "writes their reports. FILE is opened at once in its own editor: a federation (.qfd),\n"
+    "a gimmick (.q3g), a commentary bank (.qcm), a move set (.qms), or a wrestler file\n"
+    "(.qim), which is imported into the federation.\n"
     "\n"
     "Options:\n"
     "  --program-dir DIR   the program directory (moves, gimmicks, commentary, results)\n"
@@ -66,7 +69,7 @@ std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std
     options.version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        *error = "qorv opens one federation file at a time";
+        *error = "qorv opens one file at a time";
         return std::nullopt;
     }
     if (files.size() == 1)
@@ -126,10 +129,14 @@ bool CQorvApp::InitInstance(const SStartOptions& options, bool installSeam) {
         m_mainFrame.reset();
         return false;
     }
-    // A file that does not read is reported; the program goes on with an empty federation.
+    // A file that does not read, or of a kind the program has no window for, is reported;
+    // the program goes on. The desktop learns the five file kinds from the installed
+    // package, not from here.
     if (options.file)
-        m_mainFrame->OpenFile(*options.file);
-    // The desktop learns the five file kinds from the installed package, not from here.
+        m_mainFrame->OpenAnyFile(*options.file);
+    else if (const auto last = FederationToReopen(m_mainFrame->RecentFiles(),
+                                                  CMainFrame::ReopensLastFederation()))
+        m_mainFrame->OpenFile(*last);
     return true;
 }
 

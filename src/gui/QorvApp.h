@@ -20,7 +20,8 @@ struct SStartOptions {
     std::optional<std::string> programDir;
     std::optional<std::uint32_t> seed;
     std::optional<SDate> date;
-    // The federation file to open, made absolute (start-up changes the current directory).
+    // The file to open (a federation, gimmick, commentary bank, move set or wrestler file),
+    // made absolute: start-up changes the current directory.
     std::optional<std::string> file;
     bool help = false;
     bool version = false;
@@ -29,7 +30,7 @@ struct SStartOptions {
 // What `qorv --help` prints.
 extern const char* const kStartUsage;
 
-// Reads [FILE.qfd], --program-dir DIR, --seed N, --date YYYY-MM-DD, --help and --version;
+// Reads [FILE], --program-dir DIR, --seed N, --date YYYY-MM-DD, --help and --version;
 // the error text when an option cannot be read.
 std::optional<SStartOptions> ParseStartOptions(const QStringList& arguments, std::string* error);
 

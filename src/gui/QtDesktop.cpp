@@ -1,6 +1,7 @@
 #include "gui/QtDesktop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -134,7 +135,26 @@ std::optional<std::string> CQtDesktop::ChooseSaveFile(const SFileChoice& choice)
 }
 
 void CQtDesktop::OpenDocument(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path))))
+        return;
+    // No browser or handler on this system: the user still gets the path, to open by hand.
+    QMessageBox box(QMessageBox::Information, Q(kAppTitle), Q(CannotShowMessage(path)),
+                    QMessageBox::Close, DialogParent());
+    box.setObjectName("cannotShowBox");
+    QPushButton* copy =
+        box.addButton(QApplication::translate("CQtDesktop", "&Copy Path"), QMessageBox::ActionRole);
+    copy->setObjectName("copyPathButton");
+    // The box stays open after a copy; its Close ends it.
+    copy->disconnect();
+    QObject::connect(copy, &QPushButton::clicked, &box,
+                     [path] { QApplication::clipboard()->setText(Q(path)); });
+    box.exec();
+}
+
+std::string CannotShowMessage(const std::string& path) {
+    return "No program on this system shows this file (no web browser or handler for "
+           "it). It is here:\n" +
+           path;
 }
 
 void WaitPainted(int milliseconds) {

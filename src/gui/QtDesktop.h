@@ -21,6 +21,9 @@ public:
     void OpenDocument(const std::string& path) override;
 };
 
+// What OpenDocument says when the desktop has no program for the file, path included.
+std::string CannotShowMessage(const std::string& path);
+
 // A pause of the run's clock: turns the event loop while it waits, so that every window
 // stays painted.
 void WaitPainted(int milliseconds);

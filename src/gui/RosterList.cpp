@@ -88,6 +88,14 @@ void CRosterList::Rebuild() {
             AddRow(section, text);
     for (ESection section : kSections)
         SectionRow(section)->setExpanded(IsOpen(section));
+    emit changed();
+}
+
+QTreeWidgetItem* CRosterList::FindRow(ESection section, const std::string& text) const {
+    for (QTreeWidgetItem* row : m_rows)
+        if (RecordSection(row) == section && RowText(row) == text)
+            return row;
+    return nullptr;
 }
 
 QTreeWidgetItem* CRosterList::AddRow(ESection section, const std::string& text) {
@@ -217,10 +225,12 @@ CRosterList::EEdit CRosterList::EditSelection() {
         // same row, which the main window may still remove).
         if (text != RowText(row))
             row->setText(0, QString::fromStdString(text));
+        emit changed();
         return EEdit::Cancelled;
     }
     RemoveRow(row);
     SelectRow(AddRow(*section, text));
+    emit changed();
     return EEdit::Done;
 }
 
@@ -236,6 +246,7 @@ void CRosterList::DeleteSelection() {
         return;
     DeleteRecord(m_federation, *section, text);
     RemoveRow(row);
+    emit changed();
 }
 
 } // namespace qorv::gui

@@ -45,6 +45,12 @@ public:
     QTreeWidgetItem* SectionRow(ESection section) const;
     // The section of a record row; nullopt for a section row or none.
     static std::optional<ESection> RecordSection(const QTreeWidgetItem* row);
+    // The record row of that section and exact text; nullptr when there is none.
+    QTreeWidgetItem* FindRow(ESection section, const std::string& text) const;
+
+signals:
+    // After a rebuild, an edit or a delete: the roster tables read the federation again.
+    void changed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

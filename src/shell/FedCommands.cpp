@@ -153,7 +153,11 @@ bool ImportFederationWrestler(CFederation& federation) {
     const auto path = Desktop().ChooseOpenFile(FileChoice(EChooser::Import));
     if (!path)
         return false;
-    if (auto refusal = ImportWrestler(*path, federation)) {
+    return ImportWrestlerFile(federation, *path);
+}
+
+bool ImportWrestlerFile(CFederation& federation, const std::string& path) {
+    if (auto refusal = ImportWrestler(path, federation)) {
         ShowMessage(*refusal);
         return false;
     }

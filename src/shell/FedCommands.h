@@ -57,7 +57,9 @@ bool OpenFederation(CFederation& federation);
 bool OpenFederationFile(CFederation& federation, const std::string& path);
 // Exit: AskToSave, then Reset. True when the program may end.
 bool ExitFederation(CFederation& federation);
-// Import: the chooser, then ImportWrestler. True when a wrestler was added.
+// Import: the chooser, then ImportWrestlerFile. True when a wrestler was added.
 bool ImportFederationWrestler(CFederation& federation);
+// ImportWrestler of one file, its refusal shown. True when a wrestler was added.
+bool ImportWrestlerFile(CFederation& federation, const std::string& path);
 
 } // namespace qorv

@@ -5,6 +5,7 @@
 #include "gui/GuiSupport.h"
 #include "gui/QorvApp.h"
 #include "gui/RosterList.h"
+#include "gui/RosterTable.h"
 
 #include "card/Card.h"
 #include "pages/TitleHistory.h"
@@ -324,6 +325,7 @@ private slots:
 
     void clickRuleAndOpenSectionsAcrossRebuild() {
         CMainFrame frame;
+        frame.RosterTable().ShowList();
         frame.resize(600, 400);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -361,6 +363,7 @@ private slots:
 
     void deleteAsksAndTakesOnlyThatRecord() {
         CMainFrame frame;
+        frame.RosterTable().ShowList();
         AddWrestler(frame.Federation(), "Bobby");
         AddWrestler(frame.Federation(), "Bob");
         frame.RosterList().Rebuild();
@@ -388,6 +391,7 @@ private slots:
 
     void typedCodesReachTheWindowButNotFromTheList() {
         CMainFrame frame;
+        frame.RosterTable().ShowList();
         AddWrestler(frame.Federation(), "Bob");
         frame.RosterList().Rebuild();
         frame.RosterList().SelectRow(Row(frame.RosterList(), ESection::Wrestlers, "Bob"));

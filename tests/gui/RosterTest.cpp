@@ -4,6 +4,7 @@
 
 #include "gui/MainFrame.h"
 #include "gui/RosterList.h"
+#include "gui/RosterTable.h"
 #include "roster/Federation.h"
 #include "roster/MoveLibrary.h"
 #include "roster/TextLines.h"
@@ -70,6 +71,8 @@ private slots:
         MovesLibrary().Append(NamedMove("Armbar"));
         MovesLibrary().Save(m_seam->Path("moves/moves.qms"));
         m_frame = std::make_unique<gui::CMainFrame>();
+        // These tests work through the roster list, the last tab.
+        m_frame->RosterTable().ShowList();
     }
     void cleanup() {
         m_frame->Federation().m_changed = false;
