@@ -78,9 +78,14 @@ double ShareAxisEnd(double longest) {
     return std::max(10.0, std::ceil(longest * 1.2 / 10.0) * 10.0);
 }
 
-QValueAxis* ShareAxis(double longest) {
+QValueAxis* ShareAxis(double longest, bool labelsInside = false) {
     auto* axis = new QValueAxis;
-    axis->setRange(0, ShareAxisEnd(longest));
+    const double end =
+        labelsInside ? std::min(100.0, ShareAxisEnd(longest)) : ShareAxisEnd(longest);
+    axis->setRange(0, end);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(end > 60 ? 20 : end > 30 ? 10 : 5);
     axis->setLabelFormat("%d %%");
     axis->setTitleText(Tr("share of runs"));
     return axis;
@@ -119,6 +124,7 @@ std::unique_ptr<QChart> WinsChart(const SOddsMatchView& match, const QPalette& p
     chart->addSeries(series);
     auto* nameAxis = new QBarCategoryAxis;
     nameAxis->append(Unique(names));
+    nameAxis->setTruncateLabels(false);
     chart->addAxis(nameAxis, Qt::AlignLeft);
     series->attachAxis(nameAxis);
     QValueAxis* shares = ShareAxis(longest);
@@ -162,9 +168,10 @@ std::unique_ptr<QChart> FinishesChart(const SOddsMatchView& match, const QPalett
     for (auto way = finishes.ways.rbegin(); way != finishes.ways.rend(); ++way)
         names.push_back(Q(*way));
     ways->append(Unique(names));
+    ways->setTruncateLabels(false);
     chart->addAxis(ways, Qt::AlignLeft);
     series->attachAxis(ways);
-    QValueAxis* shares = ShareAxis(longest);
+    QValueAxis* shares = ShareAxis(longest, true);
     chart->addAxis(shares, Qt::AlignBottom);
     series->attachAxis(shares);
     // One place needs no legend: the way says it all.

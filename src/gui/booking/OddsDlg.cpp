@@ -79,14 +79,19 @@ COddsDlg::COddsDlg(const CCard& card, const CFederation& federation, QWidget* pa
     m_ui->lengthLayout->addWidget(m_lengthChart);
     m_ui->winsBooked->hide();
     m_ui->finishBooked->hide();
-    m_ui->matches->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui->matches->header()->setStretchLastSection(false);
+    // The match's text gives way to its favourite and share; the whole text is its tooltip.
+    QHeaderView* header = m_ui->matches->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_ui->matches->setTextElideMode(Qt::ElideRight);
+    m_ui->mainLayout->setStretchFactor(m_ui->splitter, 1);
     m_ui->splitter->setStretchFactor(1, 1);
     // Opens wide enough for the list and a chart, as far as the screen allows.
-    const QSize wanted(fontMetrics().averageCharWidth() * 150, fontMetrics().lineSpacing() * 36);
+    const QSize wanted(fontMetrics().averageCharWidth() * 180, fontMetrics().lineSpacing() * 46);
     const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : wanted;
     resize(sizeHint().expandedTo(wanted).boundedTo(room));
-    m_ui->splitter->setSizes({width() * 2 / 5, width() * 3 / 5});
+    m_ui->splitter->setSizes({width() * 9 / 20, width() * 11 / 20});
     connect(m_ui->start, &QPushButton::clicked, this, &COddsDlg::Start);
     connect(m_ui->cancel, &QPushButton::clicked, this, &COddsDlg::Cancel);
     connect(m_ui->copy, &QPushButton::clicked, this, &COddsDlg::Copy);
