@@ -139,6 +139,23 @@ COdds::COdds(const CCard& card, const CFederation& federation) {
                         federation.m_wrestlers, federation.m_wrestlerCount, entry->m_wrestlers[i]));
             }
         }
+        if (odds.kind == EOddsKind::Tournament) {
+            odds.bookedWinner = RosterIndex(federation.m_wrestlers, federation.m_wrestlerCount,
+                                            entry->m_tournamentWinner);
+        } else if (entry->m_forcedWinner >= 0) {
+            // The booked winner is a position among the entry's participants.
+            const int position = entry->m_forcedWinner;
+            if (odds.teams && position < std::clamp(entry->m_teamCount, 0, kMaxEntryTeams))
+                odds.bookedWinner = RosterIndex(federation.m_teams, federation.m_teamCount,
+                                                entry->m_teams[position]);
+            else if (!odds.teams &&
+                     position < std::clamp(entry->m_wrestlerCount, 0, kMaxEntryWrestlers))
+                odds.bookedWinner = RosterIndex(federation.m_wrestlers, federation.m_wrestlerCount,
+                                                entry->m_wrestlers[position]);
+        }
+        if (odds.kind == EOddsKind::Match && entry->m_forcedWay >= kWayPin &&
+            entry->m_forcedWay <= kWayDq)
+            odds.bookedFinish = {entry->m_forcedWay, entry->m_forcedLocation};
         const auto& names = odds.teams ? m_teamNames : m_wrestlerNames;
         for (int index : odds.participants) {
             if (index >= 0 && index < static_cast<int>(names.size()))

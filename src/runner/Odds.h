@@ -79,6 +79,10 @@ struct SEntryOdds {
     std::vector<std::string> locations;                // the gimmick's location names by index
     long long titleChanges = 0;
     std::map<int, long long> lengths; // exchanges -> runs
+    // What the booker decided: the winner's roster index, and the finish (way, location);
+    // -1 where the run decides.
+    int bookedWinner = -1;
+    std::pair<int, int> bookedFinish{-1, -1};
 };
 
 class COdds {

@@ -18,42 +18,6 @@ const char* KindWord(int kind) {
     return kind >= 0 && kind < kEntryKindCount ? kCardFileKindNames[kind] : "";
 }
 
-// The rows of a share table in the order shown: most runs first, ties in booking order.
-std::vector<std::pair<int, long long>> WinRows(const SEntryOdds& entry) {
-    std::vector<std::pair<int, long long>> rows;
-    std::set<int> listed;
-    for (int index : entry.participants) {
-        if (!listed.insert(index).second)
-            continue;
-        const auto found = entry.wins.find(index);
-        rows.emplace_back(index, found == entry.wins.end() ? 0 : found->second);
-    }
-    for (const auto& [index, runs] : entry.wins)
-        if (index >= 0 && listed.insert(index).second)
-            rows.emplace_back(index, runs);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return rows;
-}
-
-std::vector<std::pair<std::pair<int, int>, long long>> FinishRows(const SEntryOdds& entry) {
-    std::vector<std::pair<std::pair<int, int>, long long>> rows(entry.finishes.begin(),
-                                                                entry.finishes.end());
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return rows;
-}
-
-std::string NameOf(const SEntryOdds& entry, int index) {
-    const auto found = entry.names.find(index);
-    return found == entry.names.end() ? "roster #" + std::to_string(index + 1) : found->second;
-}
-
-long long NoWinner(const SEntryOdds& entry) {
-    const auto found = entry.wins.find(-1);
-    return found == entry.wins.end() ? 0 : found->second;
-}
-
 std::string Padded(const std::string& text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + text;
 }
@@ -87,11 +51,11 @@ nlohmann::json OddsJson(const SOddsHeader& header, const COdds& odds) {
         json wins = json::array();
         for (const auto& [index, count] : WinRows(entry)) {
             json row = Share(count, runs);
-            row["name"] = NameOf(entry, index);
+            row["name"] = OddsName(entry, index);
             wins.push_back(row);
         }
         item["wins"] = wins;
-        item["no_winner"] = Share(NoWinner(entry), runs);
+        item["no_winner"] = Share(NoWinnerRuns(entry), runs);
         if (entry.kind == EOddsKind::Match) {
             json finishes = json::array();
             for (const auto& [key, count] : FinishRows(entry)) {
@@ -188,6 +152,41 @@ void WriteOddsTextOf(std::ostream& out, const nlohmann::json& root) {
 }
 
 } // namespace
+
+std::vector<std::pair<int, long long>> WinRows(const SEntryOdds& entry) {
+    std::vector<std::pair<int, long long>> rows;
+    std::set<int> listed;
+    for (int index : entry.participants) {
+        if (!listed.insert(index).second)
+            continue;
+        const auto found = entry.wins.find(index);
+        rows.emplace_back(index, found == entry.wins.end() ? 0 : found->second);
+    }
+    for (const auto& [index, runs] : entry.wins)
+        if (index >= 0 && listed.insert(index).second)
+            rows.emplace_back(index, runs);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return rows;
+}
+
+std::vector<std::pair<std::pair<int, int>, long long>> FinishRows(const SEntryOdds& entry) {
+    std::vector<std::pair<std::pair<int, int>, long long>> rows(entry.finishes.begin(),
+                                                                entry.finishes.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return rows;
+}
+
+std::string OddsName(const SEntryOdds& entry, int index) {
+    const auto found = entry.names.find(index);
+    return found == entry.names.end() ? "roster #" + std::to_string(index + 1) : found->second;
+}
+
+long long NoWinnerRuns(const SEntryOdds& entry) {
+    const auto found = entry.wins.find(-1);
+    return found == entry.wins.end() ? 0 : found->second;
+}
 
 void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds) {
     WriteOddsTextOf(out, OddsJson(header, odds));

@@ -8,6 +8,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qorv {
 
@@ -19,6 +21,17 @@ struct SOddsHeader {
     std::uint32_t firstSeed = 1;
     bool partial = false; // stopped before every run asked for was made
 };
+
+// The rows of an entry's share table in the order shown, (roster index, runs): most runs
+// first, ties in booking order; every participant has a row, winners outside the booking
+// follow them. "No winner" is not among them.
+std::vector<std::pair<int, long long>> WinRows(const SEntryOdds& entry);
+// The finishes, ((way, location), runs), most runs first.
+std::vector<std::pair<std::pair<int, int>, long long>> FinishRows(const SEntryOdds& entry);
+// The name of a participant or winner; "roster #N" for one the federation did not name.
+std::string OddsName(const SEntryOdds& entry, int index);
+// The runs in which the entry had no winner (the match was not held).
+long long NoWinnerRuns(const SEntryOdds& entry);
 
 void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds);
 void WriteOddsJson(std::ostream& out, const SOddsHeader& header, const COdds& odds);

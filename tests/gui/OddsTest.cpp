@@ -1,6 +1,6 @@
 // "Preview Odds" from Book a Card: the figures are those of qorv-cli odds for the card and
-// the federation as they are in the window, Cancel keeps partial figures, and the open
-// federation is left as it was.
+// the federation as they are in the window, the charts draw those figures and follow the
+// runs, Cancel keeps partial figures, and the open federation is left as it was.
 
 #include "GuiSupport.h"
 
@@ -10,16 +10,26 @@
 #include "gui/booking/OddsDlg.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
+#include "runner/Odds.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace qorv;
 using namespace qorv::gui;
@@ -56,6 +66,61 @@ class COddsTest : public QObject {
         auto* odds = qobject_cast<COddsDlg*>(dialog);
         QVERIFY(odds);
         QTRY_VERIFY_WITH_TIMEOUT(!odds->Running(), 60000);
+    }
+
+    // A sample card booked on the federation.
+    std::unique_ptr<CCard> Booked(const char* name) {
+        auto card = std::make_unique<CCard>();
+        CRandom booking(1);
+        const auto error = BookCardFile(std::string(QORV_SOURCE_DIR "/data/samples/cards/") + name,
+                                        *m_federation, *card, booking);
+        if (error)
+            qWarning("%s", error->c_str());
+        return card;
+    }
+
+    // The figures the window saves with "Save as JSON…".
+    nlohmann::json SavedJson(QWidget* dialog) {
+        const std::string path = m_seam->Path("odds-out.json");
+        std::filesystem::remove(path);
+        Seam().files = {path};
+        Click(dialog, "saveJson");
+        return nlohmann::json::parse(FileText(path));
+    }
+
+    // The win chart's bars, top to bottom: (name, value).
+    static std::vector<std::pair<QString, double>> WinBars(QWidget* dialog) {
+        std::vector<std::pair<QString, double>> bars;
+        QChart* chart = Child<QChartView>(dialog, "winsChart")->chart();
+        auto* series = qobject_cast<QHorizontalBarSeries*>(chart->series().value(0));
+        if (!series || series->barSets().size() != 1)
+            return bars;
+        const QBarSet* set = series->barSets().front();
+        const QStringList names =
+            qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).value(0))->categories();
+        for (qsizetype i = set->count() - 1; i >= 0; --i)
+            bars.emplace_back(names.value(i), set->at(i));
+        return bars;
+    }
+
+    // The letters after "&" in the texts of `dialog`'s buttons, labels and tabs.
+    static std::multimap<QChar, QString> Mnemonics(QWidget* dialog) {
+        std::multimap<QChar, QString> letters;
+        auto note = [&](const QString& text) {
+            for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size();
+                 i = text.indexOf('&', i + 2))
+                if (text[i + 1] != '&')
+                    letters.emplace(text[i + 1].toLower(), text);
+        };
+        for (auto* button : dialog->findChildren<QAbstractButton*>())
+            note(button->text());
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (label->buddy())
+                note(label->text());
+        for (auto* tabs : dialog->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                note(tabs->tabText(i));
+        return letters;
     }
 
 private slots:
@@ -124,18 +189,17 @@ private slots:
 
     // Cancel during the runs: the figures of the runs finished are shown marked partial, and
     // "Save as JSON…" writes them as the command gives them.
+    // The list of matches fills while the runs go on.
     void cancelKeepsPartialFiguresAndSavesThem() {
-        CCard card;
-        CRandom booking(1);
-        QCOMPARE(BookCardFile(QORV_SOURCE_DIR "/data/samples/cards/tuesday-tides.json",
-                              *m_federation, card, booking),
-                 std::nullopt);
-        COddsDlg dialog(card, *m_federation);
+        const auto card = Booked("tuesday-tides.json");
+        COddsDlg dialog(*card, *m_federation);
         dialog.show();
         Child<QSpinBox>(&dialog, "runs")->setValue(5000);
         Click(&dialog, "start");
         QVERIFY(dialog.Running());
-        QTRY_VERIFY_WITH_TIMEOUT(Child<QProgressBar>(&dialog, "progress")->value() > 0, 60000);
+        auto* matches = Child<QTreeWidget>(&dialog, "matches");
+        QTRY_VERIFY_WITH_TIMEOUT(!matches->topLevelItem(0)->text(3).isEmpty(), 60000);
+        QVERIFY(dialog.Running());
         Click(&dialog, "cancel");
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.Running(), 60000);
         QVERIFY2(dialog.Figures().startsWith("Partial figures: stopped after "),
@@ -152,6 +216,80 @@ private slots:
         // The bar stays where the runs stopped.
         QCOMPARE(static_cast<long long>(Child<QProgressBar>(&dialog, "progress")->value()),
                  saved.at("runs").get<long long>());
+        QVERIFY(Child<QLabel>(&dialog, "status")->text().startsWith("Partial figures"));
+        // The list and the chart show the figures so far. The first match's winner is not
+        // booked; the second's is, and so is its finish.
+        const auto& first = saved.at("entries")[0];
+        QCOMPARE(matches->topLevelItem(0)->text(3),
+                 QString::fromStdString(PerCent(first.at("wins")[0].at("runs").get<long long>(),
+                                                saved.at("runs").get<long long>()) +
+                                        " %"));
+        QCOMPARE(WinBars(&dialog).front().second, first.at("wins")[0].at("percent").get<double>());
+        matches->setCurrentItem(matches->topLevelItem(1));
+        QCOMPARE(matches->topLevelItem(1)->text(0), QString("2"));
+        QCOMPARE(matches->topLevelItem(1)->text(2), QString("Tomasz Wren"));
+        QCOMPARE(matches->topLevelItem(1)->text(3), QString("booked"));
+        QVERIFY(Child<QLabel>(&dialog, "winsBooked")->isVisible());
+        QVERIFY(Child<QLabel>(&dialog, "finishBooked")->text().startsWith("Booked: Submission"));
+    }
+
+    // The bars of a singles match, a battle royal and a tournament are the saved figures,
+    // favourite first; the chosen row drives the chart, and the chart saves as PNG and SVG.
+    void chartBarsAreTheFigures() {
+        const auto card = Booked("harbor-havoc.json");
+        COddsDlg dialog(*card, *m_federation);
+        dialog.show();
+        RunOdds(&dialog, 30, "1");
+        const auto saved = SavedJson(&dialog);
+        auto* matches = Child<QTreeWidget>(&dialog, "matches");
+        QCOMPARE(matches->topLevelItemCount(), static_cast<int>(saved.at("entries").size()));
+        std::map<std::string, int> rows;
+        for (int row = 0; row < matches->topLevelItemCount(); ++row)
+            rows[saved.at("entries")[row].at("kind").get<std::string>()] = row;
+        for (const char* kind : {"singles", "battle-royal", "tournament"}) {
+            const int row = rows.at(kind);
+            matches->setCurrentItem(matches->topLevelItem(row));
+            const auto& entry = saved.at("entries")[row];
+            QCOMPARE(matches->topLevelItem(row)->text(1),
+                     QString::fromStdString(entry.at("heading").get<std::string>()));
+            const auto bars = WinBars(&dialog);
+            QCOMPARE(bars.size(), entry.at("wins").size() +
+                                      (entry.at("no_winner").at("runs").get<long long>() ? 1 : 0));
+            for (std::size_t i = 0; i < entry.at("wins").size(); ++i) {
+                QCOMPARE(bars[i].first,
+                         QString::fromStdString(entry.at("wins")[i].at("name").get<std::string>()));
+                QCOMPARE(bars[i].second, entry.at("wins")[i].at("percent").get<double>());
+            }
+        }
+        // The battle royal has no finishes or length tab.
+        QVERIFY(!Child<QTabWidget>(&dialog, "charts")->isTabEnabled(1));
+
+        for (const char* name : {"chart.png", "chart.svg"}) {
+            const std::string path = m_seam->Path(name);
+            Seam().files = {path};
+            Click(&dialog, "saveChart");
+            const std::string bytes = FileText(path);
+            QVERIFY2(std::string_view(name).ends_with("png")
+                         ? bytes.starts_with("\x89PNG")
+                         : bytes.find("<svg") != std::string::npos,
+                     name);
+        }
+        QVERIFY(Seam().messages.empty());
+    }
+
+    // No letter is taken twice in the odds window, nor by it and Book a Card, which opens it.
+    void mnemonicsDoNotClash() {
+        CBookCardDlg book(*m_federation);
+        CCard card;
+        COddsDlg odds(card, *m_federation);
+        const auto bookLetters = Mnemonics(&book);
+        const auto oddsLetters = Mnemonics(&odds);
+        QVERIFY(!oddsLetters.empty());
+        QVERIFY(!bookLetters.empty());
+        for (const auto& [letter, text] : oddsLetters) {
+            QVERIFY2(oddsLetters.count(letter) == 1, qPrintable(text));
+            QVERIFY2(!bookLetters.count(letter), qPrintable(text));
+        }
     }
 };
 

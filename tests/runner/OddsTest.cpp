@@ -1,6 +1,6 @@
 // The figures of the odds: nearest-rank percentiles and shares rounded half up, exact on
 // every machine; the same figures from any number of threads, and a stopped count keeps
-// the runs of the first seeds.
+// the runs of the first seeds, and the progress call may read the figures.
 
 #include "runner/Odds.h"
 
@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <numeric>
 #include <sstream>
 
 namespace qorv {
@@ -76,8 +78,8 @@ protected:
 
     // The JSON figures of `runs` runs from seed 1 on `jobs` threads; `stopAfter` runs added
     // set the stop flag. The runs made go to `made`.
-    std::string Count(int jobs, long long runs, long long stopAfter = -1,
-                      long long* made = nullptr) {
+    std::string Count(int jobs, long long runs, long long stopAfter = -1, long long* made = nullptr,
+                      const std::function<void(const COdds&, long long)>& progress = {}) {
         const std::string fed = prog + "samples/sample.qfd";
         const std::string cardPath = prog + "samples/cards/harbor-havoc.json";
         SOddsSource source;
@@ -94,6 +96,8 @@ protected:
         collector.onProgress = [&](long long done) {
             if (done == stopAfter)
                 stop = true;
+            if (progress)
+                progress(odds, done);
         };
         RunOdds(source, jobs, collector, stop);
         EXPECT_FALSE(collector.Failure()) << *collector.Failure();
@@ -122,6 +126,21 @@ TEST_F(OddsRunTest, AnyNumberOfThreadsGivesTheSameFigures) {
     EXPECT_EQ(made, 24);
     EXPECT_EQ(Count(2, 24), one);
     EXPECT_EQ(Count(8, 24), one);
+}
+
+// The odds window copies the figures from the progress call while the workers go on: the
+// call comes one at a time, with the runs added so far.
+TEST_F(OddsRunTest, ProgressMayCopyTheFiguresAddedSoFar) {
+    std::vector<long long> seen;
+    const std::string all = Count(4, 24, -1, nullptr, [&](const COdds& odds, long long done) {
+        const COdds snapshot = odds;
+        seen.push_back(snapshot.Runs());
+        EXPECT_EQ(snapshot.Runs(), done);
+    });
+    std::vector<long long> expected(24);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(all, Count(1, 24));
 }
 
 TEST_F(OddsRunTest, AStopKeepsTheRunsOfTheFirstSeeds) {
