@@ -17,22 +17,6 @@ std::string Joined(const std::vector<std::string>& names) {
 
 } // namespace
 
-std::vector<std::string> TitleHolders(const CFederation& federation, const std::string& title,
-                                      bool teamTitle) {
-    std::vector<std::string> holders;
-    if (teamTitle) {
-        for (int i = 0; i < federation.m_teamCount; ++i)
-            if (const CTeam* team = federation.m_teams[i].get(); team && team->HoldsTitle(title))
-                holders.push_back(team->m_name);
-        return holders;
-    }
-    for (int i = 0; i < federation.m_wrestlerCount; ++i)
-        if (const CWrestler* wrestler = federation.m_wrestlers[i].get())
-            if (wrestler->HoldsTitle(title))
-                holders.push_back(wrestler->FirstName());
-    return holders;
-}
-
 std::string TitleHolderText(const std::vector<std::string>& holders, const std::string& title,
                             const std::vector<std::string>& historyLines) {
     if (holders.empty())

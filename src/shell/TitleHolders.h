@@ -2,6 +2,8 @@
 // Titles in the open: who holds a title (and since when, by the title history), and the
 // question before a wrestler's editor takes a held title from its champion.
 
+#include "card/CardView.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +11,6 @@
 namespace qorv {
 
 class CFederation;
-
-// The wrestlers (singles title) or teams (tag title) of the federation's lists holding
-// `title`, in list order; a wrestler by his first alternative.
-std::vector<std::string> TitleHolders(const CFederation& federation, const std::string& title,
-                                      bool teamTitle);
 
 // What the title editor shows: "Held by Cole Ransom since 3/14/2024" (the date of the last
 // history line that gives him the title), "Held by Cole Ransom" without such a line, several
