@@ -4,6 +4,7 @@
 #include "gui/Pictures.h"
 #include "gui/RosterList.h"
 #include "gui/RosterTable.h"
+#include "gui/RosterUndo.h"
 #include "gui/booking/BookingDialogs.h"
 #include "gui/reports/ReportWindows.h"
 #include "gui/resources/ResourceDialogs.h"
@@ -17,6 +18,7 @@
 #include "shell/FedCommands.h"
 #include "shell/FileKinds.h"
 #include "shell/RecentFiles.h"
+#include "shell/RosterUndo.h"
 
 #include "ui_MainFrame.h"
 
@@ -24,11 +26,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace qorv::gui {
 
@@ -56,6 +60,20 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_rosterTable = new CRosterTable(*m_federation, m_ui->centralWidget);
     m_rosterTable->AddTab(m_rosterList, tr("All (List)"));
     m_ui->centralLayout->addWidget(m_rosterTable);
+    m_undo = new CRosterUndo(*m_federation, this);
+    m_rosterList->SetUndo(m_undo);
+    connect(m_undo, &CRosterUndo::restored, this, [this] {
+        m_rosterList->Rebuild();
+        RefreshTitle();
+    });
+    // Edit ▸ Undo and Redo, between File and Resources ("F&ed" has the E).
+    auto* editMenu = new QMenu(tr("E&dit"), this);
+    editMenu->setObjectName("menuEdit");
+    editMenu->addAction(m_undo->UndoAction());
+    editMenu->addAction(m_undo->RedoAction());
+    menuBar()->insertMenu(m_ui->menuResources->menuAction(), editMenu);
+    addAction(m_undo->UndoAction());
+    addAction(m_undo->RedoAction());
     connect(m_rosterList, &CRosterList::changed, m_rosterTable, &CRosterTable::Refresh);
     connect(m_rosterTable, &CRosterTable::editRequested, this,
             [this](ESection section, const QString& text) {
@@ -215,6 +233,7 @@ void CMainFrame::OpenRecent(const std::string& path) {
 }
 
 void CMainFrame::Opened() {
+    m_undo->Clear();
     RememberFile();
     m_rosterList->Rebuild();
     RefreshTitle();
@@ -277,12 +296,18 @@ void CMainFrame::OpenAnyFile(const std::string& path) {
             return;
         Show(m_moveLibraryEditor, CreateMoveLibraryEditor(this, path, *m_federation));
         return;
-    case EFileKind::Import:
-        if (ImportWrestlerFile(*m_federation, path)) {
+    case EFileKind::Import: {
+        bool added = false;
+        m_undo->Record([&] {
+            added = ImportWrestlerFile(*m_federation, path);
+            return std::string("Import Wrestler");
+        });
+        if (added) {
             m_rosterList->Rebuild();
             RefreshTitle();
         }
         return;
+    }
     }
 }
 
@@ -365,7 +390,12 @@ void CMainFrame::Commercials() {
 }
 
 void CMainFrame::Import() {
-    if (ImportFederationWrestler(*m_federation))
+    bool added = false;
+    m_undo->Record([&] {
+        added = ImportFederationWrestler(*m_federation);
+        return std::string("Import Wrestler");
+    });
+    if (added)
         m_rosterList->Rebuild();
 }
 
@@ -374,16 +404,23 @@ void CMainFrame::FedOptions() {
 }
 
 void CMainFrame::CreateRecord(ESection section) {
-    const auto name = qorv::CreateRecord(*m_federation, section);
-    if (!name)
-        return;
-    QTreeWidgetItem* row = m_rosterList->AddRow(section, *name);
-    m_rosterList->OpenSection(section);
-    m_rosterList->SelectRow(row);
-    if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
-        m_rosterList->RemoveRow(row);
-        RemoveLastRecord(*m_federation, section);
-    }
+    m_undo->Record([&] {
+        const auto name = qorv::CreateRecord(*m_federation, section);
+        if (!name)
+            return std::string();
+        QTreeWidgetItem* row = m_rosterList->AddRow(section, *name);
+        m_rosterList->OpenSection(section);
+        m_rosterList->SelectRow(row);
+        if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
+            m_rosterList->RemoveRow(row);
+            RemoveLastRecord(*m_federation, section);
+            // What the cancelled editor changed at once (a title taken) is still a step.
+            return StepText(EStep::Edit, section, *name);
+        }
+        const QList<QTreeWidgetItem*> selected = m_rosterList->selectedItems();
+        return StepText(EStep::Add, section,
+                        selected.isEmpty() ? *name : selected.first()->text(0).toStdString());
+    });
     m_rosterTable->Refresh();
 }
 
@@ -413,8 +450,11 @@ bool CMainFrame::DeleteInTable() {
     }
     if (Desktop().Ask(kMessageTitle, question, EButtons::YesNo) != EAnswer::Yes)
         return true;
-    for (const SRosterRow& row : rows)
-        DeleteRecord(*m_federation, row.section, row.rowText);
+    m_undo->Record([&] {
+        for (const SRosterRow& row : rows)
+            DeleteRecord(*m_federation, row.section, row.rowText);
+        return DeleteStepText(rows);
+    });
     m_rosterList->Rebuild();
     return true;
 }
@@ -477,16 +517,22 @@ void CMainFrame::About() {
 
 void CMainFrame::AddRandomWrestler() {
     Desktop().Message(kAppTitle, kRandomWrestlerAdded, EIcon::Information);
-    const auto rowText = CreateRandomWrestler(*m_federation, m_random);
-    if (!rowText)
-        return;
-    QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, *rowText);
-    m_rosterList->OpenSection(ESection::Wrestlers);
-    m_rosterList->SelectRow(row);
-    if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
-        m_rosterList->RemoveRow(row);
-        RemoveLastRecord(*m_federation, ESection::Wrestlers);
-    }
+    m_undo->Record([&] {
+        const auto rowText = CreateRandomWrestler(*m_federation, m_random);
+        if (!rowText)
+            return std::string();
+        QTreeWidgetItem* row = m_rosterList->AddRow(ESection::Wrestlers, *rowText);
+        m_rosterList->OpenSection(ESection::Wrestlers);
+        m_rosterList->SelectRow(row);
+        if (m_rosterList->EditSelection() == CRosterList::EEdit::Cancelled) {
+            m_rosterList->RemoveRow(row);
+            RemoveLastRecord(*m_federation, ESection::Wrestlers);
+            return StepText(EStep::Edit, ESection::Wrestlers, *rowText);
+        }
+        const QList<QTreeWidgetItem*> selected = m_rosterList->selectedItems();
+        return StepText(EStep::AddRandom, ESection::Wrestlers,
+                        selected.isEmpty() ? *rowText : selected.first()->text(0).toStdString());
+    });
     m_rosterTable->Refresh();
 }
 

@@ -27,6 +27,7 @@ namespace qorv::gui {
 
 class CRosterList;
 class CRosterTable;
+class CRosterUndo;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     CFederation& Federation() { return *m_federation; }
     CRosterList& RosterList() { return *m_rosterList; }
     CRosterTable& RosterTable() { return *m_rosterTable; }
+    // The undo stack of roster edits (Edit ▸ Undo, Edit ▸ Redo).
+    CRosterUndo& Undo() { return *m_undo; }
 
     // The commands, one handler each; menu, toolbar and shortcuts reach the same ones.
     void New();
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<CFederation> m_federation;
     CRosterList* m_rosterList = nullptr;
     CRosterTable* m_rosterTable = nullptr;
+    CRosterUndo* m_undo = nullptr;
     CTypedCodes m_typedCodes;
     QMenu* m_recentMenu = nullptr;
     QPointer<QWidget> m_moveLibraryEditor;

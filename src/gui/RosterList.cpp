@@ -1,5 +1,7 @@
 #include "gui/RosterList.h"
 
+#include "gui/RosterUndo.h"
+
 #include "gui/Pictures.h"
 #include "gui/roster/RosterDialogs.h"
 #include "platform/Desktop.h"
@@ -210,28 +212,37 @@ void CRosterList::keyPressEvent(QKeyEvent* event) {
 }
 
 CRosterList::EEdit CRosterList::EditSelection() {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    QTreeWidgetItem* row = selected.isEmpty() ? nullptr : selected.first();
-    const auto section = RecordSection(row);
-    if (!section)
-        return EEdit::Done;
-    auto taken = TakeRecord(m_federation, *section, RowText(row));
-    if (!taken)
-        return EEdit::Done;
-    const bool confirmed = RunRecordEditor(window(), m_federation, *taken);
-    const std::string text = PutBackRecord(m_federation, std::move(*taken), confirmed);
-    if (!confirmed) {
-        // ".HTML" stores the fields before a Cancel: the row keeps up with a new name (the
-        // same row, which the main window may still remove).
-        if (text != RowText(row))
-            row->setText(0, QString::fromStdString(text));
-        emit changed();
-        return EEdit::Cancelled;
-    }
-    RemoveRow(row);
-    SelectRow(AddRow(*section, text));
+    EEdit result = EEdit::Done;
+    const auto edit = [&] {
+        const QList<QTreeWidgetItem*> selected = selectedItems();
+        QTreeWidgetItem* row = selected.isEmpty() ? nullptr : selected.first();
+        const auto section = RecordSection(row);
+        if (!section)
+            return std::string();
+        const std::string oldText = RowText(row);
+        auto taken = TakeRecord(m_federation, *section, oldText);
+        if (!taken)
+            return std::string();
+        const bool confirmed = RunRecordEditor(window(), m_federation, *taken);
+        const std::string text = PutBackRecord(m_federation, std::move(*taken), confirmed);
+        if (!confirmed) {
+            // ".HTML" stores the fields before a Cancel: the row keeps up with a new name
+            // (the same row, which the main window may still remove).
+            if (text != RowText(row))
+                row->setText(0, QString::fromStdString(text));
+            result = EEdit::Cancelled;
+        } else {
+            RemoveRow(row);
+            SelectRow(AddRow(*section, text));
+        }
+        return StepText(EStep::Edit, *section, oldText, text);
+    };
+    if (m_undo)
+        m_undo->Record(edit);
+    else
+        edit();
     emit changed();
-    return EEdit::Done;
+    return result;
 }
 
 void CRosterList::DeleteSelection() {
@@ -244,7 +255,14 @@ void CRosterList::DeleteSelection() {
     if (Desktop().Ask(kMessageTitle, DeleteQuestion(m_federation, *section, text),
                       EButtons::YesNo) != EAnswer::Yes)
         return;
-    DeleteRecord(m_federation, *section, text);
+    const auto remove = [&] {
+        DeleteRecord(m_federation, *section, text);
+        return StepText(EStep::Delete, *section, text);
+    };
+    if (m_undo)
+        m_undo->Record(remove);
+    else
+        remove();
     RemoveRow(row);
     emit changed();
 }

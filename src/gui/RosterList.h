@@ -17,6 +17,8 @@ class CFederation;
 
 namespace qorv::gui {
 
+class CRosterUndo;
+
 class CRosterList final : public QTreeWidget {
     Q_OBJECT
 
@@ -38,8 +40,12 @@ public:
     void OpenSection(ESection section);
     void SelectRow(QTreeWidgetItem* row);
 
+    // The editor of the selected record; its changes are one step of the undo stack when
+    // one is set.
     EEdit EditSelection();
     void DeleteSelection();
+
+    void SetUndo(CRosterUndo* undo) { m_undo = undo; }
 
     bool IsOpen(ESection section) const { return m_open[static_cast<int>(section)]; }
     QTreeWidgetItem* SectionRow(ESection section) const;
@@ -66,6 +72,7 @@ private:
     void ShowOpen(ESection section, bool open);
 
     CFederation& m_federation;
+    CRosterUndo* m_undo = nullptr;
     std::array<bool, kSectionCount> m_open{};
     std::vector<QTreeWidgetItem*> m_rows; // record rows in creation order
     // The last section toggled by a click, and when: the second press of a double click

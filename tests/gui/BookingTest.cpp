@@ -5,6 +5,7 @@
 
 #include "card/Booking.h"
 #include "card/Card.h"
+#include "card/CardView.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/CardRunnerDlg.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -157,6 +159,12 @@ private slots:
         Click(&card, "moveDown");
         QCOMPARE(order(), QString("ABCABC"));
         QCOMPARE(list->currentRow(), 1);
+        // The same from the keyboard.
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(order(), QString("BACBAC"));
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(order(), QString("ABCABC"));
+        QCOMPARE(list->currentRow(), 1);
 
         list->setCurrentRow(2);
         Click(&card, "remove"); // the new last line is selected
@@ -226,6 +234,19 @@ private slots:
                  QString::fromStdString(card.Card().m_entries[1]->m_listText));
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(card.Card().m_entries[2]->m_listText, std::string("After"));
+        // The line as it reads, under the list and in its tip; the stored text stays the report's.
+        const QString summary = QString::fromStdString(EntrySummary(*card.Card().m_entries[1]));
+        QVERIFY(summary.contains(" vs. ") && summary.contains(" wins"));
+        QCOMPARE(Child<QLabel>(&card, "summaryText")->text(), summary);
+        QVERIFY(list->item(1)->toolTip().endsWith(summary));
+        QVERIFY(!Child<QLabel>(&card, "warningsText")->isVisible());
+        // The same wrestler booked again: a warning, and the entry is booked all the same.
+        AddEntry(card, kSingles, DistinctAndOk);
+        QCOMPARE(card.Card().m_entryCount, 4);
+        QVERIFY(Child<QLabel>(&card, "warningsText")->isVisible());
+        QVERIFY(Child<QLabel>(&card, "warningsText")->text().contains("is booked on lines"));
+        list->setCurrentRow(3);
+        Click(&card, "remove");
 
         // A double click on a text block opens it with its words.
         seen = false;

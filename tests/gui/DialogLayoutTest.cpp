@@ -1,6 +1,6 @@
 // Every dialog resizes through its layout: at its smallest size nothing is cut off or
 // squeezed below its own minimum, it fits a 1600 x 1000 screen at 200 % scale, and made
-// larger it grows. Set QORV_DIALOG_SHOTS to a
+// larger it grows; no access key reaches two of its controls. Set QORV_DIALOG_SHOTS to a
 // folder to keep a picture of each dialog as shown, smallest and larger.
 
 #include "GuiSupport.h"
@@ -38,6 +38,11 @@
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 
+#include "shell/Mnemonics.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 
 #include <filesystem>
@@ -76,6 +81,26 @@ QStringList BadlyPlaced(QWidget* dialog) {
     return bad;
 }
 
+// The captions with an access key that the user can reach in `dialog`: buttons, check and
+// radio boxes, group boxes and the labels that have a buddy.
+std::vector<std::string> Captions(QWidget* dialog) {
+    std::vector<std::string> captions;
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(dialog) || child->window() != dialog)
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(child))
+            text = group->title();
+        else if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+            text = label->text();
+        if (!text.isEmpty())
+            captions.push_back(text.toStdString());
+    }
+    return captions;
+}
+
 } // namespace
 
 class CDialogLayoutTest : public QObject {
@@ -91,6 +116,12 @@ class CDialogLayoutTest : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Keep(dialog, name, "shown");
+        // No access key reaches two controls.
+        const std::vector<std::string> clashes = MnemonicClashes(Captions(&dialog));
+        QStringList clashLines;
+        for (const std::string& line : clashes)
+            clashLines << QString::fromStdString(line);
+        QVERIFY2(clashes.empty(), qPrintable(QString(name) + " keys: " + clashLines.join("; ")));
         const QSize least = dialog.minimumSizeHint();
         // At 200 % scale every dialog still fits a 1600 x 1000 screen, its buttons in sight.
         QVERIFY2(least.width() <= 800 && least.height() <= 500,

@@ -209,7 +209,7 @@ private slots:
         QStringList menus;
         for (QAction* a : frame.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, QStringList({"&File", "&Resources", "F&ed", "&Help"}));
+        QCOMPARE(menus, QStringList({"&File", "E&dit", "&Resources", "F&ed", "&Help"}));
         const auto* toolBar = frame.findChild<QToolBar*>("toolBar");
         QVERIFY(toolBar);
         QStringList tips;

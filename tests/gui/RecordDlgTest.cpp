@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -118,6 +119,19 @@ private slots:
         Child<QPushButton>(&dialog, "okButton")->click();
         QCOMPARE(title.m_name, std::string("Tag Belt"));
         QCOMPARE(title.m_isTeamTitle, 1);
+    }
+
+    void titleEditorShowsTheHolder() {
+        CTitle title;
+        title.m_name = "Belt";
+        m_federation->m_wrestlers[0]->AddTitle("Belt");
+        const std::string holder = m_federation->m_wrestlers[0]->FirstName();
+        gui::CTitleDlg dialog(title, *m_federation);
+        QCOMPARE(Child<QLabel>(&dialog, "holderValue")->text(),
+                 QString::fromStdString("Held by " + holder));
+        title.m_name = "Other";
+        gui::CTitleDlg vacant(title, *m_federation);
+        QCOMPARE(Child<QLabel>(&vacant, "holderValue")->text(), QString("Vacant"));
     }
 
     void commentatorFileIsStoredByItsBareName() {

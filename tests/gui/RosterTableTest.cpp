@@ -1,14 +1,16 @@
 // The roster tables in the main window: the tabs follow the federation, a filter typed
 // after Ctrl+F keeps the rows that hold it, a column header sorts, and several rows
-// selected are deleted after one question.
+// selected are deleted after one question and come back with Undo.
 
 #include "gui/RosterTable.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainFrame.h"
 #include "gui/RosterList.h"
+#include "gui/RosterUndo.h"
 
 #include "roster/Federation.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -90,6 +92,31 @@ private slots:
         QCOMPARE(wrestlers->model()->rowCount(), all - 2);
         QVERIFY(!Names(wrestlers).contains(a) && !Names(wrestlers).contains(b));
         QVERIFY(frame.Federation().m_changed);
+
+        // Edit ▸ Undo names the step; Ctrl+Z brings both back, Ctrl+Shift+Z takes them again.
+        QAction* undo = frame.findChild<QAction*>("actionUndo");
+        QVERIFY(undo && undo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Undo Delete 2 Records"));
+        QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(frame.Federation().m_wrestlerCount, all);
+        QVERIFY(Names(wrestlers).contains(a) && Names(wrestlers).contains(b));
+        QAction* redo = frame.findChild<QAction*>("actionRedo");
+        QCOMPARE(redo->text(), QString("&Redo Delete 2 Records"));
+        QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(wrestlers->model()->rowCount(), all - 2);
+        QVERIFY(!undo->text().isEmpty());
+
+        // One deleted from the list: named after him.
+        frame.RosterTable().ShowList();
+        CRosterList& list = frame.RosterList();
+        list.OpenSection(ESection::Wrestlers);
+        list.SelectRow(list.FindRow(ESection::Wrestlers, Names(wrestlers)[0].toStdString()));
+        const QString c = Names(wrestlers)[0];
+        m_seam->Desktop().answers = {EAnswer::Yes};
+        frame.DeleteSelection();
+        QCOMPARE(undo->text(), QString("&Undo Delete Wrestler '%1'").arg(c));
+        QVERIFY(frame.Undo().Undo());
+        QVERIFY(Names(wrestlers).contains(c));
         frame.Federation().m_changed = false;
     }
 

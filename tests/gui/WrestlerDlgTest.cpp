@@ -227,7 +227,7 @@ private slots:
                  std::string("QORV Move files (*.qms)|*.qms|All files (*.*)|*.*||"));
     }
 
-    void titlePickerTakesTheTitleFromItsHolderAtOnce() {
+    void titlePickerAsksThenTakesTheTitleFromItsHolderAtOnce() {
         for (auto [name, team] : {std::pair{"World", 0}, std::pair{"Tag", 1}}) {
             auto title = std::make_unique<CTitle>();
             title->m_name = name;
@@ -241,17 +241,26 @@ private slots:
         m_federation->AddWrestler(std::move(holder));
         gui::CWrestlerDlg dialog(*m_wrestler, *m_federation);
         bool picked = false;
+        // Asked first: No keeps the champion's title, Yes takes it.
+        m_seam->Desktop().answers = {EAnswer::No, EAnswer::Yes};
         test::OnNextModal(
-            [](QWidget* picker) {
+            [&](QWidget* picker) {
                 auto* list = Child<QListWidget>(picker, "list");
                 QCOMPARE(list->count(), 1); // singles titles only
                 QVERIFY(!Child<QPushButton>(picker, "editButton")->isEnabled());
                 Pick(picker, "World", "addButton");
+                QVERIFY(held.HoldsTitle("World"));
+                Pick(picker, "World", "addButton");
+                QVERIFY(!held.HoldsTitle("World"));
                 Child<QPushButton>(picker, "okButton")->click();
             },
             &picked);
         Child<QPushButton>(&dialog, "addTitleButton")->click();
         QVERIFY(picked);
+        const auto& messages = m_seam->Desktop().messages;
+        QCOMPARE(messages.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(messages[0].text),
+                 QString("Take the World title from Holder?"));
         Child<QPushButton>(&dialog, "cancelButton")->click();
         QVERIFY(!held.HoldsTitle("World"));
         QVERIFY(!m_wrestler->HoldsTitle("World")); // his own list waits for "&Ok"

@@ -4,6 +4,7 @@
 
 #include "card/Booking.h"
 #include "card/CardFile.h"
+#include "card/CardView.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookingSupport.h"
 #include "gui/booking/CardRunnerDlg.h"
@@ -78,6 +79,9 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
         resize(std::min(wanted, screen->availableGeometry().width() * 9 / 10), sizeHint().height());
     }
 
+    m_ui->moveUp->setToolTip(tr("Move the selected line up (Alt+Up)"));
+    m_ui->moveDown->setToolTip(tr("Move the selected line down (Alt+Down)"));
+    m_ui->warningsText->hide();
     connect(m_ui->add, &QPushButton::clicked, this, &CBookCardDlg::Add);
     connect(m_ui->kindList, &QListWidget::itemDoubleClicked, this, &CBookCardDlg::Add);
     connect(m_ui->edit, &QPushButton::clicked, this, &CBookCardDlg::Edit);
@@ -134,8 +138,11 @@ bool CBookCardDlg::RunEntryDialog(CCardEntry& entry, const CCardEntry* booked) {
 }
 
 QListWidgetItem* CBookCardDlg::CardLine(const CCardEntry& entry) {
+    // The stored list text is the report's; the line as a booker reads it is in the tip.
     auto* item = new QListWidgetItem(Q(entry.m_listText));
-    item->setToolTip(Q(entry.m_listText));
+    const std::string summary = EntrySummary(entry);
+    item->setToolTip(Q(entry.m_listText) +
+                     (summary == entry.m_listText ? QString() : "\n" + Q(summary)));
     return item;
 }
 
@@ -144,6 +151,12 @@ bool CBookCardDlg::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Edit();
+            return true;
+        }
+        // Alt+Up and Alt+Down move the selected line.
+        if (static_cast<QKeyEvent*>(event)->modifiers() == Qt::AltModifier &&
+            (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            key == Qt::Key_Up ? MoveUp() : MoveDown();
             return true;
         }
     }
@@ -234,8 +247,14 @@ void CBookCardDlg::Remove() {
 
 void CBookCardDlg::RefreshSelectedText() {
     const int row = m_ui->cardList->currentRow();
-    m_ui->selectedText->setText(
-        row >= 0 && row < m_card.m_entryCount ? Q(m_card.m_entries[row]->m_listText) : QString());
+    const bool selected = row >= 0 && row < m_card.m_entryCount && m_card.m_entries[row];
+    m_ui->selectedText->setText(selected ? Q(m_card.m_entries[row]->m_listText) : QString());
+    m_ui->summaryText->setText(selected ? Q(EntrySummary(*m_card.m_entries[row])) : QString());
+    QStringList warnings;
+    for (const std::string& warning : CardWarnings(m_card, m_federation))
+        warnings << Q(warning);
+    m_ui->warningsText->setText(warnings.join("\n"));
+    m_ui->warningsText->setVisible(!warnings.isEmpty());
 }
 
 void CBookCardDlg::TakeEventAndFormat() {

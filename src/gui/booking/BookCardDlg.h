@@ -61,6 +61,7 @@ private:
     // The card line of an entry: its list text, whole in the tooltip.
     static QListWidgetItem* CardLine(const CCardEntry& entry);
     void Changed() { m_unsaved = true; }
+    // The selected line's list text and summary, and the card's warnings.
     void RefreshSelectedText();
 
     std::unique_ptr<Ui::CBookCardDlg> m_ui;

@@ -15,7 +15,8 @@ namespace qorv::gui {
 CMovePickerDlg::CMovePickerDlg(CWrestlerDlg& opener, QWidget* parent)
     : CListDlg(tr("Move List - Select a move"), parent), m_opener(opener) {
     EditButton()->setText(tr("&Rand Set"));
-    RemoveButton()->setText(tr("&Add File"));
+    // "&Add" is the picker's own: the file gets the I.
+    RemoveButton()->setText(tr("Add F&ile"));
     FillList(List(), MovePickerLines(MovesLibrary()));
     EnableFilter();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Move List - Select a move": the moves library's moves, copied into the wrestler as
 // selected (several at once, narrowed by the find box), 75 random draws at once
-// ("&Rand Set"), or from a move-set file ("&Add File").
+// ("&Rand Set"), or from a move-set file ("Add F&ile").
 
 #include "gui/roster/ListDlg.h"
 #include "platform/Desktop.h"
@@ -20,7 +20,7 @@ public:
 protected:
     void Add() override;
     void Edit() override;   // "&Rand Set"
-    void Remove() override; // "&Add File"
+    void Remove() override; // "Add F&ile"
 
 private:
     // "Rand Set" draws, seeded when the dialog opens.

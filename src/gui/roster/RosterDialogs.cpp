@@ -38,7 +38,7 @@ bool RunRecordEditor(QWidget* parent, CFederation& federation, STakenRecord& tak
             return t && Run<CTeamDlg>(parent, federation, *t);
         }
         bool operator()(std::unique_ptr<CTitle>& t) const {
-            return t && Run<CTitleDlg>(parent, *t);
+            return t && Run<CTitleDlg>(parent, federation, *t);
         }
         bool operator()(std::unique_ptr<CCommentator>& c) const {
             return c && Run<CCommentatorDlg>(parent, *c);

@@ -1,5 +1,6 @@
 #pragma once
-// "Title Editor": a championship's name and whether it is a singles or a team title.
+// "Title Editor": a championship's name and whether it is a singles or a team title, and
+// who holds it (given the federation).
 
 #include <QDialog>
 
@@ -11,7 +12,8 @@ class CTitleDlg;
 
 namespace qorv {
 struct CTitle;
-}
+class CFederation;
+} // namespace qorv
 
 namespace qorv::gui {
 
@@ -20,6 +22,8 @@ class CTitleDlg final : public QDialog {
 
 public:
     CTitleDlg(CTitle& title, QWidget* parent = nullptr);
+    // The same, showing the holder of the title in the federation.
+    CTitleDlg(CTitle& title, const CFederation& federation, QWidget* parent = nullptr);
     ~CTitleDlg() override;
 
     void accept() override;

@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/Records.h"
+#include "shell/TitleHolders.h"
 #include "shell/WrestlerEditing.h"
 #include "shell/WrestlerProfile.h"
 
@@ -123,6 +124,10 @@ bool CWrestlerDlg::AddMove(const CMove& move) {
 bool CWrestlerDlg::AddTitle(const std::string& title) {
     SWrestlerForm form;
     form.titles = Lines(m_ui->titlesList);
+    // A title someone else holds changes hands at once: the user says so first.
+    if (const auto question = TakeTitleQuestion(m_federation, form.titles, title);
+        question && Desktop().Ask(kMessageTitle, *question, EButtons::YesNo) != EAnswer::Yes)
+        return false;
     if (!AddWrestlerTitle(form, title, m_federation))
         return false;
     FillList(m_ui->titlesList, form.titles);
