@@ -18,6 +18,7 @@ struct SOddsHeader {
     long long runsDone = 0;
     std::uint32_t firstSeed = 1;
     bool partial = false; // stopped before every run asked for was made
+    bool ratings = false; // the expected rating of each match too
 };
 
 void WriteOddsText(std::ostream& out, const SOddsHeader& header, const COdds& odds);

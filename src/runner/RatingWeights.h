@@ -40,7 +40,7 @@ inline constexpr double kNoFinish = -15;
 inline constexpr double kRunIn = -5; // the booking sent someone in before the finish
 
 // Context.
-inline constexpr int kStandardLength = 15; // exchanges a title match needs for its bonus
+inline constexpr int kStandardLength = 12; // exchanges a title match needs for its bonus
 inline constexpr double kTitle = 6;
 inline constexpr double kTitleChange = 4;
 inline constexpr double kWeaponUse = 1.5; // each weapon used, up to kWeaponMost
