@@ -217,7 +217,7 @@ void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     if (!m_context.m_settings.ratings)
         return;
     CReport& report = m_report;
-    report << report.Bold() << "Rating: " << report.BoldEnd()
+    report << report.Bold() << "Rating:" << report.BoldEnd() << " "
            << report.Escape(WhyLine(*m_context.m_format, *m_ratings[index])) << report.LineBreak()
            << report.LineBreak();
 }
