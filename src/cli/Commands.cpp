@@ -160,7 +160,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     SArguments parsed;
     if (auto problem = ParseArguments(
             args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format"},
-            {"--debug", "--save", "--quiet", "--open", "--wait"}, parsed))
+            {"--debug", "--save", "--quiet", "--open", "--wait", "--ratings", "--why"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "run needs exactly one card file");
@@ -207,8 +207,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     auto federation = std::make_unique<CFederation>();
     auto card = std::make_unique<CCard>();
-    const SRunSettings settings =
+    SRunSettings settings =
         MakeRunSettings(seed, date, parsed.flags.count("--debug") != 0, ProgramDir(), clock);
+    settings.ratings = parsed.flags.count("--ratings") != 0;
     // The card is booked with the run's seed, as Book a Card draws its finishes.
     CRandom booking(settings.Seed());
     if (auto error =
@@ -319,6 +320,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (save)
         NoteConversion(federation->m_convertedLines, fedPath, err);
+    if (parsed.flags.count("--why"))
+        err << RatingTables(*card, kept.ratings, kept.places);
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';

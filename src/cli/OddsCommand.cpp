@@ -70,7 +70,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     SArguments parsed;
     if (auto problem =
             ParseArguments(args, {"--fed", "--program-dir", "--runs", "--seed", "--jobs"},
-                           {"--json", "--quiet"}, parsed))
+                           {"--json", "--quiet", "--ratings"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "odds needs exactly one card file");
@@ -154,6 +154,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     header.runsDone = odds.Runs();
     header.firstSeed = firstSeed;
     header.partial = odds.Runs() < runs;
+    header.ratings = parsed.flags.count("--ratings") != 0;
     if (parsed.flags.count("--json"))
         WriteOddsJson(out, header, odds);
     else

@@ -20,12 +20,12 @@ _qorv_cli() {
     esac
     local options
     case $command in
-        run) options="--fed --program-dir --out --format --seed --date --debug --save --wait --quiet --open --help" ;;
+        run) options="--fed --program-dir --out --format --seed --date --debug --save --wait --quiet --open --ratings --why --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
         site) options="--fed --out --program-dir --date --force --help" ;;
         tidy) options="--out --wait --dry-run --help" ;;
-        odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --help" ;;
+        odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --ratings --help" ;;
         help) COMPREPLY=($(compgen -W "run list rank site tidy odds" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then

@@ -76,6 +76,7 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
     CWrestler& a = *entry.m_attacker;
     CWrestler& d = *entry.m_defender;
     if (context.m_random.Draw(DodgeOdds(d.m_speed)) == 0 && !quiet) {
+        context.m_outcome.tally.Dodged(entry, a, move, context.m_gimmick.m_current);
         context.RedrawName(a);
         context.RedrawName(d);
         OpenBlock(report, context);
@@ -218,6 +219,7 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
     if (context.m_random.Draw(param(kAdvantage)) == 0) {
         DebugTrace(context, report, "[SWITCH ADVANTAGE]");
         SwitchAdvantage(entry, context.m_random);
+        ++context.m_outcome.tally.advantageChanges;
         if (!pair()) {
             return false;
         }
@@ -298,6 +300,7 @@ int OpeningExchange(CCardEntry& entry, CMatchContext& context, CFederation& fede
         if (context.m_random.Draw(param(kAdvantage)) == 0) {
             // Whatever the kind of match, the two simply change places here.
             std::swap(entry.m_attacker, entry.m_defender);
+            ++context.m_outcome.tally.advantageChanges;
             if (entry.m_attacker && IsDown(*entry.m_attacker)) {
                 GetsUp(entry.m_attacker->m_displayName, report, context);
                 entry.m_attacker->m_standing = 1;

@@ -94,6 +94,7 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
     if (!interferers.Any() || !attacker || !defender) {
         return false;
     }
+    context.m_outcome.tally.runIns += static_cast<int>(interferers.all.size());
     const ParticipantAt participant = teams ? TeamParticipant : SinglesParticipant;
     const std::string ref = report.Escape(RefereeName(context));
 
@@ -295,6 +296,7 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
     CWrestler& d = *entry.m_defender;
     switch (entry.m_forcedWay) {
     case kWayPin:
+        context.m_outcome.tally.byFinisher = a.CountMoves(1, 1, kKnockOutFinisher) > 0;
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);
@@ -305,6 +307,7 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
         Pin(entry, context, report, 3);
         break;
     case kWaySubmission:
+        context.m_outcome.tally.byFinisher = a.CountMoves(1, 1, kSubmissionFinisher) > 0;
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);

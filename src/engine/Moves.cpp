@@ -153,6 +153,7 @@ bool LiftTest(const CWrestler& attacker, const CWrestler& defender) {
 }
 
 void StartChant(CReport& report, CMatchContext& context, CWrestler& wrestler) {
+    context.m_outcome.tally.chants += wrestler.m_alignment != EAlignment::Neutral;
     OpenBlock(report, context);
     if (wrestler.m_alignment == EAlignment::Heel) {
         report << Name(wrestler.m_displayName) << " sucks chants start in the crowd. "
@@ -166,6 +167,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
                  CReport& report, CWrestler& attacker, CWrestler& defender, const CMove& move,
                  EAttemptCaller caller) {
     const bool quiet = Quiet(federation);
+    context.m_outcome.tally.Tried(entry, attacker, move, context.m_gimmick.m_current);
     if (move.m_lift && !LiftTest(attacker, defender)) {
         context.RedrawName(attacker);
         context.RedrawName(defender);
@@ -189,6 +191,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
     if (caller != EAttemptCaller::Fight || !quiet) {
         WriteMoveText(move, report, federation, entry, context);
     }
+    context.m_outcome.tally.Landed(entry, attacker, move);
     attacker.m_standing = move.m_attackerStandingAfter;
     defender.m_standing = move.m_receiverStandingAfter;
     if (caller == EAttemptCaller::GetAdvantage) {

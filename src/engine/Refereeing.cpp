@@ -72,6 +72,7 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     if (n >= 3) {
         return;
     }
+    context.m_outcome.tally.KickOut(n);
 
     const std::string a = report.Escape(NameOf(entry.m_attacker));
     const std::string d = report.Escape(NameOf(entry.m_defender));
@@ -131,6 +132,7 @@ void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int 
         report << d << " taps out. " << report.MoveBreak();
         return;
     }
+    ++context.m_outcome.tally.submissionsEscaped;
 
     if (const CWrestler* third = MaybeThirdWrestler(entry, context.m_random)) {
         report << Name(third->m_displayName) << " attacks " << a << " breaking the hold. ";

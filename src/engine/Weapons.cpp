@@ -91,6 +91,7 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
         return;
     }
     CWeapon& weapon = *candidates[context.m_random.Draw(static_cast<int>(candidates.size()))];
+    ++context.m_outcome.tally.weaponsUsed;
 
     if (context.m_settings.debug) {
         report << "Weapons that can be used from here:" << report.LineBreak();
@@ -131,6 +132,7 @@ void EscortInterference(CReport& report, CCardEntry& entry, CMatchContext& conte
         return;
     }
     CWrestler& escort = *federation.m_wrestlers[found];
+    ++context.m_outcome.tally.interferences;
     OpenBlock(report, context);
 
     entry.m_attacker = &escort;

@@ -65,6 +65,7 @@ const SReportFormat kBbcodeFormat{
     Footer,
     "[url=http://www.hollrane.example/qorv/]",
     "[/url]",
+    EStarForm::Plain,
 };
 
 } // namespace qorv

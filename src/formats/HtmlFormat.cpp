@@ -98,6 +98,7 @@ const SReportFormat kHtmlFormat{
     Footer,
     kHomePageLink,
     "</a>",
+    EStarForm::Glyphs,
 };
 
 } // namespace qorv

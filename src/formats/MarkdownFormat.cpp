@@ -87,6 +87,7 @@ const SReportFormat kMarkdownFormat{
     Footer,
     "[",
     "](http://www.hollrane.example/qorv/)",
+    EStarForm::Glyphs,
 };
 
 } // namespace qorv

@@ -39,6 +39,9 @@ struct SReportFacts {
 
 using FEscape = std::string (*)(std::string_view name);
 
+// How a format writes a match rating's stars: "***1/2", or with the star and fraction glyphs.
+enum class EStarForm { Plain, Glyphs };
+
 struct SReportFormat {
     EReportFormat id;
     std::string_view name;        // the card file's "format" and qorv-cli's --format
@@ -52,6 +55,7 @@ struct SReportFormat {
     // Around "Qorv from Hollrane." in a commercial break without commercials.
     std::string_view homeLinkOpen;
     std::string_view homeLinkClose;
+    EStarForm stars = EStarForm::Plain;
 
     // "Hypertext Document (*.htm)|*.htm||": the chooser filter of this kind alone.
     std::string ChooserFilter() const;

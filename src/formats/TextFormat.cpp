@@ -34,6 +34,7 @@ const SReportFormat kTextFormat{
     Footer,
     "",
     "",
+    EStarForm::Plain,
 };
 
 } // namespace qorv

@@ -2,6 +2,7 @@
 // The state every writer of one card run shares.
 
 #include "formats/ReportFormats.h"
+#include "narration/MatchTally.h"
 #include "platform/Desktop.h"
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
@@ -34,6 +35,7 @@ struct SMatchOutcome {
     int location = -1;            // and its location
     bool titleChanged = false;    // a title-history line was due
     int exchanges = 0;            // exchanges of the fight loop, every fall counted
+    SMatchTally tally;            // what happened in it, for the rating
 };
 
 // What a program decides for a run before it starts, filled in once; nothing on the run
@@ -46,6 +48,8 @@ struct SRunSettings {
     // The date of title-history lines and the ledger.
     SDate date;
     bool debug = false;
+    // Each match's stars and why-line follow its result in the report.
+    bool ratings = false;
     // The program directory, ending in "/": commentary banks, com.dat, the ledger.
     std::string programDir;
     // Sees every draw of the run when set (the tests' draw signature); not owned.

@@ -208,6 +208,20 @@ void CCardRunner::RunUnwritten() {
     m_context.m_keepTitleHistory = keep;
 }
 
+void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
+    m_places[index] = CardPlaceOf(m_card, index);
+    const auto input = RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index]);
+    if (!input)
+        return;
+    m_ratings[index] = RateMatch(*input);
+    if (!m_context.m_settings.ratings)
+        return;
+    CReport& report = m_report;
+    report << report.Bold() << "Rating:" << report.BoldEnd() << " "
+           << report.Escape(WhyLine(*m_context.m_format, *m_ratings[index])) << report.LineBreak()
+           << report.LineBreak();
+}
+
 void CCardRunner::RunEntries(bool captions) {
     // Seeding twice from the same second gives the same numbers; the extra rounds make the
     // start of the sequence depend on a first draw.
@@ -231,6 +245,8 @@ void CCardRunner::RunEntries(bool captions) {
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
     m_ledgerEntries.clear();
+    m_ratings.assign(count, std::nullopt);
+    m_places.assign(count, ECardPlace::Middle);
     m_refusal.reset();
     IRunProgress* const shown = captions ? m_progress : nullptr;
     if (shown)
@@ -252,6 +268,7 @@ void CCardRunner::RunEntries(bool captions) {
             RunEntry(*entry, m_context, m_federation, report);
             NoteOutcome(m_context, noted);
             m_ledgerEntries.push_back(std::move(noted));
+            RateEntry(*entry, i);
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
             if (report.Full()) {
@@ -360,6 +377,8 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.report = runner.TakeReportText();
     kept.messages = runner.Messages();
     kept.ledger = runner.LedgerShow();
+    kept.ratings = runner.Ratings();
+    kept.places = runner.Places();
     return std::nullopt;
 }
 

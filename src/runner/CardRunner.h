@@ -6,6 +6,7 @@
 #include "narration/ReportFormat.h"
 #include "pages/ResultsLedger.h"
 #include "platform/Desktop.h"
+#include "runner/Rating.h"
 
 #include <optional>
 #include <string>
@@ -72,10 +73,17 @@ public:
     int Index() const { return m_index; }
     // The show as the results ledger keeps it: who won what, how and where, so far.
     SLedgerShow LedgerShow() const;
+    // Each entry's rating so far, by card entry (nullopt: a segment, a tournament, a match not
+    // held), with its place on the card; and the show's rating of them.
+    const std::vector<std::optional<SMatchRating>>& Ratings() const { return m_ratings; }
+    const std::vector<ECardPlace>& Places() const { return m_places; }
+    SShowRating ShowRating() const { return RateShow(m_ratings, m_places); }
 
 private:
     // Seeds the generator, writes the header, every entry and the footer into m_report.
     void RunEntries(bool captions);
+    // Rates entry `index` as it came out, and writes its stars when the run asks for them.
+    void RateEntry(const CCardEntry& entry, int index);
     // Adds the show to the program directory's results ledger; a failure is a message.
     void AppendToLedger();
 
@@ -88,6 +96,8 @@ private:
     std::optional<std::string> m_refusal;
     // What each entry of the run came to, for the results ledger.
     std::vector<SLedgerEntry> m_ledgerEntries;
+    std::vector<std::optional<SMatchRating>> m_ratings;
+    std::vector<ECardPlace> m_places;
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an
@@ -109,9 +119,11 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
 // A run whose outputs are kept in memory, for a caller that writes them in its own order.
 struct SKeptRun {
     std::string report;
-    std::vector<std::string> historyLines; // the title-history lines, not yet appended
-    std::vector<std::string> messages;     // what the run has to tell the user
-    SLedgerShow ledger;                    // the show's ledger line, not yet appended
+    std::vector<std::string> historyLines;            // the title-history lines, not yet appended
+    std::vector<std::string> messages;                // what the run has to tell the user
+    SLedgerShow ledger;                               // the show's ledger line, not yet appended
+    std::vector<std::optional<SMatchRating>> ratings; // by card entry, as CCardRunner::Ratings
+    std::vector<ECardPlace> places;
 };
 
 // The command line's run: as RunCardTo, but nothing is written; the report and the

@@ -88,6 +88,10 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
     CResultCollector collector(federation, results);
     CCardRunner runner(context, card, federation, &collector);
     runner.RunUnwritten();
+    const auto& ratings = runner.Ratings();
+    for (std::size_t i = 0; i < std::min(ratings.size(), results.size()); ++i)
+        if (ratings[i])
+            results[i].points = ratings[i]->points;
     if (messages)
         *messages = runner.Messages();
     if (files) {
@@ -187,6 +191,8 @@ void COdds::Add(const std::vector<SEntryResult>& run) {
         if (odds.kind == EOddsKind::Tournament)
             continue;
         odds.titleChanges += result.titleChanged;
+        if (result.points >= 0)
+            odds.points[result.points] += 1;
         if (odds.kind != EOddsKind::Match)
             continue;
         odds.finishes[{result.way, result.way < 0 ? -1 : result.location}] += 1;

@@ -34,8 +34,9 @@ struct SEntryResult {
     int location = -1;    // its location, -1 with no finish
     int titleChanged = 0; // 1 when the title has a new holder
     int exchanges = 0;    // exchanges of the fight loop, every fall counted
+    int points = -1;      // the match's rating, 0..100; -1 for an entry not rated
 };
-inline constexpr int kEntryResultFields = 5;
+inline constexpr int kEntryResultFields = 6;
 
 // The commentary banks, gimmicks and com.dat read by one run, handed on to the next: a run only
 // reads them, and the files stay as they are while the runs are made. So are the move
@@ -83,6 +84,7 @@ struct SEntryOdds {
     // -1 where the run decides.
     int bookedWinner = -1;
     std::pair<int, int> bookedFinish{-1, -1};
+    std::map<int, long long> points;  // rating points -> runs, for the rated kinds
 };
 
 class COdds {

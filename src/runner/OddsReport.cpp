@@ -4,6 +4,10 @@
 #include "card/CardFile.h"
 #include "card/Hints.h"
 
+#include "formats/ReportFormats.h"
+#include "runner/Rating.h"
+#include "runner/RatingWeights.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -24,6 +28,28 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 nlohmann::json Share(long long count, long long runs) {
     return {{"runs", count}, {"percent", static_cast<double>(TenthsOfPerCent(count, runs)) / 10.0}};
+}
+
+// The expected rating: the mean points of the runs that held the match, and the range of the
+// middle 80 % of them, each with its stars.
+nlohmann::json RatingJson(const std::map<int, long long>& points) {
+    long long runs = 0;
+    long long sum = 0;
+    for (const auto& [value, count] : points) {
+        runs += count;
+        sum += value * count;
+    }
+    const int mean = static_cast<int>((2 * sum + runs) / (2 * runs));
+    auto at = [](int value) {
+        return nlohmann::json{{"points", value},
+                              {"stars", StarsText(kTextFormat, QuartersOf(value))}};
+    };
+    nlohmann::json rating = at(mean);
+    rating["runs"] = runs;
+    rating["p10"] = at(Percentile(points, 10));
+    rating["p90"] = at(Percentile(points, 90));
+    rating["formula"] = rating::kFormulaVersion;
+    return rating;
 }
 
 nlohmann::json OddsJson(const SOddsHeader& header, const COdds& odds) {
@@ -75,6 +101,8 @@ nlohmann::json OddsJson(const SOddsHeader& header, const COdds& odds) {
         }
         if (!entry.title.empty())
             item["title_changes"] = Share(entry.titleChanges, runs);
+        if (header.ratings && !entry.points.empty())
+            item["rating"] = RatingJson(entry.points);
         entries.push_back(item);
     }
     root["entries"] = entries;
@@ -147,6 +175,15 @@ void WriteOddsTextOf(std::ostream& out, const nlohmann::json& root) {
         if (entry.contains("length")) {
             out << "  length in exchanges: median " << entry.at("length").at("median").get<int>()
                 << ", 90th percentile " << entry.at("length").at("p90").get<int>() << '\n';
+        }
+        if (entry.contains("rating")) {
+            const nlohmann::json& rating = entry.at("rating");
+            auto stars = [](const nlohmann::json& at) {
+                return at.at("stars").get<std::string>() + " (" +
+                       std::to_string(at.at("points").get<int>()) + ")";
+            };
+            out << "  rating: expected " << stars(rating) << ", 80 % of runs from "
+                << stars(rating.at("p10")) << " to " << stars(rating.at("p90")) << '\n';
         }
     }
 }

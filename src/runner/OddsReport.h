@@ -20,6 +20,7 @@ struct SOddsHeader {
     long long runsDone = 0;
     std::uint32_t firstSeed = 1;
     bool partial = false; // stopped before every run asked for was made
+    bool ratings = false; // the expected rating of each match too
 };
 
 // The rows of an entry's share table in the order shown, (roster index, runs): most runs

@@ -281,3 +281,45 @@ TEST_F(COddsTest, CtrlCStopsWithThePartialFiguresOfTheFirstSeeds) {
 
 } // namespace
 } // namespace qorv::test
+
+namespace qorv::test {
+namespace {
+
+TEST_F(COddsTest, RatingsAreAddedOnlyWhenAskedAndMatchWhatRunSays) {
+    WriteCard(kForcedCard);
+    const SProcessResult plain = Odds({"--runs", "6", "--seed", "3", "--json", "--quiet"});
+    const SProcessResult rated =
+        Odds({"--runs", "6", "--seed", "3", "--json", "--quiet", "--ratings"});
+    ASSERT_EQ(rated.status, 0) << rated.err;
+    EXPECT_EQ(plain.out.find("\"rating\""), std::string::npos);
+    json figures = json::parse(rated.out);
+    int ratedEntries = 0;
+    for (json& entry : figures["entries"]) {
+        if (!entry.contains("rating"))
+            continue;
+        ++ratedEntries;
+        const json& rating = entry["rating"];
+        EXPECT_LE(rating["p10"]["points"].get<int>(), rating["p90"]["points"].get<int>());
+        EXPECT_EQ(rating["runs"].get<long long>() + entry["no_winner"]["runs"].get<long long>(), 6);
+        entry.erase("rating");
+    }
+    EXPECT_GE(ratedEntries, 5) << "every match but the tournament";
+    EXPECT_EQ(figures, json::parse(plain.out)) << "nothing else changes";
+
+    // One run: the expected rating is that run's, as run --why gives it.
+    const SProcessResult one =
+        Odds({"--runs", "1", "--seed", "3", "--json", "--quiet", "--ratings"});
+    const SProcessResult run = Cli({"run", "card.json", "--fed", "fed.qfd", "--program-dir", "prog",
+                                    "--seed", "3", "--quiet", "--out", "-", "--why"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json first = json::parse(one.out)["entries"][0];
+    const std::string line = "entry 1 (" + first["heading"].get<std::string>() +
+                             "): " + first["rating"]["stars"].get<std::string>() + ", " +
+                             std::to_string(first["rating"]["points"].get<int>()) + " points";
+    EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    const SProcessResult text = Odds({"--runs", "6", "--seed", "3", "--quiet", "--ratings"});
+    EXPECT_NE(text.out.find("  rating: expected "), std::string::npos) << text.out;
+}
+
+} // namespace
+} // namespace qorv::test

@@ -1,0 +1,59 @@
+#pragma once
+// What happened in one match, counted where the engine narrates it, for the match rating.
+// Counting draws nothing and changes nothing of the match.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qorv {
+
+struct CCardEntry;
+struct CMove;
+struct CWrestler;
+
+struct SMatchTally {
+    // Sides are the booked wrestlers (singles kinds) or teams (tag kinds), in booking order;
+    // a battle royal's wrestlers beyond the last side are counted on no side.
+    static constexpr int kSides = 4;
+    // A move of at least this damage is of the finishers' weight (the knockout moves).
+    static constexpr int kFinisherDamage = 8;
+
+    std::array<int, kSides> tried{};  // moves attempted, dodged ones too
+    std::array<int, kSides> landed{}; // moves that hit
+    std::array<int, kSides> dodged{}; // moves of the side the opponent dodged
+    int distinctMoves = 0;
+    int nearFalls = 0;              // covers kicked out of at two
+    int nearFallsAfterFinisher = 0; // of which right after a move of the finishers' weight
+    int weakCovers = 0;             // covers broken at one
+    int submissionsEscaped = 0;
+    int advantageChanges = 0;
+    int locationChanges = 0; // the fight went on somewhere else
+    int weaponsUsed = 0;
+    int interferences = 0; // an escort stepping in
+    int runIns = 0;        // wrestlers sent in by the booking
+    int chants = 0;
+    bool byFinisher = false; // the finish came from the winner's own finisher
+
+    // Where the side of `wrestler` is among the entry's sides; -1 for none (an escort, a
+    // wrestler running in).
+    static int SideOf(const CCardEntry& entry, const CWrestler* wrestler);
+
+    void Tried(const CCardEntry& entry, const CWrestler& attacker, const CMove& move, int location);
+    void Landed(const CCardEntry& entry, const CWrestler& attacker, const CMove& move);
+    void Dodged(const CCardEntry& entry, const CWrestler& attacker, const CMove& move,
+                int location);
+    // A cover broken before three: `count` is how far the referee got.
+    void KickOut(int count);
+
+    int TotalTried() const;
+    int TotalLanded() const;
+
+private:
+    void Note(const CMove& move, int location);
+    std::vector<const CMove*> m_moves; // distinct moves seen
+    int m_location = -1;               // where the last move was tried
+    int m_lastDamage = 0;              // of the last move that hit
+};
+
+} // namespace qorv

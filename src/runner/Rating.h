@@ -1,0 +1,100 @@
+#pragma once
+// The rating of a match: a pure function of what happened in it (the tally), the entry and
+// who took part, as points 0-100 and stars in quarter steps, with the terms that made it.
+
+#include "narration/MatchContext.h"
+#include "roster/Records.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorv {
+
+class CCard;
+class CFederation;
+struct CCardEntry;
+struct SReportFormat;
+
+// Where a match stands among the matches of its card.
+enum class ECardPlace { Opener, Middle, MainEvent };
+
+struct SRatedWrestler {
+    int side = 0; // the wrestler's side (team) in the match
+    int strength = 5;
+    int speed = 5;
+    int vitality = 5;
+    int charisma = 5;
+    int push = 50;
+    EAlignment alignment = EAlignment::Neutral;
+};
+
+struct SRatingInput {
+    SMatchTally tally;
+    int exchanges = 0;
+    int way = -1; // the finish's way code, -1 for none
+    bool titleChanged = false;
+    int kind = 0; // the entry's kind
+    bool titleAtStake = false;
+    ECardPlace place = ECardPlace::Middle;
+    std::vector<SRatedWrestler> wrestlers;
+    double rosterPush = 50; // the roster's mean push
+};
+
+enum class ERatingGroup { Work, Drama, Heat, Finish, Context, Length };
+
+// One term of a rating: its points (negative for a cost) and what it stands for in words.
+struct SRatingTerm {
+    ERatingGroup group;
+    std::string name;  // "near falls"
+    std::string words; // "four near falls, one after a finisher"
+    double points = 0;
+};
+
+struct SMatchRating {
+    int version = 0;  // the formula's
+    int points = 0;   // 0..100
+    int quarters = 0; // stars in quarter steps, 0..20; 0 is a dud
+    std::vector<SRatingTerm> terms;
+};
+
+SMatchRating RateMatch(const SRatingInput& input);
+
+// Points 0..100 as quarter stars: 5 points a quarter.
+int QuartersOf(int points);
+
+// The entry's rating input, after it has run to `outcome`; nullopt for an entry that is not
+// rated (segments, tournaments) or a match that was not held.
+std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
+                                          const CFederation& federation, ECardPlace place);
+// The place of entry `index` among the rated entries of `card`.
+ECardPlace CardPlaceOf(const CCard& card, int index);
+bool IsRatedKind(int kind);
+
+// "★★★½" (HTML, Markdown) or "***1/2" (text, BBCode); "DUD" below a quarter.
+std::string StarsText(const SReportFormat& format, int quarters);
+// "four near falls, one after a finisher; face against heel; cost: count-out finish": the two
+// largest terms for and the largest against.
+std::string WhyWords(const SMatchRating& rating);
+// The stars and the why: "★★★½ — four near falls, ...".
+std::string WhyLine(const SReportFormat& format, const SMatchRating& rating);
+// The whole term table, one line a term, then the total.
+std::string TermTable(const SMatchRating& rating);
+
+// The show's rating: the weighted mean of its matches' points (the main event counts most,
+// the opener a little more than the middle; unrated entries not at all), and its match of
+// the night (highest points, a tie to the later match). Ratings are by card entry.
+struct SShowRating {
+    int points = 0;
+    int quarters = 0;
+    int matchOfTheNight = -1; // the entry's index; -1 for a show without rated matches
+};
+SShowRating RateShow(const std::vector<std::optional<SMatchRating>>& ratings,
+                     const std::vector<ECardPlace>& places);
+
+// Every rated match of the card with its whole term table, then the show's rating and its
+// match of the night, in plain text (stars as "***1/2").
+std::string RatingTables(const CCard& card, const std::vector<std::optional<SMatchRating>>& ratings,
+                         const std::vector<ECardPlace>& places);
+
+} // namespace qorv
