@@ -222,8 +222,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::string historyPath = TitleHistoryPath(*federation);
     if (auto clash = CheckClash("the title history", historyPath, inputs, historyPath))
         return Refuse(err, *clash);
-    // A history the run cannot append to matters only to a card that may change a title.
-    if (auto refusal = CheckWritableTarget(historyPath); refusal && MayChangeTitles(*card))
+    // A history the run cannot append to matters only to a kept run of a card that may
+    // change a title: without --save nothing but the report is written.
+    if (auto refusal = CheckWritableTarget(historyPath); refusal && save && MayChangeTitles(*card))
         return Refuse(err, CouldNotSave(historyPath, *refusal));
     const std::string ledgerPath = LedgerPath(ProgramDir());
     if (auto clash = CheckClash("the results ledger", ledgerPath, inputs, ledgerPath))
@@ -270,7 +271,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // The outputs, in an order that leaves nothing of a failed run: the federation is
     // written beside its file first, then the report is put in place, then the
     // title-history lines are appended, and last the federation takes its file's place
-    // (the lines are taken back should that fail).
+    // (the lines are taken back should that fail); the ledger line follows. Without --save
+    // the show's results are not kept: the report is all that is written.
+    if (!save)
+        kept.historyLines.clear();
     std::optional<CSafeFileWriter> fedFile;
     if (save) {
         fedFile.emplace(fedPath);
@@ -310,7 +314,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
         }
     }
-    {
+    if (save) {
         // The ledger is kept beside the reports; a line it misses loses no result.
         std::string reason;
         if (!AppendLedgerShow(ledgerPath, kept.ledger, &reason))

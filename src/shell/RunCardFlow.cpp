@@ -6,7 +6,7 @@
 #include "platform/Program.h"
 #include "platform/Seam.h"
 #include "roster/Federation.h"
-#include "roster/FileLock.h"
+#include "roster/TextLines.h"
 
 #include <optional>
 #include <vector>
@@ -40,29 +40,27 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
     if (!path)
         return false;
 
-    // The show appends to the federation's title history: not while a command-line run of
-    // the same federation is between its own lines and its save.
-    CFileLock lock;
-    if (auto busy = lock.Acquire(federation.m_path)) {
-        ShowMessage(*busy);
-        return false;
-    }
-    std::vector<std::string> historyFailures;
-    std::vector<std::string> messages;
-    if (auto error =
-            RunCardTo(card, federation, *path, settings, progress, &historyFailures, &messages)) {
+    if (auto error = CheckReportPath(*path)) {
         ShowMessage(*error);
         return false;
     }
-    for (const std::string& message : messages)
-        ShowMessage(message);
-    // One message for all of them: a card of many title changes must not stack boxes.
-    if (!historyFailures.empty()) {
-        std::string text;
-        for (const std::string& failure : historyFailures)
-            text += (text.empty() ? "" : "\n") + failure;
-        ShowMessage(text);
+    // Records and titles change as the entries run: the federation now differs from its file.
+    federation.m_changed = 1;
+    SKeptRun kept;
+    if (auto error = RunCardKept(card, federation, *path, settings, kept, progress)) {
+        ShowMessage(*error);
+        return false;
     }
+    std::string reason;
+    if (!WriteFileSafely(*path, kept.report, &reason)) {
+        ShowMessage(CouldNotSave(*path, reason));
+        return false;
+    }
+    for (const std::string& message : kept.messages)
+        ShowMessage(message);
+    // The show's history and ledger lines wait with the records and titles they go with.
+    federation.m_waitingShows.push_back({kept.ledger.event, std::move(kept.historyLines),
+                                         LedgerPath(settings.programDir), LedgerLine(kept.ledger)});
     if (savedPath)
         *savedPath = *path;
     OfferToView(*path);

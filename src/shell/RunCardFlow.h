@@ -21,11 +21,12 @@ std::string ReportFileName(const std::string& eventName, const CCard& card);
 SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
 
 // The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
-// success says which title-history lines could not be written, if any, then asks "Your
-// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
-// a report was saved; its path goes to `savedPath` when given. The federation is marked
-// changed once the entries run.
+// asks for the report file (ReportFileChoice in `folder`), runs, writes the report,
+// reports a failure, and on success shows the run's messages, then asks "Your File has been
+// saved.\nWould you like to view it?" and opens the report on Yes. True when a report was
+// saved; its path goes to `savedPath` when given. The federation is marked changed once the
+// entries run, and the show's title-history and ledger lines wait in its m_waitingShows
+// for the next save.
 bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
              IRunProgress* progress = nullptr, const std::string& folder = {},
              std::string* savedPath = nullptr);
