@@ -239,8 +239,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     } else if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
         reportPath = it->second;
     } else {
-        reportPath =
-            DefaultReportPath(ProgramDir(), card->m_eventName, (*card->m_format).extension);
+        reportPath = DefaultReportPath(ProgramDir(), card->m_eventName, (*card->m_format).extension,
+                                       settings.date);
         // A program directory without its results folder gets one.
         const std::string results = ProgramDir() + "results";
         struct stat info {};
@@ -466,8 +466,10 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 } // namespace
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
-                              std::string_view extension) {
-    return programDir + "results/" + DefaultReportName(eventName, "." + std::string(extension));
+                              std::string_view extension, SDate date) {
+    const std::string folder = programDir + "results/";
+    return folder +
+           UnusedReportName(folder, eventName, "." + std::string(extension), IsoDate(date));
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

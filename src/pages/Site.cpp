@@ -57,12 +57,6 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-std::string IsoDate(SDate date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
 std::optional<SDate> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;

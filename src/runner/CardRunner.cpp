@@ -181,10 +181,7 @@ SLedgerShow CCardRunner::LedgerShow() const {
     SLedgerShow show;
     show.federation = m_federation.m_name;
     show.event = m_context.m_eventName;
-    const SDate today = m_context.m_settings.date;
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
-    show.date = date;
+    show.date = IsoDate(m_context.m_settings.date);
     show.format = (*m_context.m_format).name;
     show.report = m_context.m_reportPath;
     show.seed = m_context.m_settings.seed;

@@ -13,19 +13,19 @@
 
 namespace qorv {
 
-std::string ReportFileName(const std::string& eventName, const CCard& card) {
-    return DefaultReportName(eventName, "." + std::string((*card.m_format).extension));
-}
-
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder,
+                             std::optional<SDate> date) {
     const SReportFormat& format = (*card.m_format);
     SFileChoice choice;
     choice.filter = format.ChooserFilter();
     choice.defaultExt = format.extension;
     choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
     // Without an event name there is nothing to offer but the listing.
-    choice.initialName =
-        card.m_eventName.empty() ? format.Pattern() : ReportFileName(card.m_eventName, card);
+    choice.initialName = card.m_eventName.empty()
+                             ? format.Pattern()
+                             : UnusedReportName(choice.directory, card.m_eventName,
+                                                "." + std::string(format.extension),
+                                                IsoDate(date ? *date : Clock().Today()));
     return choice;
 }
 
@@ -35,7 +35,7 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
         ShowMessage(kNoEventsMessage);
         return false;
     }
-    const SFileChoice choice = ReportFileChoice(card, folder);
+    const SFileChoice choice = ReportFileChoice(card, folder, settings.date);
     const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
     if (!path)
         return false;

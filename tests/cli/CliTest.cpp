@@ -79,10 +79,17 @@ TEST_F(CCliFixture, EveryKindRunsInBothFormatsAndTheSameSeedGivesTheSameReport) 
             EXPECT_NE(report.find("Line one\nBold line two"), std::string::npos);
         }
 
-        const SProcessResult again =
-            Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"});
-        ASSERT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(again.err, "");
+        // The same show again: the earlier report stays, the new one takes the date, then a
+        // number; the bytes are the same.
+        const std::string dated = "prog/results/Night_of_Champions_2024-02-29";
+        for (const std::string& path : {dated + ext, dated + "_2" + ext}) {
+            const SProcessResult again =
+                Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"});
+            ASSERT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(again.err, "");
+            EXPECT_EQ(again.out, path + "\n");
+            EXPECT_EQ(Read(root + path), report);
+        }
         EXPECT_EQ(Read(root + expectedPath), report);
 
         const SProcessResult other =

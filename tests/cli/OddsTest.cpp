@@ -147,8 +147,8 @@ TEST_F(COddsTest, SeedKInsideOddsTakesTheDecisionsOfRunSeedK) {
     for (int seed = 11; seed <= 14; ++seed) {
         fs::remove(fedPath + ".txt");
         ASSERT_TRUE(WriteFileSafely(fedPath, original));
-        const SProcessResult run =
-            Run("card.json", {"--seed", std::to_string(seed), "--quiet", "--save"});
+        const SProcessResult run = Run("card.json", {"--seed", std::to_string(seed), "--quiet",
+                                                     "--save", "--out", "prog/results/Open.txt"});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string report = Read(root + "prog/results/Open.txt");
         for (std::sregex_iterator it(report.begin(), report.end(), announcement), end; it != end;
