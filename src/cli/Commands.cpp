@@ -9,6 +9,7 @@
 #include "cli/OddsCommand.h"
 #include "narration/ReportName.h"
 #include "pages/Rankings.h"
+#include "pages/Recap.h"
 #include "pages/ResultsLedger.h"
 #include "pages/Site.h"
 #include "pages/TitleHistory.h"
@@ -159,7 +160,7 @@ void NoteConversion(const std::vector<int>& converted, const std::string& path, 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(
-            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format"},
+            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format", "--split"},
             {"--debug", "--save", "--quiet", "--open", "--wait"}, parsed))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
@@ -187,6 +188,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         format = FindReportFormat(it->second);
         if (!format)
             return Usage(err, "--format must be " + ReportFormatNameList());
+    }
+    // --split N: the report as parts of at most N characters, for a chat or a forum.
+    std::optional<std::size_t> split;
+    if (auto it = parsed.values.find("--split"); it != parsed.values.end()) {
+        const auto limit = ParseSeed(it->second);
+        if (!limit || *limit == 0)
+            return Usage(err, "--split needs a number of characters from 1 to 4294967295");
+        if (toStandardOutput)
+            return Usage(err, "--split needs a report file, not --out -");
+        split = *limit;
     }
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
@@ -267,6 +278,27 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);
+    // The parts and their files, each checked as the report was, before anything is written.
+    std::vector<std::pair<std::string, std::string>> parts;
+    if (split) {
+        const SReportFormat& format = *card->m_format;
+        const CReportFormat& markup =
+            format.recapMarkup ? format.recapMarkup->fragments : format.fragments;
+        auto texts = SplitIntoParts(kept.report, markup.m_lineBreak + markup.m_lineBreak, *split);
+        if (!texts)
+            return Refuse(err, reportPath + ": a paragraph of the report is longer than " +
+                                   std::to_string(*split) + " characters; nothing written");
+        for (std::size_t i = 0; i < texts->size(); ++i) {
+            std::string path = PartPath(reportPath, format.extension, static_cast<int>(i) + 1);
+            auto refusal = CheckOutput("the report", path, inputs);
+            if (!refusal)
+                refusal = CheckReportPath(path);
+            if (refusal)
+                return Refuse(err, *refusal);
+            parts.emplace_back(std::move(path), std::move((*texts)[i]));
+        }
+        kept.ledger.report = parts.front().first;
+    }
 
     // The outputs, in an order that leaves nothing of a failed run: the federation is
     // written beside its file first, then the report is put in place, then the
@@ -290,6 +322,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             out.flush();
             if (!out)
                 return Refuse(err, "The report could not be written to standard output");
+        } else if (!parts.empty()) {
+            for (const auto& [path, text] : parts) {
+                std::string reason;
+                if (!WriteFileSafely(path, text, &reason))
+                    return Refuse(err, CouldNotSave(path, reason));
+            }
         } else {
             std::string reason;
             if (!WriteFileSafely(reportPath, kept.report, &reason))
@@ -326,12 +364,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
-    if (!toStandardOutput) {
+    if (!parts.empty()) {
+        for (const auto& part : parts)
+            out << part.first << '\n';
+        out.flush();
+    } else if (!toStandardOutput) {
         out << reportPath << '\n';
         out.flush();
     }
     if (parsed.flags.count("--open"))
-        desktop.OpenDocument(reportPath);
+        desktop.OpenDocument(parts.empty() ? reportPath : parts.front().first);
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
 

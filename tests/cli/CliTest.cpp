@@ -205,7 +205,8 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
         {R"({ "entries": [], "venue": "Arena" })", "card.json: unknown key \"venue\""},
         {R"({ "event": 5, "entries": [] })", "card.json: \"event\" must be a text"},
         {R"({ "format": "pdf", "entries": [] })",
-         "card.json: \"format\" must be \"html\", \"text\", \"bbcode\" or \"markdown\""},
+         "card.json: \"format\" must be \"html\", \"text\", \"bbcode\", \"markdown\" or "
+         "\"results\""},
         {R"({ "entries": [ { "kind": "singles", "kind": "tag" } ] })",
          "card.json: the key \"kind\" appears twice in an object"},
         {R"({ "entries": [] })", "card.json: You must have at least one event."},
