@@ -1,4 +1,5 @@
-// The results recap as a run's format, and a report written in parts.
+// The results recap as a run's format, a report written in parts, one run in several
+// formats.
 
 #include "cli/CliFixture.h"
 
@@ -73,6 +74,50 @@ TEST_F(CCliFixture, SplitWritesNumberedPartsThatMakeTheWholeReport) {
     EXPECT_FALSE(std::filesystem::exists(root + "tiny_part1.txt"));
     EXPECT_EQ(Run("card.json", {"--out", "-", "--split", "2000"}).status, 2);
     EXPECT_EQ(Run("card.json", {"--split", "0"}).status, 2);
+}
+
+TEST_F(CCliFixture, OneRunInThreeFormatsIsThreeRunsOfOneShow) {
+    WriteCard(kTitleCard);
+    const std::string original = Read(fedPath);
+    const std::vector<std::string> formats = {"html", "bbcode", "results"};
+    std::vector<std::string> alone;
+    for (const std::string& format : formats) {
+        ASSERT_TRUE(WriteFileSafely(fedPath, original));
+        const SProcessResult run =
+            Run("card.json", {"--format", format, "--seed", "4", "--date", "2026-05-01", "--quiet",
+                              "--out", "alone-" + format});
+        ASSERT_EQ(run.status, 0) << run.err;
+        alone.push_back(Read(root + "alone-" + format));
+    }
+    ASSERT_TRUE(WriteFileSafely(fedPath, original));
+    SProcessResult run = Run("card.json", {"--format", "html,bbcode,results", "--seed", "4",
+                                           "--date", "2026-05-01", "--quiet", "--save"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "prog/results/Recap_Night.htm\nprog/results/Recap_Night.bbcode.txt\n"
+                       "prog/results/Recap_Night.results.txt\n");
+    EXPECT_EQ(Read(root + "prog/results/Recap_Night.htm"), alone[0]);
+    EXPECT_EQ(Read(root + "prog/results/Recap_Night.bbcode.txt"), alone[1]);
+    EXPECT_EQ(Read(root + "prog/results/Recap_Night.results.txt"), alone[2]);
+    // The results are kept once: one history line, one show in the ledger.
+    EXPECT_EQ(Read(fedPath + ".txt"), "Korvan wins World title on 5/1/2026\n");
+    EXPECT_EQ(ReadLedger(dir + "results/shows.jsonl").shows.size(), 1u);
+
+    // --out once per format, in their order; else refused before anything runs.
+    ASSERT_TRUE(WriteFileSafely(fedPath, original));
+    run = Run("card.json", {"--format", "html,bbcode", "--seed", "4", "--date", "2026-05-01",
+                            "--quiet", "--out", "a.htm", "--out", "b.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read(root + "a.htm"), alone[0]);
+    EXPECT_EQ(Read(root + "b.txt"), alone[1]);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--format", "html,text", "--out", "one.htm"},
+          {"--format", "html,html"},
+          {"--format", "html,pdf"},
+          {"--format", "html,text", "--out", "-"},
+          {"--out", "a", "--out", "b"}})
+        EXPECT_EQ(Run("card.json", bad).status, 2) << bad[1];
+    EXPECT_EQ(Run("card.json", {"--format", "html,text", "--out", "same", "--out", "same"}).status,
+              1);
 }
 
 } // namespace
