@@ -26,10 +26,17 @@ std::string Joined(const std::vector<std::string>& names, const SReportFormat& m
 }
 
 std::string HowItEnded(const SLedgerEntry& entry, const SReportFormat& markup) {
+    return FinishWords(entry.way, markup.escape(entry.location));
+}
+
+} // namespace
+
+std::string FinishWords(const std::string& way, const std::string& location) {
+    const SLedgerEntry entry{"", {}, "", "", way, location, false};
     std::string how;
     if (entry.way == "gets-to")
         return entry.location.empty() ? " by getting to the prize"
-                                      : " by reaching " + markup.escape(entry.location);
+                                      : " by reaching " + entry.location;
     if (entry.way == "pin")
         how = " by pin";
     else if (entry.way == "submission")
@@ -39,9 +46,11 @@ std::string HowItEnded(const SLedgerEntry& entry, const SReportFormat& markup) {
     else if (entry.way == "dq")
         how = " by disqualification";
     if (!how.empty() && !entry.location.empty())
-        how += " in " + markup.escape(entry.location);
+        how += " in " + entry.location;
     return how;
 }
+
+namespace {
 
 std::string MatchLine(const SLedgerEntry& entry, const SReportFormat& markup) {
     std::string line;

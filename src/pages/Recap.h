@@ -21,9 +21,13 @@ namespace qorv {
 std::string RecapText(const SLedgerShow& show, const SReportFacts& facts,
                       const SReportFormat& markup);
 
+// How a match ended, in words: " by pin in the ring", " by reaching the arena floor",
+// " by count-out", ...; empty for a match without a finish. `location` as it is to be written.
+std::string FinishWords(const std::string& way, const std::string& location);
+
 // `text` as parts of at most `limit` characters (UTF-8 code points), each cut just after
-// a `cut` (the format's paragraph break) or a blank line, never inside a paragraph. nullopt when one
-// paragraph alone is longer than `limit`.
+// a `cut` (the format's paragraph break) or a blank line, never inside a paragraph. nullopt when
+// one paragraph alone is longer than `limit`.
 std::optional<std::vector<std::string>> SplitIntoParts(std::string_view text, std::string_view cut,
                                                        std::size_t limit);
 
