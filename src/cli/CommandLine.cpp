@@ -14,7 +14,8 @@ namespace qorv {
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
                                           const std::set<std::string>& valueOptions,
                                           const std::set<std::string>& flagOptions,
-                                          SArguments& parsed) {
+                                          SArguments& parsed,
+                                          const std::set<std::string>& repeatable) {
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -29,7 +30,10 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
         if (valueOptions.count(arg)) {
             if (i + 1 >= args.size())
                 return arg + " needs a value";
-            if (!parsed.values.emplace(arg, args[++i]).second)
+            const std::string& value = args[++i];
+            if (repeatable.count(arg))
+                parsed.repeated[arg].push_back(value);
+            if (!parsed.values.emplace(arg, value).second && !repeatable.count(arg))
                 return arg + " is given twice";
         } else if (flagOptions.count(arg)) {
             if (!parsed.flags.insert(arg).second)

@@ -21,6 +21,9 @@ struct SArguments {
     std::map<std::string, std::string> values;
     std::set<std::string> flags;
     std::vector<std::string> positionals;
+    // Every value of an option that may be given more than once, in order (`values` has
+    // the first).
+    std::map<std::string, std::vector<std::string>> repeated;
 };
 
 // Splits `args` (after the command name) into options with a value, flags and the rest.
@@ -28,7 +31,8 @@ struct SArguments {
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
                                           const std::set<std::string>& valueOptions,
                                           const std::set<std::string>& flagOptions,
-                                          SArguments& parsed);
+                                          SArguments& parsed,
+                                          const std::set<std::string>& repeatable = {});
 
 // "qorv-cli: <problem> (qorv-cli --help shows the usage)"; returns the bad-usage status.
 int Usage(std::ostream& err, const std::string& problem);

@@ -9,6 +9,7 @@
 #include "cli/OddsCommand.h"
 #include "narration/ReportName.h"
 #include "pages/Rankings.h"
+#include "pages/Recap.h"
 #include "pages/ResultsLedger.h"
 #include "pages/Site.h"
 #include "pages/TitleHistory.h"
@@ -159,8 +160,9 @@ void NoteConversion(const std::vector<int>& converted, const std::string& path, 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(
-            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format"},
-            {"--debug", "--save", "--quiet", "--open", "--wait", "--ratings", "--why"}, parsed))
+            args, {"--fed", "--program-dir", "--out", "--seed", "--date", "--format", "--split"},
+            {"--debug", "--save", "--quiet", "--open", "--wait", "--ratings", "--why"}, parsed,
+            {"--out"}))
         return Usage(err, *problem);
     if (parsed.positionals.size() != 1)
         return Usage(err, "run needs exactly one card file");
@@ -181,12 +183,40 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const bool toStandardOutput = parsed.values.count("--out") && parsed.values["--out"] == "-";
     if (toStandardOutput && parsed.flags.count("--open"))
         return Usage(err, "--open needs a report file, not --out -");
-    // --format overrides the card's own.
-    const SReportFormat* format = nullptr;
+    // --format overrides the card's own; several, separated by commas, give one run in each.
+    std::vector<const SReportFormat*> formats;
     if (auto it = parsed.values.find("--format"); it != parsed.values.end()) {
-        format = FindReportFormat(it->second);
-        if (!format)
-            return Usage(err, "--format must be " + ReportFormatNameList());
+        std::string_view names = it->second;
+        while (true) {
+            const std::size_t comma = names.find(',');
+            const std::string name(names.substr(0, comma));
+            const SReportFormat* format = FindReportFormat(name);
+            if (!format)
+                return Usage(err, "--format must be " + ReportFormatNameList());
+            if (std::find(formats.begin(), formats.end(), format) != formats.end())
+                return Usage(err, "--format names " + name + " twice");
+            formats.push_back(format);
+            if (comma == std::string_view::npos)
+                break;
+            names.remove_prefix(comma + 1);
+        }
+    }
+    const std::vector<std::string> outs = parsed.repeated["--out"];
+    if (formats.size() > 1 && toStandardOutput)
+        return Usage(err, "several formats need report files, not --out -");
+    if (formats.size() > 1 && !outs.empty() && outs.size() != formats.size())
+        return Usage(err, "--out is given once per format, or not at all");
+    if (formats.size() <= 1 && outs.size() > 1)
+        return Usage(err, "--out is given twice");
+    // --split N: the report as parts of at most N characters, for a chat or a forum.
+    std::optional<std::size_t> split;
+    if (auto it = parsed.values.find("--split"); it != parsed.values.end()) {
+        const auto limit = ParseSeed(it->second);
+        if (!limit || *limit == 0)
+            return Usage(err, "--split needs a number of characters from 1 to 4294967295");
+        if (toStandardOutput)
+            return Usage(err, "--split needs a report file, not --out -");
+        split = *limit;
     }
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
@@ -215,16 +245,18 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (auto error =
             BookCardForRun(cardPath, fedPath, *federation, *card, booking, ProgramDirNote(chosen)))
         return Refuse(err, *error);
-    if (format)
-        card->m_format = format;
+    if (formats.empty())
+        formats.push_back(card->m_format);
+    card->m_format = formats.front();
 
     // Every output is checked against every input before anything runs.
     const std::vector<SInput> inputs = RunInputs(fedPath, cardPath, *federation, *card);
     const std::string historyPath = TitleHistoryPath(*federation);
     if (auto clash = CheckClash("the title history", historyPath, inputs, historyPath))
         return Refuse(err, *clash);
-    // A history the run cannot append to matters only to a card that may change a title.
-    if (auto refusal = CheckWritableTarget(historyPath); refusal && MayChangeTitles(*card))
+    // A history the run cannot append to matters only to a kept run of a card that may
+    // change a title: without --save nothing but the report is written.
+    if (auto refusal = CheckWritableTarget(historyPath); refusal && save && MayChangeTitles(*card))
         return Refuse(err, CouldNotSave(historyPath, *refusal));
     const std::string ledgerPath = LedgerPath(ProgramDir());
     if (auto clash = CheckClash("the results ledger", ledgerPath, inputs, ledgerPath))
@@ -232,25 +264,32 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (save)
         if (auto refusal = CheckOutput("the federation", fedPath, inputs, fedPath))
             return Refuse(err, *refusal);
-    std::string reportPath;
+    // One report for each format, in the order given.
+    std::vector<std::string> reportPaths;
     std::string madeResults;
-    if (toStandardOutput) {
-        reportPath = "-";
-    } else if (auto it = parsed.values.find("--out"); it != parsed.values.end()) {
-        reportPath = it->second;
-    } else {
-        reportPath =
-            DefaultReportPath(ProgramDir(), card->m_eventName, (*card->m_format).extension);
-        // A program directory without its results folder gets one.
-        const std::string results = ProgramDir() + "results";
-        struct stat info {};
-        if (::stat(results.c_str(), &info) != 0 && ::mkdir(results.c_str(), 0755) == 0)
-            madeResults = results;
-    }
-    if (!toStandardOutput) {
-        auto refusal = CheckOutput("the report", reportPath, inputs);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (toStandardOutput) {
+            reportPaths.push_back("-");
+        } else if (!outs.empty()) {
+            reportPaths.push_back(outs[i]);
+        } else {
+            // A program directory without its results folder gets one.
+            const std::string results = ProgramDir() + "results";
+            struct stat info {};
+            if (::stat(results.c_str(), &info) != 0 && ::mkdir(results.c_str(), 0755) == 0)
+                madeResults = results;
+            reportPaths.push_back(DefaultReportPath(ProgramDir(), card->m_eventName,
+                                                    formats[i]->extension, settings.date));
+        }
+        if (toStandardOutput)
+            continue;
+        const std::string& path = reportPaths.back();
+        auto refusal = CheckOutput("the report", path, inputs);
         if (!refusal)
-            refusal = CheckReportPath(reportPath);
+            refusal = CheckReportPath(path);
+        for (std::size_t k = 0; !refusal && k < i; ++k)
+            if (reportPaths[k] == path || SameFile(reportPaths[k], path))
+                refusal = path + ": two formats would write one report";
         if (refusal) {
             // A refusal leaves nothing behind, not even the folder made for the report.
             if (!madeResults.empty())
@@ -258,6 +297,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Refuse(err, *refusal);
         }
     }
+    const std::string reportPath = reportPaths.front();
 
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
@@ -267,11 +307,58 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);
+    // The other formats: the card booked again from the same files with the same seed and
+    // run with the same settings makes the very same draws, so the same show; only the
+    // first run's records and titles are kept.
+    std::vector<std::string> reports;
+    reports.push_back(std::move(kept.report));
+    for (std::size_t i = 1; i < formats.size(); ++i) {
+        auto again = std::make_unique<CFederation>();
+        auto againCard = std::make_unique<CCard>();
+        CRandom rebooking(settings.Seed());
+        if (auto error = BookCardForRun(cardPath, fedPath, *again, *againCard, rebooking,
+                                        ProgramDirNote(chosen)))
+            return Refuse(err, *error);
+        againCard->m_format = formats[i];
+        SKeptRun other;
+        if (auto error = RunCardKept(*againCard, *again, reportPaths[i], settings, other))
+            return Refuse(err, *error);
+        reports.push_back(std::move(other.report));
+    }
+    // The files to write: each report whole, or in its parts, each checked as the report
+    // was, before anything is written.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (std::size_t r = 0; r < reports.size(); ++r) {
+        if (!split) {
+            files.emplace_back(reportPaths[r], std::move(reports[r]));
+            continue;
+        }
+        const SReportFormat& format = *formats[r];
+        const CReportFormat& markup =
+            format.recapMarkup ? format.recapMarkup->fragments : format.fragments;
+        auto texts = SplitIntoParts(reports[r], markup.m_lineBreak + markup.m_lineBreak, *split);
+        if (!texts)
+            return Refuse(err, reportPaths[r] + ": a paragraph of the report is longer than " +
+                                   std::to_string(*split) + " characters; nothing written");
+        for (std::size_t i = 0; i < texts->size(); ++i) {
+            std::string path = PartPath(reportPaths[r], format.extension, static_cast<int>(i) + 1);
+            auto refusal = CheckOutput("the report", path, inputs);
+            if (!refusal)
+                refusal = CheckReportPath(path);
+            if (refusal)
+                return Refuse(err, *refusal);
+            files.emplace_back(std::move(path), std::move((*texts)[i]));
+        }
+    }
+    kept.ledger.report = files.front().first;
 
     // The outputs, in an order that leaves nothing of a failed run: the federation is
     // written beside its file first, then the report is put in place, then the
     // title-history lines are appended, and last the federation takes its file's place
-    // (the lines are taken back should that fail).
+    // (the lines are taken back should that fail); the ledger line follows. Without --save
+    // the show's results are not kept: the report is all that is written.
+    if (!save)
+        kept.historyLines.clear();
     std::optional<CSafeFileWriter> fedFile;
     if (save) {
         fedFile.emplace(fedPath);
@@ -283,14 +370,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         // Until the federation is in place: no signal between the lines and their federation.
         CSignalsHeld held;
         if (toStandardOutput) {
-            out << kept.report;
+            out << files.front().second;
             out.flush();
             if (!out)
                 return Refuse(err, "The report could not be written to standard output");
         } else {
-            std::string reason;
-            if (!WriteFileSafely(reportPath, kept.report, &reason))
-                return Refuse(err, CouldNotSave(reportPath, reason));
+            for (const auto& [path, text] : files) {
+                std::string reason;
+                if (!WriteFileSafely(path, text, &reason))
+                    return Refuse(err, CouldNotSave(path, reason));
+            }
         }
         long long historySize = -1;
         if (!kept.historyLines.empty()) {
@@ -311,7 +400,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Refuse(err, CouldNotSave(fedPath, fedFile->Error()));
         }
     }
-    {
+    if (save) {
         // The ledger is kept beside the reports; a line it misses loses no result.
         std::string reason;
         if (!AppendLedgerShow(ledgerPath, kept.ledger, &reason))
@@ -326,11 +415,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
     if (!toStandardOutput) {
-        out << reportPath << '\n';
+        for (const auto& file : files)
+            out << file.first << '\n';
         out.flush();
     }
     if (parsed.flags.count("--open"))
-        desktop.OpenDocument(reportPath);
+        desktop.OpenDocument(files.front().first);
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
 
@@ -465,8 +555,10 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 } // namespace
 
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
-                              std::string_view extension) {
-    return programDir + "results/" + DefaultReportName(eventName, "." + std::string(extension));
+                              std::string_view extension, SDate date) {
+    const std::string folder = programDir + "results/";
+    return folder +
+           UnusedReportName(folder, eventName, "." + std::string(extension), IsoDate(date));
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

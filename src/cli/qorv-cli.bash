@@ -15,12 +15,12 @@ _qorv_cli() {
         --program-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
         --by) COMPREPLY=($(compgen -W "wins losses ratio name push" -- "$cur")); return ;;
         --out) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --format) COMPREPLY=($(compgen -W "html text bbcode markdown" -- "$cur")); return ;;
+        --format) COMPREPLY=($(compgen -W "html text bbcode markdown results" -- "$cur")); return ;;
         --seed | --date | --runs | --jobs) return ;;
     esac
     local options
     case $command in
-        run) options="--fed --program-dir --out --format --seed --date --debug --save --wait --quiet --open --ratings --why --help" ;;
+        run) options="--fed --program-dir --out --format --split --seed --date --debug --save --wait --quiet --open --ratings --why --help" ;;
         list) options="--fed --gimmick --gimmicks --program-dir --json --help" ;;
         rank) options="--fed --by --out --program-dir --help" ;;
         site) options="--fed --out --program-dir --date --force --help" ;;

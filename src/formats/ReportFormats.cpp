@@ -6,8 +6,8 @@ namespace qorv {
 
 namespace {
 
-constexpr std::array<const SReportFormat*, 4> kRegistry = {&kHtmlFormat, &kTextFormat,
-                                                           &kBbcodeFormat, &kMarkdownFormat};
+constexpr std::array<const SReportFormat*, 5> kRegistry = {
+    &kHtmlFormat, &kTextFormat, &kBbcodeFormat, &kMarkdownFormat, &kResultsFormat};
 
 } // namespace
 

@@ -13,7 +13,7 @@
 namespace qorv {
 
 // The formats in the order the registry lists them.
-enum class EReportFormat { Html, Text, Bbcode, Markdown };
+enum class EReportFormat { Html, Text, Bbcode, Markdown, Results };
 
 // The fragments around the report's sentences.
 struct CReportFormat {
@@ -56,6 +56,9 @@ struct SReportFormat {
     std::string_view homeLinkOpen;
     std::string_view homeLinkClose;
     EStarForm stars = EStarForm::Plain;
+    // A recap format writes the show's results, a line or two a match, in this markup's
+    // fragments and escape instead of the play-by-play; nullptr for a report format.
+    const SReportFormat* recapMarkup = nullptr;
 
     // "Hypertext Document (*.htm)|*.htm||": the chooser filter of this kind alone.
     std::string ChooserFilter() const;
@@ -111,5 +114,6 @@ extern const SReportFormat kHtmlFormat;
 extern const SReportFormat kTextFormat;
 extern const SReportFormat kBbcodeFormat;
 extern const SReportFormat kMarkdownFormat;
+extern const SReportFormat kResultsFormat;
 
 } // namespace qorv

@@ -2,6 +2,8 @@
 
 #include "roster/Encoding.h"
 
+#include <sys/stat.h>
+
 namespace qorv {
 
 namespace {
@@ -47,6 +49,24 @@ std::string DefaultReportName(std::string_view eventName, std::string_view exten
         i += length;
     }
     name.append(extension);
+    return name;
+}
+
+std::string UnusedReportName(const std::string& folder, std::string_view eventName,
+                             std::string_view extension, std::string_view date) {
+    // A link, even a dangling one, is somebody's file.
+    auto taken = [&](const std::string& name) {
+        struct stat info {};
+        return ::lstat((folder + name).c_str(), &info) == 0;
+    };
+    const std::string plain = DefaultReportName(eventName, extension);
+    if (!taken(plain))
+        return plain;
+    const std::string stem = plain.substr(0, plain.size() - extension.size());
+    const std::string dated = stem + "_" + std::string(date);
+    std::string name = dated + std::string(extension);
+    for (int number = 2; taken(name); ++number)
+        name = dated + "_" + std::to_string(number) + std::string(extension);
     return name;
 }
 

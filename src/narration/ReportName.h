@@ -15,4 +15,12 @@ namespace qorv {
 // would have become "_").
 std::string DefaultReportName(std::string_view eventName, std::string_view extension);
 
+// The default name in `folder` (with its trailing "/") that names no file there yet, so an
+// earlier show's report is never replaced: DefaultReportName, else with the show's date
+// (`date`, "YYYY-MM-DD") before the extension ("Harbor_Havoc_2026-05-08.htm"), else with a
+// number after the date ("Harbor_Havoc_2026-05-08_2.htm"). An event name's own "_" is
+// written "%5F", so no other event's name can give these.
+std::string UnusedReportName(const std::string& folder, std::string_view eventName,
+                             std::string_view extension, std::string_view date);
+
 } // namespace qorv

@@ -127,12 +127,16 @@ std::optional<SLedgerShow> ParseLedgerLine(const std::string& line) {
 }
 
 bool AppendLedgerShow(const std::string& path, const SLedgerShow& show, std::string* error) {
+    return AppendLedgerLine(path, LedgerLine(show), error);
+}
+
+bool AppendLedgerLine(const std::string& path, const std::string& line, std::string* error) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored); // a failure shows in the append
     }
-    return AppendWhole(path, LedgerLine(show), error);
+    return AppendWhole(path, line, error);
 }
 
 SLedger ReadLedger(const std::string& path) {

@@ -45,6 +45,9 @@ std::optional<SLedgerShow> ParseLedgerLine(const std::string& line);
 // with the reason in `error`.
 bool AppendLedgerShow(const std::string& path, const SLedgerShow& show,
                       std::string* error = nullptr);
+// The same append of a line LedgerLine made earlier (a show that waited for Save).
+bool AppendLedgerLine(const std::string& path, const std::string& line,
+                      std::string* error = nullptr);
 
 struct SLedger {
     std::vector<SLedgerShow> shows;    // in file order

@@ -1,6 +1,7 @@
 #include "pages/Site.h"
 
 #include "formats/ReportFormats.h"
+#include "pages/Recap.h"
 #include "pages/TitleHistory.h"
 #include "roster/Federation.h"
 #include "roster/FileLock.h"
@@ -55,12 +56,6 @@ std::string Lower(std::string_view text) {
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-std::string IsoDate(SDate date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
 }
 
 std::optional<SDate> ParseIsoDate(std::string_view text) {
@@ -295,10 +290,8 @@ std::string ResultText(const SLedgerEntry& entry) {
     if (entry.participants.empty())
         return "";
     std::string text = entry.winner.empty() ? "no winner" : entry.winner + " won";
-    if (!entry.way.empty())
-        text += " by " + entry.way;
-    if (!entry.location.empty())
-        text += " (" + entry.location + ")";
+    if (!entry.winner.empty())
+        text += FinishWords(entry.way, entry.location);
     if (entry.titleChanged)
         text += "; new " + entry.title + " champion";
     return text;
@@ -328,9 +321,7 @@ std::string MatchHistory(const SSite& site, const std::string& name) {
         if (!entry.winner.empty()) {
             const bool won = entry.winner == name;
             (won ? wins : losses)++;
-            result = won ? "Won" : "Lost";
-            if (!entry.way.empty())
-                result += " by " + entry.way;
+            result = (won ? "Won" : "Lost") + FinishWords(entry.way, entry.location);
         }
         html += "<tr><td>" + E(show.date) + "</td><td>" +
                 Link("../shows/" + site.showStems[it->first] + ".html", show.event) + "</td><td>" +
@@ -914,15 +905,17 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
         int matches = 0;
         for (std::size_t e = 0; e < show.entries.size(); ++e) {
             const SLedgerEntry& entry = show.entries[e];
-            if (!entry.participants.empty())
-                ++matches;
+            // Segments are no results: only the matches are listed.
+            if (entry.participants.empty())
+                continue;
+            ++matches;
             std::string match = ParticipantsHtml(site, entry);
             if (!entry.title.empty() && site.titleStem.count(entry.title))
                 match +=
                     " (" +
                     Link("../titles/" + site.titleStem.at(entry.title) + ".html", entry.title) +
                     ")";
-            body += "<tr><td class=\"number\">" + std::to_string(e + 1) + "</td><td>" +
+            body += "<tr><td class=\"number\">" + std::to_string(matches) + "</td><td>" +
                     E(entry.kind) + "</td><td>" + match + "</td><td>" + E(ResultText(entry)) +
                     "</td></tr>\n";
         }

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <thread>
 
+#include <cstdio>
+
 namespace qorv {
 
 namespace {
@@ -55,6 +57,12 @@ void SetDesktop(IDesktop* desktop) {
 }
 void SetClock(IClock* clock) {
     g_clock = clock ? clock : &g_systemClock;
+}
+
+std::string IsoDate(SDate date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
 void ShowMessage(const std::string& text) {

@@ -50,6 +50,9 @@ struct SDate {
     int day = 1;
 };
 
+// "YYYY-MM-DD".
+std::string IsoDate(SDate date);
+
 class IClock {
 public:
     virtual ~IClock() = default;

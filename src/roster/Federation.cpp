@@ -570,11 +570,15 @@ bool CFederation::Save(const std::string& path, std::string* error) {
             *error = file.Error();
         return false;
     }
+    MarkSaved(path);
+    return true;
+}
+
+void CFederation::MarkSaved(const std::string& path) {
     m_changed = false;
     m_path = path;
     m_convertedLines.clear();
     m_diskStamp = StampOf(path);
-    return true;
 }
 
 bool CFederation::WriteFile(CSafeFileWriter& file) {

@@ -24,6 +24,15 @@ class CSafeFileWriter;
 // The ranking keys of the rankings page's sorts, in the order the dialog lists them.
 enum class ERankingKey { Wins, Losses, Ratio, Name, Push };
 
+// A show's results that are kept only with the federation: its title-history lines and
+// its results-ledger line, written together with the records and titles at Save.
+struct SWaitingShow {
+    std::string event;
+    std::vector<std::string> historyLines;
+    std::string ledgerPath;
+    std::string ledgerLine; // one JSON line, newline included
+};
+
 class CFederation {
 public:
     static constexpr std::size_t kNameWidth = 98;
@@ -56,6 +65,9 @@ public:
     // The file at m_path as this federation last read or wrote it: a save tells by it
     // whether someone else has written the file since.
     SFileStamp m_diskStamp;
+    // Shows run in the window whose results wait for Save with the records and titles they
+    // changed: written at the next save, dropped with the changes (reset, reload, No).
+    std::vector<SWaitingShow> m_waitingShows;
     int m_includeCommentary = 1;
     int m_blockFormat = 1;
     int m_statMax = 10;
@@ -141,6 +153,8 @@ public:
     // be written, with the system's reason in `error` when given.
     bool Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr);
+    // What a save does once the file is in place: m_path, the stamp, no change left.
+    void MarkSaved(const std::string& path);
     // Writes the .qfd text into `file` and readies it (Prepare), for a caller that puts it
     // in place later (Commit); false when it cannot be written, the reason in file.Error().
     bool WriteFile(CSafeFileWriter& file);

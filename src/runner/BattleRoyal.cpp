@@ -111,7 +111,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
             federation.ClearTitleFromWrestlers(entry.m_title);
             winner.AddTitle(entry.m_title);
             winner.PickFirstAlternative();
-            NoteNewHolder(winner.m_displayName, entry.m_title, context, federation);
+            NoteNewHolder(winner.FirstName(), entry.m_title, context, federation);
         }
     }
     if (context.m_blockOpen)

@@ -5,6 +5,7 @@
 #include "card/Hints.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportName.h"
+#include "pages/Recap.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Seam.h"
@@ -167,10 +168,18 @@ std::optional<std::string> CCardRunner::Run() {
 }
 
 void CCardRunner::RunKept() {
-    m_report = CReport((*m_context.m_format), m_federation.m_blockFormat != 0);
+    const SReportFormat& format = *m_context.m_format;
+    // A recap is made from the results: the play-by-play is drawn alike but not kept.
+    m_report = format.recapMarkup ? CReport::Discarding(format, m_federation.m_blockFormat != 0)
+                                  : CReport(format, m_federation.m_blockFormat != 0);
     RunEntries(true);
     if (m_refusal)
         return;
+    if (format.recapMarkup) {
+        const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
+                                 m_federation.m_backgroundColor, m_federation.m_fontColor};
+        m_report.Text() = RecapText(LedgerShow(), facts, *format.recapMarkup);
+    }
     if (m_progress)
         m_progress->Caption("100% done");
     if (m_progress)
@@ -181,10 +190,7 @@ SLedgerShow CCardRunner::LedgerShow() const {
     SLedgerShow show;
     show.federation = m_federation.m_name;
     show.event = m_context.m_eventName;
-    const SDate today = m_context.m_settings.date;
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
-    show.date = date;
+    show.date = IsoDate(m_context.m_settings.date);
     show.format = (*m_context.m_format).name;
     show.report = m_context.m_reportPath;
     show.seed = m_context.m_settings.seed;

@@ -78,7 +78,8 @@ STitleOutcome ChangeTitle(CCardEntry& entry, CMatchContext& context, CFederation
     outcome.applies = true;
     outcome.defended = &winner == holder;
     if (!outcome.defended)
-        NoteNewHolder(winner.m_displayName, entry.m_title, context, federation);
+        // The history names the champion as lineages read him, whatever name the match drew.
+        NoteNewHolder(winner.FirstName(), entry.m_title, context, federation);
     return outcome;
 }
 

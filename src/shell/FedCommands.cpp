@@ -1,5 +1,6 @@
 #include "shell/FedCommands.h"
 
+#include "pages/ResultsLedger.h"
 #include "platform/Program.h"
 #include "roster/Encoding.h"
 #include "roster/Federation.h"
@@ -42,6 +43,53 @@ SFileChoice FileChoice(EChooser chooser) {
 
 namespace {
 
+// The save of the federation with the results of its shows, in the order a kept run of the
+// command line writes them: the federation beside its file, the title-history lines (taken
+// back should the federation not take its file's place), the federation in place, then the
+// ledger lines. A line that cannot be written is one of `failures`; the save stands.
+bool SaveWithResults(CFederation& federation, const std::string& path, std::string* reason,
+                     std::vector<std::string>& failures) {
+    if (federation.m_waitingShows.empty())
+        return federation.Save(path, reason);
+    CSafeFileWriter file(path);
+    if (!federation.WriteFile(file)) {
+        *reason = file.Error();
+        return false;
+    }
+    const std::string historyPath = path + ".txt";
+    std::vector<std::string> lines;
+    for (const SWaitingShow& show : federation.m_waitingShows)
+        lines.insert(lines.end(), show.historyLines.begin(), show.historyLines.end());
+    long long historySize = -1;
+    if (!lines.empty()) {
+        std::string why;
+        if (!AppendLines(historyPath, lines, &why, &historySize)) {
+            // All or none: a part of the lines would read as a history that never was.
+            if (historySize >= 0)
+                TruncateFile(historyPath, historySize);
+            historySize = -1;
+            for (const std::string& line : lines)
+                failures.push_back(historyPath + ": the title-history line \"" + line +
+                                   "\" could not be written: " + why);
+        }
+    }
+    if (!file.Commit()) {
+        if (historySize >= 0)
+            TruncateFile(historyPath, historySize);
+        *reason = file.Error();
+        return false;
+    }
+    federation.MarkSaved(path);
+    for (const SWaitingShow& show : federation.m_waitingShows) {
+        std::string why;
+        if (!AppendLedgerLine(show.ledgerPath, show.ledgerLine, &why))
+            failures.push_back("Could not add the show to the results ledger " + show.ledgerPath +
+                               ": " + why);
+    }
+    federation.m_waitingShows.clear();
+    return true;
+}
+
 // Writes the federation to `path` while no other program of ours writes it. Saving to its
 // own file, a change someone else made there since it was read is not overwritten
 // silently: the user reloads, saves elsewhere or overwrites on purpose.
@@ -70,9 +118,17 @@ bool WriteTo(CFederation& federation, const std::string& path) {
     }
     const std::vector<int> converted = federation.m_convertedLines;
     std::string reason;
-    if (!federation.Save(path, &reason)) {
+    std::vector<std::string> failures;
+    if (!SaveWithResults(federation, path, &reason, failures)) {
         ShowMessage(CouldNotSave(path, reason));
         return false;
+    }
+    // One message for all of them: a card of many title changes must not stack boxes.
+    if (!failures.empty()) {
+        std::string text;
+        for (const std::string& failure : failures)
+            text += (text.empty() ? "" : "\n") + failure;
+        ShowMessage(text);
     }
     if (!converted.empty())
         Desktop().Message(kMessageTitle, ConvertedMessage(path, converted), EIcon::Information);
@@ -108,10 +164,24 @@ bool SaveFederationAs(CFederation& federation) {
     return WriteTo(federation, *path);
 }
 
+std::string SaveChangesQuestion(const CFederation& federation) {
+    std::string question = kSaveChangesQuestion;
+    for (const SWaitingShow& show : federation.m_waitingShows) {
+        const std::size_t changes = show.historyLines.size();
+        question += "\nThe results of " + (show.event.empty() ? "the show" : show.event);
+        if (changes > 0)
+            question += " \u2014 " + std::to_string(changes) +
+                        (changes == 1 ? " title change" : " title changes") + " \u2014";
+        question += " are not saved yet.";
+    }
+    return question;
+}
+
 bool AskToSave(CFederation& federation) {
     if (!federation.m_changed)
         return true;
-    return AskToSaveFirst(kSaveChangesQuestion, [&] { return SaveFederation(federation); });
+    return AskToSaveFirst(SaveChangesQuestion(federation),
+                          [&] { return SaveFederation(federation); });
 }
 
 bool NewFederation(CFederation& federation) {

@@ -27,7 +27,9 @@ inline constexpr const char* kSaveChangesQuestion = "Fed has changed. Save chang
 // in UTF-8."
 std::string ConvertedMessage(const std::string& path, const std::vector<int>& lines);
 
-// Save: to m_path, or as Save As when the federation has none. The file is locked against
+// Save: to m_path, or as Save As when the federation has none, with the title-history and
+// ledger lines of the shows that wait (a line that cannot be written is said; the save
+// stands). The file is locked against
 // our other programs while it is written ("<path> is in use by another run" when one
 // holds it). When someone else wrote m_path since it was read or saved, the user is asked
 // (kChangedOnDiskQuestion): Reload reads the file into the federation, Save As goes on
@@ -41,6 +43,10 @@ bool SaveFederation(CFederation& federation);
 SFileChoice SaveAsChoice(const CFederation& federation);
 // Save As: the chooser, then the write. False when cancelled or not written.
 bool SaveFederationAs(CFederation& federation);
+
+// kSaveChangesQuestion, and a line for each show run since the last save: "The results of
+// Harbor Havoc — 2 title changes — are not saved yet."
+std::string SaveChangesQuestion(const CFederation& federation);
 
 // Whether New, Open or Exit may go on: unchanged, or the user answers No, or Yes and the
 // federation was written. Cancel, or Yes without a written file, stops the command.

@@ -6,26 +6,26 @@
 #include "platform/Program.h"
 #include "platform/Seam.h"
 #include "roster/Federation.h"
-#include "roster/FileLock.h"
+#include "roster/TextLines.h"
 
 #include <optional>
 #include <vector>
 
 namespace qorv {
 
-std::string ReportFileName(const std::string& eventName, const CCard& card) {
-    return DefaultReportName(eventName, "." + std::string((*card.m_format).extension));
-}
-
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder) {
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder,
+                             std::optional<SDate> date) {
     const SReportFormat& format = (*card.m_format);
     SFileChoice choice;
     choice.filter = format.ChooserFilter();
     choice.defaultExt = format.extension;
     choice.directory = folder.empty() ? ProgramDir() + "results/" : folder;
     // Without an event name there is nothing to offer but the listing.
-    choice.initialName =
-        card.m_eventName.empty() ? format.Pattern() : ReportFileName(card.m_eventName, card);
+    choice.initialName = card.m_eventName.empty()
+                             ? format.Pattern()
+                             : UnusedReportName(choice.directory, card.m_eventName,
+                                                "." + std::string(format.extension),
+                                                IsoDate(date ? *date : Clock().Today()));
     return choice;
 }
 
@@ -35,34 +35,32 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
         ShowMessage(kNoEventsMessage);
         return false;
     }
-    const SFileChoice choice = ReportFileChoice(card, folder);
+    const SFileChoice choice = ReportFileChoice(card, folder, settings.date);
     const std::optional<std::string> path = Desktop().ChooseSaveFile(choice);
     if (!path)
         return false;
 
-    // The show appends to the federation's title history: not while a command-line run of
-    // the same federation is between its own lines and its save.
-    CFileLock lock;
-    if (auto busy = lock.Acquire(federation.m_path)) {
-        ShowMessage(*busy);
-        return false;
-    }
-    std::vector<std::string> historyFailures;
-    std::vector<std::string> messages;
-    if (auto error =
-            RunCardTo(card, federation, *path, settings, progress, &historyFailures, &messages)) {
+    if (auto error = CheckReportPath(*path)) {
         ShowMessage(*error);
         return false;
     }
-    for (const std::string& message : messages)
-        ShowMessage(message);
-    // One message for all of them: a card of many title changes must not stack boxes.
-    if (!historyFailures.empty()) {
-        std::string text;
-        for (const std::string& failure : historyFailures)
-            text += (text.empty() ? "" : "\n") + failure;
-        ShowMessage(text);
+    // Records and titles change as the entries run: the federation now differs from its file.
+    federation.m_changed = 1;
+    SKeptRun kept;
+    if (auto error = RunCardKept(card, federation, *path, settings, kept, progress)) {
+        ShowMessage(*error);
+        return false;
     }
+    std::string reason;
+    if (!WriteFileSafely(*path, kept.report, &reason)) {
+        ShowMessage(CouldNotSave(*path, reason));
+        return false;
+    }
+    for (const std::string& message : kept.messages)
+        ShowMessage(message);
+    // The show's history and ledger lines wait with the records and titles they go with.
+    federation.m_waitingShows.push_back({kept.ledger.event, std::move(kept.historyLines),
+                                         LedgerPath(settings.programDir), LedgerLine(kept.ledger)});
     if (savedPath)
         *savedPath = *path;
     OfferToView(*path);

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "runner/CardRunner.h"
 
+#include <optional>
 #include <string>
 
 namespace qorv {
@@ -13,19 +14,19 @@ namespace qorv {
 class CCard;
 class CFederation;
 
-// The report file's name for an event: DefaultReportName of the event's name and the
-// card format's extension, as the command line's default report path has it.
-std::string ReportFileName(const std::string& eventName, const CCard& card);
 // The chooser of "R&un Card": the format's filter and extension, the event's file name
-// offered, starting in `folder` (the program directory's results/ when empty).
-SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {});
+// offered (UnusedReportName with the show's `date`, today when not given: never an earlier
+// show's report), starting in `folder` (the program directory's results/ when empty).
+SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {},
+                             std::optional<SDate> date = std::nullopt);
 
 // The desktop's "R&un Card": refuses an empty card ("You must have at least one event."),
-// asks for the report file (ReportFileChoice in `folder`), runs, reports a failure, and on
-// success says which title-history lines could not be written, if any, then asks "Your
-// File has been saved.\nWould you like to view it?" and opens the report on Yes. True when
-// a report was saved; its path goes to `savedPath` when given. The federation is marked
-// changed once the entries run.
+// asks for the report file (ReportFileChoice in `folder`), runs, writes the report,
+// reports a failure, and on success shows the run's messages, then asks "Your File has been
+// saved.\nWould you like to view it?" and opens the report on Yes. True when a report was
+// saved; its path goes to `savedPath` when given. The federation is marked changed once the
+// entries run, and the show's title-history and ledger lines wait in its m_waitingShows
+// for the next save.
 bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
              IRunProgress* progress = nullptr, const std::string& folder = {},
              std::string* savedPath = nullptr);

@@ -2,6 +2,7 @@
 
 #include "pages/TitleHistory.h"
 #include "platform/Seam.h"
+#include "roster/Federation.h"
 #include "roster/TextLines.h"
 #include "shell/ChangedOnDisk.h"
 
@@ -10,6 +11,14 @@ namespace qorv {
 CTitleHistoryList::CTitleHistoryList(const CFederation& federation)
     : m_federation(federation), m_path(TitleHistoryPath(federation)), m_stamp(StampOf(m_path)),
       m_lines(ReadTitleHistory(federation)) {}
+
+std::vector<std::string> CTitleHistoryList::WaitingLines() const {
+    std::vector<std::string> lines;
+    for (const SWaitingShow& show : m_federation.m_waitingShows)
+        for (const std::string& line : show.historyLines)
+            lines.push_back(line + " (waits for Save)");
+    return lines;
+}
 
 void CTitleHistoryList::Delete(int index) {
     if (index < 0 || index >= static_cast<int>(m_lines.size()))

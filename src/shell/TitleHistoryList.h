@@ -17,6 +17,9 @@ public:
     explicit CTitleHistoryList(const CFederation& federation);
 
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // The lines of the shows run since the last save, which the file gets only with the
+    // federation, each marked so: "LINE (waits for Save)". They cannot be deleted here.
+    std::vector<std::string> WaitingLines() const;
     // Removes line `index`; nothing for an index outside the list.
     void Delete(int index);
     void Reset();

@@ -2,10 +2,12 @@
 
 #include "cli/CliFixture.h"
 
+#include "pages/ResultsLedger.h"
 #include "platform/Version.h"
 #include "roster/Federation.h"
 
 #include <filesystem>
+#include <set>
 
 namespace qorv::test {
 namespace {
@@ -76,13 +78,18 @@ TEST_F(CCliFixture, EveryKindRunsInBothFormatsAndTheSameSeedGivesTheSameReport) 
             EXPECT_EQ(report.find("<html>"), std::string::npos);
             EXPECT_NE(report.find("Line one\nBold line two"), std::string::npos);
         }
-        // Korvan was booked to win the vacant World title on the given date.
-        EXPECT_NE(Read(root + "fed.qfd.txt").find("World title on 2/29/2024"), std::string::npos);
 
-        const SProcessResult again =
-            Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"});
-        ASSERT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(again.err, "");
+        // The same show again: the earlier report stays, the new one takes the date, then a
+        // number; the bytes are the same.
+        const std::string dated = "prog/results/Night_of_Champions_2024-02-29";
+        for (const std::string& path : {dated + ext, dated + "_2" + ext}) {
+            const SProcessResult again =
+                Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"});
+            ASSERT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(again.err, "");
+            EXPECT_EQ(again.out, path + "\n");
+            EXPECT_EQ(Read(root + path), report);
+        }
         EXPECT_EQ(Read(root + expectedPath), report);
 
         const SProcessResult other =
@@ -128,14 +135,28 @@ TEST_F(CCliFixture, SaveWritesTheRunsRecordsBackAndWithoutItTheFederationStays) 
         { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
           "winner": "Korvan" } ] })");
     const std::string before = Read(fedPath);
+    const std::string report = root + "prog/results/Title_Night.htm";
+    const std::string ledger = root + "prog/results/shows.jsonl";
+    auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& item : fs::recursive_directory_iterator(root))
+            names.insert(item.path().string());
+        return names;
+    };
+    std::set<std::string> expected = files();
+    expected.insert(report);
 
+    // Without --save the report is all the run writes: no history, no ledger line.
     SProcessResult result = Run("card.json", {"--seed", "7", "--quiet"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Read(fedPath), before);
-    EXPECT_TRUE(fs::exists(root + "fed.qfd.txt"));
+    EXPECT_EQ(files(), expected);
 
-    result = Run("card.json", {"--seed", "7", "--quiet", "--save"});
+    // With it the records, the history line and the ledger line are kept together.
+    result = Run("card.json", {"--seed", "7", "--date", "2024-02-29", "--quiet", "--save"});
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Read(root + "fed.qfd.txt"), "Korvan wins World title on 2/29/2024\n");
+    EXPECT_EQ(ReadLedger(ledger).shows.size(), 1u);
     CFederation saved;
     ASSERT_TRUE(saved.Load(fedPath));
     const CWrestler& korvan = *saved.m_wrestlers[saved.FindWrestler("Korvan")];
@@ -184,7 +205,8 @@ TEST_F(CCliFixture, BadCardsAreRefusedWithTheirLineAndNothingIsWritten) {
         {R"({ "entries": [], "venue": "Arena" })", "card.json: unknown key \"venue\""},
         {R"({ "event": 5, "entries": [] })", "card.json: \"event\" must be a text"},
         {R"({ "format": "pdf", "entries": [] })",
-         "card.json: \"format\" must be \"html\", \"text\", \"bbcode\" or \"markdown\""},
+         "card.json: \"format\" must be \"html\", \"text\", \"bbcode\", \"markdown\" or "
+         "\"results\""},
         {R"({ "entries": [ { "kind": "singles", "kind": "tag" } ] })",
          "card.json: the key \"kind\" appears twice in an object"},
         {R"({ "entries": [] })", "card.json: You must have at least one event."},

@@ -1,4 +1,5 @@
-// Every run appends its show to the results ledger of the program directory; odds does not.
+// Every kept run (--save) appends its show to the results ledger of the program directory;
+// odds does not.
 
 #include "cli/CliFixture.h"
 
@@ -7,7 +8,7 @@
 namespace qorv::test {
 namespace {
 
-TEST_F(CCliFixture, EachRunAppendsOneShowWithEveryEntryKind) {
+TEST_F(CCliFixture, EachKeptRunAppendsOneShowWithEveryEntryKind) {
     WriteCard(R"({ "event": "Ledger Night", "format": "text", "entries": [
   { "kind": "singles", "wrestlers": ["Korvan", "Bob Smith"], "title": "World",
     "winner": "Korvan", "finish": { "way": "pin", "location": "Ring" } },
@@ -22,8 +23,11 @@ TEST_F(CCliFixture, EachRunAppendsOneShowWithEveryEntryKind) {
   { "kind": "tournament", "bracket": ["Korvan", "Bob Smith", "Rex", "Sly", "Ace", "Duke",
     "Max", "Zack"] }
 ] })");
-    ASSERT_EQ(Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet"}).status, 0);
-    ASSERT_EQ(Run("card.json", {"--format", "markdown", "--quiet"}).status, 0);
+    const std::string original = Read(fedPath);
+    ASSERT_EQ(
+        Run("card.json", {"--seed", "42", "--date", "2024-02-29", "--quiet", "--save"}).status, 0);
+    ASSERT_TRUE(WriteFileSafely(fedPath, original)); // the World title vacant again
+    ASSERT_EQ(Run("card.json", {"--format", "markdown", "--quiet", "--save"}).status, 0);
     ASSERT_EQ(Cli({"odds", "card.json", "--fed", "fed.qfd", "--program-dir", "prog", "--runs", "3",
                    "--jobs", "1", "--quiet"})
                   .status,

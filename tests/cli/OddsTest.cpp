@@ -142,9 +142,13 @@ TEST_F(COddsTest, SeedKInsideOddsTakesTheDecisionsOfRunSeedK) {
     const std::regex announcement(
         R"(The winners? of this match, (?:and (?:new|still) .*? champions?, )?(.*?)!!!)");
     std::map<int, SRunResult> runs;
+    // Each run keeps its title changes (--save) and starts from the federation odds reads.
+    const std::string original = Read(fedPath);
     for (int seed = 11; seed <= 14; ++seed) {
         fs::remove(fedPath + ".txt");
-        const SProcessResult run = Run("card.json", {"--seed", std::to_string(seed), "--quiet"});
+        ASSERT_TRUE(WriteFileSafely(fedPath, original));
+        const SProcessResult run = Run("card.json", {"--seed", std::to_string(seed), "--quiet",
+                                                     "--save", "--out", "prog/results/Open.txt"});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string report = Read(root + "prog/results/Open.txt");
         for (std::sregex_iterator it(report.begin(), report.end(), announcement), end; it != end;
@@ -156,6 +160,7 @@ TEST_F(COddsTest, SeedKInsideOddsTakesTheDecisionsOfRunSeedK) {
             static_cast<int>(std::count(history.begin(), history.end(), '\n'));
     }
     fs::remove(fedPath + ".txt");
+    ASSERT_TRUE(WriteFileSafely(fedPath, original));
 
     // One seed at a time: the very winners and title changes.
     for (int seed : {11, 13}) {

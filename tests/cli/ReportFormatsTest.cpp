@@ -43,6 +43,7 @@ std::string Words(EReportFormat format, const std::string& text) {
         plain = WithoutHtml(text);
         break;
     case EReportFormat::Text:
+    case EReportFormat::Results:
         plain = text;
         break;
     case EReportFormat::Bbcode:
@@ -158,7 +159,8 @@ TEST_F(CCliFixture, FormatOptionOverridesTheCardAndNamesTheDefaultFile) {
 
     const SProcessResult wrong = Run("card.json", {"--format", "pdf"});
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_NE(wrong.err.find("--format must be \"html\", \"text\", \"bbcode\" or \"markdown\""),
+    EXPECT_NE(wrong.err.find("--format must be \"html\", \"text\", \"bbcode\", \"markdown\" or "
+                             "\"results\""),
               std::string::npos)
         << wrong.err;
 }

@@ -446,7 +446,8 @@ TEST_F(DataTest, EverySampleCardRunsThroughTheCommandLineWithSeveralSeeds) {
         EXPECT_EQ(kinds[format].size(), std::size(kKindNames))
             << "the " << format << " cards use every entry kind";
     EXPECT_EQ(ReadText(fed), before) << "a run without --save leaves the federation alone";
-    EXPECT_TRUE(fs::exists(work / "sample.qfd.txt")) << "the title changes were recorded";
+    EXPECT_FALSE(fs::exists(work / "sample.qfd.txt"))
+        << "without --save the title changes are not kept";
     fs::remove_all(work);
 }
 

@@ -52,7 +52,8 @@ TEST(ReportFormats, ChooserOfAFormat) {
     EXPECT_EQ(kHtmlFormat.Pattern(), "*.htm");
     EXPECT_EQ(kBbcodeFormat.Pattern(), "*.bbcode.txt");
     EXPECT_EQ(kMarkdownFormat.ChooserFilter(), "Markdown Document (*.md)|*.md||");
-    EXPECT_EQ(ReportFormatNameList(), "\"html\", \"text\", \"bbcode\" or \"markdown\"");
+    EXPECT_EQ(ReportFormatNameList(),
+              "\"html\", \"text\", \"bbcode\", \"markdown\" or \"results\"");
 }
 
 TEST(ReportFormats, HtmlEscapesTheThreeMarkupCharactersAndQuotesOnlyInAttributes) {

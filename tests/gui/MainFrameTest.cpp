@@ -194,10 +194,14 @@ private slots:
         frame.Exit();
         QVERIFY(frame.isVisible());
         QCOMPARE(m_seam->Desktop().messages.size(), 1u);
-        QCOMPARE(m_seam->Desktop().messages[0].text, std::string(kSaveChangesQuestion));
+        // The question keeps its words and says what the run left to keep.
+        QCOMPARE(m_seam->Desktop().messages[0].text, std::string(kSaveChangesQuestion) +
+                                                         "\nThe results of the show are not "
+                                                         "saved yet.");
 
         // Saved: the star goes and the status bar says where it went.
         frame.Save();
+        QVERIFY(frame.Federation().m_waitingShows.empty());
         QVERIFY(!frame.isWindowModified());
         QVERIFY(frame.statusBar()->currentMessage().startsWith(
             "Saved " + QString::fromStdString(m_seam->Path("sample.qfd")) + " at "));

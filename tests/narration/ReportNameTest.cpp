@@ -1,9 +1,14 @@
-// The report's default file name: every script kept, never two event names on one file.
+// The report's default file name: every script kept, never two event names on one file,
+// never an earlier show's report.
 
 #include "narration/ReportName.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace qorv {
@@ -40,6 +45,27 @@ TEST(ReportName, KeepsEveryScriptAndEscapesOnlyWhatAFileNameCannotHoldOrWouldHid
     EXPECT_EQ(DefaultReportName("Tuesday Night Tides", ".txt"), "Tuesday_Night_Tides.txt");
     // The longest event name (48 bytes) escaped whole still fits a file name.
     EXPECT_LE(DefaultReportName(std::string(48, '/'), ".htm").size(), 255u);
+}
+
+TEST(ReportName, AnEarlierShowsReportIsNeverTheDefaultAgain) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "qorv-names-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    folder += "/";
+    auto take = [&](const std::string& name) { std::ofstream(folder + name) << "week"; };
+    const std::string ext = ".bbcode.txt";
+    EXPECT_EQ(UnusedReportName(folder, "Monday Mayhem", ext, "2026-05-08"),
+              "Monday_Mayhem.bbcode.txt");
+    take("Monday_Mayhem.bbcode.txt");
+    EXPECT_EQ(UnusedReportName(folder, "Monday Mayhem", ext, "2026-05-08"),
+              "Monday_Mayhem_2026-05-08.bbcode.txt");
+    take("Monday_Mayhem_2026-05-08.bbcode.txt");
+    // A link that points nowhere is a name taken all the same.
+    fs::create_symlink(folder + "gone", folder + "Monday_Mayhem_2026-05-08_2.bbcode.txt");
+    EXPECT_EQ(UnusedReportName(folder, "Monday Mayhem", ext, "2026-05-08"),
+              "Monday_Mayhem_2026-05-08_3.bbcode.txt");
+    EXPECT_EQ(UnusedReportName(folder, "", ".htm", "2026-05-08"), "no event name.htm");
+    fs::remove_all(folder);
 }
 
 } // namespace

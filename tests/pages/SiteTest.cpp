@@ -310,6 +310,28 @@ TEST_F(SiteFolderTest, APublishWritesAndRemovesOnlyItsOwnFilesAndFollowsNoLink) 
     }
 }
 
+TEST_F(SiteFolderTest, AShowPageListsItsMatchesInWords) {
+    SLedgerShow show = Show(root + "prog/results/night.htm");
+    show.entries = {{"crew", {}, "", "", "", "", false},
+                    {"battle-royal",
+                     {"Ace", "Bolt", "Cruz", "Dax"},
+                     "",
+                     "Cruz",
+                     "gets-to",
+                     "the arena floor",
+                     false},
+                    {"text", {}, "", "", "", "", false},
+                    {"singles", {"Ace", "Bolt"}, "", "Bolt", "pin", "the ring", false}};
+    ledger.shows = {show};
+    const auto refusal = Publish();
+    ASSERT_FALSE(refusal) << refusal->message;
+    const std::string page = Get("site/shows/0001-night.html");
+    EXPECT_NE(page.find("Cruz won by reaching the arena floor"), std::string::npos) << page;
+    EXPECT_NE(page.find("Bolt won by pin in the ring"), std::string::npos);
+    for (const char* segment : {">crew<", ">text<", "gets-to"})
+        EXPECT_EQ(page.find(segment), std::string::npos) << segment;
+}
+
 TEST_F(SiteFolderTest, OnlyOurReportsAreCopiedAndWithTheSitesPermissions) {
     Put("private.txt", "secret");
     fs::permissions(root + "private.txt", fs::perms::owner_read | fs::perms::owner_write);

@@ -60,14 +60,14 @@ protected:
     CWrestler& dax;
 };
 
-TEST_F(TitleNameTest, SinglesHistoryTakesTheNameAsItStands) {
+TEST_F(TitleNameTest, SinglesHistoryTakesTheFirstNameWhateverTheMatchDrew) {
     auto entry = Match(kSingles, "World", 0, kWayPin, 0);
     SetWrestlers(*entry, {&ace, &bolt});
     context.m_random.Seed(3);
     RunSinglesMatch(*entry, context, federation, report);
+    // The finish names him by the alternative drawn; the lineage by the one it reads.
     ASSERT_EQ(LastNameAfter(Text(), " is covered by "), "The Ace") << Text();
-    EXPECT_EQ(History(), std::vector<std::string>{"The Ace wins World title on 1/1/2026"});
-    // The announcement alone goes back to the first name.
+    EXPECT_EQ(History(), std::vector<std::string>{"Ace wins World title on 1/1/2026"});
     EXPECT_EQ(CountOf(Text(), "The winner of this match, and new World champion, Ace!!!"), 1);
 }
 

@@ -1,16 +1,26 @@
 // The desktop's "R&un Card" through the scripted seam: the empty card, the report chooser,
-// a report that cannot be created, and the "view it?" question.
+// a report that cannot be created, the "view it?" question, and the show's results that
+// wait for the federation's save.
 
 #include "shell/RunCardFlow.h"
 
 #include "narration/ReportName.h"
+#include "pages/ResultsLedger.h"
+#include "roster/TextLines.h"
 #include "runner/FlowFixture.h"
+#include "shell/FedCommands.h"
+#include "shell/TitleHistoryList.h"
 
 namespace qorv::test {
 namespace {
 
 class RunCardFlowTest : public CFlowFixture {
 protected:
+    static std::string ReadText(const std::string& path) {
+        std::string text;
+        ReadWholeFile(path, text);
+        return text;
+    }
     void AddText(const std::string& description, const std::string& body) {
         auto entry = std::make_unique<CCardEntry>();
         entry->m_kind = kTextBlock;
@@ -98,6 +108,59 @@ TEST_F(RunCardFlowTest, TheChooserOffersTheEventsNameWhereTheLastReportWent) {
     EXPECT_TRUE(RunCard(card, federation, settings, nullptr, dir + "results/", &saved));
     EXPECT_EQ(saved, path);
     EXPECT_EQ(federation.m_changed, 1);
+}
+
+TEST_F(RunCardFlowTest, AShowsResultsWaitForTheSaveAndAreDroppedWithNo) {
+    CWrestler& ace = AddWrestler("Ace;The Ace");
+    CWrestler& bolt = AddWrestler("Bolt");
+    auto world = std::make_unique<CTitle>();
+    world->m_name = "World";
+    ASSERT_TRUE(federation.AddTitle(std::move(world)));
+    auto entry = Match(kSingles, "World", 0);
+    SetWrestlers(*entry, {&ace, &bolt});
+    ASSERT_TRUE(card.Append(std::move(entry)));
+    ASSERT_TRUE(federation.Save(federation.m_path));
+    const std::string history = federation.m_path + ".txt";
+    const std::string ledger = dir + "results/shows.jsonl";
+    auto run = [&] {
+        seam.desktop.files.push_back(dir + "results/night.txt");
+        seam.desktop.answers.push_back(EAnswer::No); // do not view it
+        EXPECT_TRUE(RunCard(card, federation, settings));
+    };
+
+    // Yes: the records, the history line (first alternative) and the ledger line, together.
+    run();
+    EXPECT_FALSE(std::filesystem::exists(history));
+    EXPECT_FALSE(std::filesystem::exists(ledger));
+    EXPECT_EQ(CTitleHistoryList(federation).WaitingLines(),
+              std::vector<std::string>{"Ace wins World title on 1/1/2026 (waits for Save)"});
+    EXPECT_EQ(SaveChangesQuestion(federation),
+              "Fed has changed. Save changes?\nThe results of Test Night \u2014 1 title change "
+              "\u2014 are not saved yet.");
+    seam.desktop.messages.clear();
+    seam.desktop.answers.push_back(EAnswer::Yes);
+    EXPECT_TRUE(AskToSave(federation));
+    EXPECT_EQ(seam.desktop.messages.size(), 1u) << "only the question";
+    EXPECT_EQ(History(), std::vector<std::string>{"Ace wins World title on 1/1/2026"});
+    EXPECT_EQ(ReadLedger(ledger).shows.size(), 1u);
+    EXPECT_TRUE(federation.m_waitingShows.empty());
+    EXPECT_FALSE(federation.m_changed);
+    CFederation saved;
+    ASSERT_TRUE(saved.Load(federation.m_path));
+    EXPECT_TRUE(saved.m_wrestlers[saved.FindWrestler("Ace")]->HoldsTitle("World"));
+
+    // No: the history and the ledger stay as they were.
+    const std::string fedBefore = ReadText(federation.m_path);
+    run();
+    run();
+    EXPECT_EQ(SaveChangesQuestion(federation),
+              "Fed has changed. Save changes?\nThe results of Test Night are not saved yet."
+              "\nThe results of Test Night are not saved yet.");
+    seam.desktop.answers.push_back(EAnswer::No);
+    EXPECT_TRUE(NewFederation(federation));
+    EXPECT_EQ(ReadText(history), "Ace wins World title on 1/1/2026\n");
+    EXPECT_EQ(ReadLedger(ledger).shows.size(), 1u);
+    EXPECT_EQ(ReadText(dir + "fed.qfd"), fedBefore);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "ui_TitleHistoryDlg.h"
 
+#include <QListWidgetItem>
+
 #include "platform/Desktop.h"
 #include "roster/Federation.h"
 #include "roster/TextLines.h"
@@ -27,11 +29,17 @@ void CTitleHistoryDlg::Fill() {
     m_ui->lines->clear();
     for (const std::string& line : m_list.Lines())
         m_ui->lines->addItem(QString::fromStdString(line));
+    // Shown, not kept here: they reach the file with the federation's save.
+    for (const std::string& line : m_list.WaitingLines()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), m_ui->lines);
+        item->setFlags(Qt::NoItemFlags);
+    }
 }
 
 void CTitleHistoryDlg::Delete() {
     const int row = m_ui->lines->currentRow();
-    if (row < 0 || !m_ui->lines->currentItem()->isSelected())
+    if (row < 0 || row >= static_cast<int>(m_list.Lines().size()) ||
+        !m_ui->lines->currentItem()->isSelected())
         return;
     m_list.Delete(row);
     delete m_ui->lines->takeItem(row);
@@ -39,7 +47,7 @@ void CTitleHistoryDlg::Delete() {
 
 void CTitleHistoryDlg::Reset() {
     m_list.Reset();
-    m_ui->lines->clear();
+    Fill();
 }
 
 void CTitleHistoryDlg::done(int result) {

@@ -1,0 +1,36 @@
+// The results recap: the short post a federation writes after a show, a line or two a match,
+// in plain text (the recap's text is the runner's; this is where it is named and filed).
+#include "formats/ReportFormats.h"
+
+namespace qorv {
+
+namespace {
+
+std::string Flat(std::string_view text) {
+    std::string buffer;
+    return std::string(OneLine(text, buffer));
+}
+
+std::string Nothing(const SReportFacts&) {
+    return {};
+}
+
+} // namespace
+
+const SReportFormat kResultsFormat{
+    EReportFormat::Results,
+    "results",
+    "results.txt",
+    "Results Recap",
+    "Recap",
+    {"\n", "", "", "", "", "\n", ""},
+    Flat,
+    Nothing,
+    Nothing,
+    "",
+    "",
+    EStarForm::Plain,
+    &kTextFormat,
+};
+
+} // namespace qorv
