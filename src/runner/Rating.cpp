@@ -286,7 +286,10 @@ std::string StarsText(const SReportFormat& format, int quarters) {
         text += glyphs ? "\u2605" : "*";
     static const char* const kGlyphParts[] = {"", "\u00BC", "\u00BD", "\u00BE"};
     static const char* const kPlainParts[] = {"", "1/4", "1/2", "3/4"};
-    text += (glyphs ? kGlyphParts : kPlainParts)[quarters % 4];
+    // Chosen through a pointer: g++ 12 with -fsanitize=undefined miscompiles a conditional
+    // between the two arrays indexed at once.
+    const char* const* parts = glyphs ? kGlyphParts : kPlainParts;
+    text += parts[quarters % 4];
     return text;
 }
 
