@@ -182,8 +182,9 @@ std::unique_ptr<QChart> FinishesChart(const SOddsMatchView& match, const QPalett
 
 std::unique_ptr<QChart> LengthChart(const SOddsMatchView& match, const QPalette& palette) {
     auto chart = NewChart(Tr("Length"));
-    // The histogram as a filled outline of steps, one step per bin.
-    auto* outline = new QLineSeries;
+    // The histogram as a filled outline of steps, one step per bin. The area series does not
+    // own the outline it fills: the chart does, as its parent.
+    auto* outline = new QLineSeries(chart.get());
     long long highest = 0;
     for (const SLengthBin& bin : match.lengths) {
         outline->append(bin.from, static_cast<double>(bin.runs));
