@@ -328,6 +328,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (parsed.flags.count("--open"))
         desktop.OpenDocument(reportPath);
+    DoneWith(std::move(federation));
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
 
@@ -464,6 +465,22 @@ int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 std::string DefaultReportPath(const std::string& programDir, const std::string& eventName,
                               std::string_view extension) {
     return programDir + "results/" + DefaultReportName(eventName, "." + std::string(extension));
+}
+
+namespace {
+bool g_leaveFederationsToExit = false;
+} // namespace
+
+void LeaveFederationsToExit() {
+    g_leaveFederationsToExit = true;
+}
+
+void DoneWith(std::unique_ptr<CFederation> federation) {
+    if (!g_leaveFederationsToExit)
+        return;
+    // Held by a pointer that lives to the end, so that a leak checker sees it still in use.
+    static std::vector<CFederation*> left;
+    left.push_back(federation.release());
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

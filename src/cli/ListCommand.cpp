@@ -254,6 +254,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         // Names are bytes; a byte that is not UTF-8 is shown replaced rather than refused.
         out << listing.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        DoneWith(std::move(federation));
         return kExitOk;
     }
     bool first = true;
@@ -272,6 +273,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             WriteGimmickText(listed, out);
         }
     }
+    DoneWith(std::move(federation));
     return kExitOk;
 }
 
