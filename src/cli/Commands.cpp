@@ -469,6 +469,9 @@ std::string DefaultReportPath(const std::string& programDir, const std::string& 
 
 namespace {
 bool g_leaveFederationsToExit = false;
+// The federation left to the exit, held where a leak checker sees it still in use: a
+// pointer of no destructor, which outlives the static objects that exit destroys.
+CFederation* g_leftToExit = nullptr;
 } // namespace
 
 void LeaveFederationsToExit() {
@@ -478,9 +481,7 @@ void LeaveFederationsToExit() {
 void DoneWith(std::unique_ptr<CFederation> federation) {
     if (!g_leaveFederationsToExit)
         return;
-    // Held by a pointer that lives to the end, so that a leak checker sees it still in use.
-    static std::vector<CFederation*> left;
-    left.push_back(federation.release());
+    g_leftToExit = federation.release();
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
