@@ -42,12 +42,12 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
 bool IsValidUtf8(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     for (std::size_t i = 0; i < text.size();) {
-        // Runs of ASCII, nearly all of a file, are passed over eight bytes at a time.
-        std::uint64_t word = 0;
-        if (i + sizeof word <= text.size()) {
-            std::memcpy(&word, text.data() + i, sizeof word);
-            if ((word & kHighBits) == 0) {
-                i += sizeof word;
+        // Runs of ASCII, nearly all of a file, are passed over 32 bytes at a time.
+        std::uint64_t words[4];
+        if (i + sizeof words <= text.size()) {
+            std::memcpy(words, text.data() + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+                i += sizeof words;
                 continue;
             }
         }

@@ -27,6 +27,9 @@ TEST(Encoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252) {
         // Past the first words of plain bytes, and across the end of one.
         {"sixteen plain by\xE9", "sixteen plain by\xC3\xA9", true},
         {"1234567\xC3\xA9 and then some", "1234567\xC3\xA9 and then some", false},
+        {std::string(40, 'a') + "\xE9", std::string(40, 'a') + "\xC3\xA9", true},
+        {std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'),
+         std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'), false},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
