@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qorv {
@@ -129,8 +132,14 @@ private:
     Error ReadFinish(const json& item, const CGimmick& gimmick, int& wayOption);
     Error ReadRunIns(const json& item, int participants, std::vector<SRunIn>& runIns);
     Error FindWrestlerIndex(const json& value, const char* key, int& index);
+    int FindWrestler(const std::string& name);
 
     CFederation& m_federation;
+    // The roster by first name as a display name holds it, lowest index first: the answers
+    // of CFederation::FindWrestler without a pass over the roster a name. Made at the first
+    // look-up by the pass FindWrestler makes for a name it does not find, which shows every
+    // wrestler by his first name; booking changes no name after it.
+    std::optional<std::unordered_map<std::string_view, int>> m_wrestlerIndex;
     CCard& m_card;
     CRandom& m_random;
     const std::string& m_programDir;
@@ -199,11 +208,26 @@ Error CCardBooker::BookEntry(const json& item) {
     return std::nullopt;
 }
 
+int CCardBooker::FindWrestler(const std::string& name) {
+    if (!m_wrestlerIndex) {
+        m_wrestlerIndex.emplace();
+        for (int i = 0; i < kMaxWrestlers; ++i)
+            if (CWrestler* wrestler = m_federation.m_wrestlers[i].get()) {
+                wrestler->PickFirstAlternative();
+                const std::string_view first =
+                    std::string_view(wrestler->m_name).substr(0, wrestler->m_name.find(';'));
+                m_wrestlerIndex->emplace(ClipView(first, CWrestler::kDisplayNameWidth), i);
+            }
+    }
+    const auto found = m_wrestlerIndex->find(name);
+    return found == m_wrestlerIndex->end() ? -1 : found->second;
+}
+
 Error CCardBooker::FindWrestlerIndex(const json& value, const char* key, int& index) {
     if (!value.is_string())
         return Quoted(key) + " must hold wrestler names";
     const std::string name = value.get<std::string>();
-    index = m_federation.FindWrestler(name);
+    index = FindWrestler(name);
     if (index < 0)
         return "no wrestler named " + Quoted(name) + " in the federation" +
                WrestlerHint(m_federation, name);
@@ -533,7 +557,7 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
         slots[i] = slot.get<std::string>();
         if (EqualNoCase(slots[i], "none"))
             continue;
-        if (m_federation.FindWrestler(slots[i]) < 0)
+        if (FindWrestler(slots[i]) < 0)
             return "no wrestler named " + Quoted(slots[i]) + " in the federation" +
                    WrestlerHint(m_federation, slots[i]);
     }

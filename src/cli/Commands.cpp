@@ -421,6 +421,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (parsed.flags.count("--open"))
         desktop.OpenDocument(files.front().first);
+    DoneWith(std::move(federation));
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
 
@@ -559,6 +560,23 @@ std::string DefaultReportPath(const std::string& programDir, const std::string& 
     const std::string folder = programDir + "results/";
     return folder +
            UnusedReportName(folder, eventName, "." + std::string(extension), IsoDate(date));
+}
+
+namespace {
+bool g_leaveFederationsToExit = false;
+// The federation left to the exit, held where a leak checker sees it still in use: a
+// pointer of no destructor, which outlives the static objects that exit destroys.
+CFederation* g_leftToExit = nullptr;
+} // namespace
+
+void LeaveFederationsToExit() {
+    g_leaveFederationsToExit = true;
+}
+
+void DoneWith(std::unique_ptr<CFederation> federation) {
+    if (!g_leaveFederationsToExit)
+        return;
+    g_leftToExit = federation.release();
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string_view>
+#include <unordered_set>
 
 namespace qorv {
 
@@ -54,18 +56,23 @@ std::vector<std::string> Holders(const CFederation& federation, const CTitle& ti
     return holders;
 }
 
+// The first names of the roster, which booking finds team members by: built once a listing,
+// as a pass over the roster for every member is quadratic in a large federation.
+std::unordered_set<std::string_view> FirstNames(const CFederation& federation) {
+    std::unordered_set<std::string_view> names;
+    for (const auto& wrestler : federation.m_wrestlers)
+        if (wrestler)
+            names.insert(std::string_view(wrestler->m_name).substr(0, wrestler->m_name.find(';')));
+    return names;
+}
+
 // The member names of a team, each with whether a wrestler of the roster has it as his
 // first name (booking counts only those).
-std::vector<std::pair<std::string, bool>> Members(const CFederation& federation,
-                                                  const CTeam& team) {
+std::vector<std::pair<std::string, bool>>
+Members(const std::unordered_set<std::string_view>& firstNames, const CTeam& team) {
     std::vector<std::pair<std::string, bool>> members;
-    for (int m = 0; m < team.MemberCount(); ++m) {
-        bool inRoster = false;
-        for (const auto& wrestler : federation.m_wrestlers)
-            if (wrestler && wrestler->FirstName() == team.m_members[m])
-                inRoster = true;
-        members.emplace_back(team.m_members[m], inRoster);
-    }
+    for (int m = 0; m < team.MemberCount(); ++m)
+        members.emplace_back(team.m_members[m], firstNames.count(team.m_members[m]) > 0);
     return members;
 }
 
@@ -86,10 +93,11 @@ void WriteRosterText(const CFederation& federation, const std::string& path, std
         out << '\n';
     }
     out << "\nTag teams: " << federation.m_teamCount << '\n';
+    const auto firstNames = FirstNames(federation);
     for (int i = 0; i < federation.m_teamCount; ++i) {
         const CTeam& team = *federation.m_teams[i];
         std::vector<std::string> members;
-        for (const auto& [member, inRoster] : Members(federation, team))
+        for (const auto& [member, inRoster] : Members(firstNames, team))
             members.push_back(inRoster ? member : member + " (not in the roster)");
         out << "  " << team.m_name
             << "    members: " << (members.empty() ? std::string("none") : Joined(members, "; "))
@@ -120,9 +128,10 @@ json RosterJson(const CFederation& federation, const std::string& path) {
                                  {"names", NameAlternatives(wrestler->m_name)}});
     roster["wrestlers"] = wrestlers;
     json teams = json::array();
+    const auto firstNames = FirstNames(federation);
     for (int i = 0; i < federation.m_teamCount; ++i) {
         json members = json::array();
-        for (const auto& [member, inRoster] : Members(federation, *federation.m_teams[i]))
+        for (const auto& [member, inRoster] : Members(firstNames, *federation.m_teams[i]))
             members.push_back({{"name", member}, {"in_roster", inRoster}});
         teams.push_back({{"name", federation.m_teams[i]->m_name}, {"members", members}});
     }
@@ -245,6 +254,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         // Names are bytes; a byte that is not UTF-8 is shown replaced rather than refused.
         out << listing.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        DoneWith(std::move(federation));
         return kExitOk;
     }
     bool first = true;
@@ -263,6 +273,7 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             WriteGimmickText(listed, out);
         }
     }
+    DoneWith(std::move(federation));
     return kExitOk;
 }
 

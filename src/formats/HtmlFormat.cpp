@@ -2,19 +2,36 @@
 // that what a member sent in cannot run as code in a published page.
 #include "formats/ReportFormats.h"
 
+#include <array>
 #include <cctype>
 
 namespace qorv {
 
 namespace {
 
-std::string Escape(std::string_view name, bool quotes) {
-    std::string buffer;
-    const std::string_view text = OneLine(name, buffer);
+// The bytes the escape replaces: the four of markup and the line breaks OneLine makes blanks.
+constexpr std::array<bool, 256> kReplaced = [] {
+    std::array<bool, 256> replaced{};
+    for (const unsigned char c : {'&', '<', '>', '"', '\r', '\n'})
+        replaced[c] = true;
+    return replaced;
+}();
+
+// OneLine and the entities in one pass: the runs between replaced bytes, nearly every name
+// whole, are copied in one piece.
+std::string Escape(std::string_view text, bool quotes) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t run = i;
+        while (run < text.size() && !kReplaced[static_cast<unsigned char>(text[run])])
+            ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size())
+            return out;
+        i = run + 1;
+        switch (text[run]) {
         case '&':
             out += "&amp;";
             break;
@@ -27,11 +44,12 @@ std::string Escape(std::string_view name, bool quotes) {
         case '"':
             out += quotes ? "&quot;" : "\"";
             break;
-        default:
-            out += c;
+        default: // a line break; "\r\n" is one
+            out += ' ';
+            if (text[run] == '\r' && i < text.size() && text[i] == '\n')
+                ++i;
         }
     }
-    return out;
 }
 
 std::string Header(const SReportFacts& facts) {

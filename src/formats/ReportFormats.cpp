@@ -1,5 +1,6 @@
 #include "formats/ReportFormats.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qorv {
@@ -48,7 +49,8 @@ std::string ReportFormatNameList() {
 }
 
 std::string_view OneLine(std::string_view text, std::string& buffer) {
-    if (text.find_first_of("\r\n") == std::string_view::npos)
+    // One pass over the bytes: find_first_of would search the set once a byte.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
         return text;
     buffer.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {

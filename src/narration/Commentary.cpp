@@ -197,7 +197,7 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
         VisitPlaceholders(lines[i], redraw);
         return;
     }
-    const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+    const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
         if (auto value = WrestlerName(match, name, report))
             return value;
         if (auto value = ContextName(&context, name, report))
@@ -206,9 +206,8 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
             return report.Escape(move->m_name);
         return std::nullopt;
     };
-    std::string text;
-    ExpandPlaceholders(lines[i], lookup, redraw, text, report.Escaper());
-    report << text << " ";
+    WritePlaceholders(report, lines[i], lookup, redraw);
+    report << " ";
 }
 
 void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
@@ -226,7 +225,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
     if (k >= 0 && !report.Keeps()) {
         VisitPlaceholders(move.m_texts[k], redraw);
     } else if (k >= 0) {
-        const PlaceholderLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+        const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
             if (auto value = WrestlerName(&match, name, report))
                 return value;
             if (auto value = ContextName(&context, name, report))
@@ -243,9 +242,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
                 return report.Escape(federation.m_owner);
             return std::nullopt;
         };
-        std::string text;
-        ExpandPlaceholders(move.m_texts[k], lookup, redraw, text, report.Escaper());
-        report << text;
+        WritePlaceholders(report, move.m_texts[k], lookup, redraw);
     }
     report << " " << report.MoveBreak();
 }

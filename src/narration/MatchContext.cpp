@@ -32,21 +32,24 @@ void CMatchContext::RedrawName(CWrestler& wrestler) {
     if (added || split.nameSize != name.size()) {
         split.nameSize = name.size();
         split.alternatives.clear();
+        const std::string_view all = name;
         std::size_t start = 0;
         for (;;) {
-            const std::size_t end = name.find(';', start);
-            split.alternatives.emplace_back(
-                static_cast<std::uint32_t>(start),
-                static_cast<std::uint32_t>((end == std::string::npos ? name.size() : end)));
-            if (end == std::string::npos)
+            const std::size_t end = all.find(';', start);
+            // Each alternative as a display name holds it: clipped once, here.
+            const std::string_view pick = ClipView(
+                all.substr(start, (end == std::string_view::npos ? all.size() : end) - start),
+                CWrestler::kDisplayNameWidth);
+            split.alternatives.emplace_back(static_cast<std::uint32_t>(start),
+                                            static_cast<std::uint32_t>(pick.size()));
+            if (end == std::string_view::npos)
                 break;
             start = end + 1;
         }
     }
     const int count = static_cast<int>(split.alternatives.size());
-    const auto [start, end] = split.alternatives[static_cast<std::size_t>(m_random.Draw(count))];
-    const std::string_view pick =
-        ClipView(std::string_view(name).substr(start, end - start), CWrestler::kDisplayNameWidth);
+    const auto [start, size] = split.alternatives[static_cast<std::size_t>(m_random.Draw(count))];
+    const std::string_view pick(name.data() + start, size);
     if (wrestler.m_displayName != pick)
         wrestler.m_displayName.assign(pick);
 }

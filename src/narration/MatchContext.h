@@ -113,8 +113,9 @@ struct CMatchContext {
     // Draws the wrestler's display name among his alternatives, as
     // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
     void RedrawName(CWrestler& wrestler);
-    // Where each alternative of a wrestler's name starts and ends, by wrestler, with the
-    // length of the name split (a name of another length is split again).
+    // Where each alternative of a wrestler's name starts and how long it is as a display
+    // name, by wrestler, with the length of the name split (a name of another length is
+    // split again).
     struct SNameSplit {
         std::size_t nameSize = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> alternatives;

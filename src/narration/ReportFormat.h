@@ -4,6 +4,7 @@
 // name or text from a file through the escape.
 
 #include "formats/ReportFormats.h"
+#include "resources/Placeholders.h"
 
 #include <string>
 #include <string_view>
@@ -110,5 +111,23 @@ private:
     bool m_discard = false;
     bool m_full = false;
 };
+
+// `text` with its placeholders, written straight into `report` as ExpandPlaceholders writes
+// it: the plain runs through the format's escape, before each placeholder `redraw()`, then
+// what `lookup(name)` gives (an optional text) as it is. No text of its own is built.
+template <class Lookup, class Redraw>
+void WritePlaceholders(CReport& report, std::string_view text, Lookup&& lookup, Redraw&& redraw) {
+    ScanPlaceholders(
+        text,
+        [&](std::string_view plain) {
+            if (!plain.empty())
+                report << Name(plain);
+        },
+        [&](std::string_view name) {
+            redraw();
+            if (auto value = lookup(name))
+                report << std::string_view(*value);
+        });
+}
 
 } // namespace qorv

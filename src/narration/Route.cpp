@@ -48,16 +48,14 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, C
         if (report && !report->Keeps()) {
             VisitPlaceholders(t.m_texts[k], redraw);
         } else if (report) {
-            const PlaceholderLookup lookup =
-                [&](std::string_view name) -> std::optional<std::string> {
+            const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
                 CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
                 if (!wrestler)
                     return std::nullopt;
                 return report->Escape(wrestler->m_displayName) + " ";
             };
-            std::string text;
-            ExpandPlaceholders(t.m_texts[k], lookup, redraw, text, report->Escaper());
-            *report << text << " " << report->MoveBreak();
+            WritePlaceholders(*report, t.m_texts[k], lookup, redraw);
+            *report << " " << report->MoveBreak();
         }
         gimmick.m_current = gimmick.m_route[s + 1];
     }

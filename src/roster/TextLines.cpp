@@ -27,8 +27,9 @@
 namespace qorv {
 
 namespace {
+// A blank, a tab, a line end, a vertical tab or a form feed (\t to \r are 9 to 13).
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 } // namespace
 
@@ -93,32 +94,34 @@ std::string CLineReader::ReadLine(std::size_t width) {
     return ReadUntil('\n', width);
 }
 
+// Numbers are most of a federation file: read through pointers, the blanks before them
+// skipped in the same pass.
 bool CLineReader::ReadInt(int& value) {
     if (m_failed)
         return false;
-    SkipWhitespace();
-    std::size_t i = m_pos;
+    const char* const begin = m_data.data();
+    const char* const end = begin + m_data.size();
+    const char* p = begin + m_pos;
+    while (p != end && IsSpace(*p))
+        ++p;
+    m_pos = static_cast<std::size_t>(p - begin);
     bool negative = false;
-    if (i < m_data.size() && (m_data[i] == '+' || m_data[i] == '-')) {
-        negative = m_data[i] == '-';
-        ++i;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
-    const std::size_t digits = i;
+    const char* const digits = p;
+    // Past INT_MAX + 1 the number is refused; it stops growing there, so never overflows.
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
     long long v = 0;
-    bool overflow = false;
-    while (i < m_data.size() && m_data[i] >= '0' && m_data[i] <= '9') {
-        if (!overflow) {
-            v = v * 10 + (m_data[i] - '0');
-            if (v > static_cast<long long>(INT_MAX) + 1)
-                overflow = true;
-        }
-        ++i;
-    }
-    if (i == digits || overflow || (negative ? -v < INT_MIN : v > INT_MAX)) {
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        if (v <= kLimit)
+            v = v * 10 + (*p - '0');
+    if (p == digits || v > (negative ? kLimit : INT_MAX)) {
         Fail();
         return false;
     }
-    m_pos = i;
+    m_pos = static_cast<std::size_t>(p - begin);
     value = static_cast<int>(negative ? -v : v);
     return true;
 }
@@ -126,8 +129,12 @@ bool CLineReader::ReadInt(int& value) {
 void CLineReader::SkipWhitespace() {
     if (m_failed)
         return;
-    while (m_pos < m_data.size() && IsSpace(m_data[m_pos]))
-        ++m_pos;
+    const char* const begin = m_data.data();
+    const char* const end = begin + m_data.size();
+    const char* p = begin + m_pos;
+    while (p != end && IsSpace(*p))
+        ++p;
+    m_pos = static_cast<std::size_t>(p - begin);
 }
 
 void CLineReader::DiscardLine() {

@@ -391,5 +391,29 @@ TEST_F(CBookingTest, SegmentChecks) {
     EXPECT_EQ(text->m_textBody, "");
 }
 
+// A card names a wrestler as the roster's look-up finds him: by the first alternative as a
+// display name holds it, the first of two with one name, never by a later alternative.
+TEST_F(CBookingTest, CardFilesFindWrestlersAsTheRosterLookUpDoes) {
+    federation.m_wrestlers[W("Duke")]->m_name = "Sly;Twin";
+    federation.m_wrestlers[W("Max")]->m_name = std::string(310, 'L') + ";Max";
+    const std::string sly = "Sly";
+    const std::string clipped(CWrestler::kDisplayNameWidth, 'L');
+    for (const std::string& name : {sly, clipped, std::string("Twin"), std::string("Max"),
+                                    std::string(310, 'L'), std::string("sly"), std::string()}) {
+        const int expected = federation.FindWrestler(name);
+        const std::string card =
+            R"({ "entries": [ { "kind": "singles", "wrestlers": [")" + name + R"(", "Ace"] } ] })";
+        CCard booked;
+        const auto error = BookCardText(card, "card.json", federation, booked, random);
+        if (expected < 0 || expected == W("Ace")) {
+            EXPECT_NE(error, std::nullopt) << name;
+            continue;
+        }
+        ASSERT_EQ(error, std::nullopt) << name;
+        EXPECT_EQ(booked.m_entries[0]->m_wrestlers[0], federation.m_wrestlers[expected].get())
+            << name;
+    }
+}
+
 } // namespace
 } // namespace qorv::test

@@ -61,6 +61,10 @@ TEST(ReportFormats, HtmlEscapesTheThreeMarkupCharactersAndQuotesOnlyInAttributes
               "&lt;script&gt;alert('x')&lt;/script&gt; &amp; \"Co\"");
     EXPECT_EQ(HtmlAttributeEscape("a\"b<"), "a&quot;b&lt;");
     EXPECT_EQ(HtmlEscape("José Ünal"), "José Ünal");
+    // The plain runs between replacements, at either end and none at all.
+    EXPECT_EQ(HtmlEscape(""), "");
+    EXPECT_EQ(HtmlEscape("&<>"), "&amp;&lt;&gt;");
+    EXPECT_EQ(HtmlEscape("\r\n\r&x\n"), "  &amp;x ");
     EXPECT_EQ(kTextFormat.escape("<b> & "), "<b> & ");
 }
 

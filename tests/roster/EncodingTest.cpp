@@ -24,6 +24,12 @@ TEST(Encoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252) {
         {"\xC0\xAF", "\xC3\x80\xC2\xAF", true},                 // an overlong form is not UTF-8
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", true}, // nor is a surrogate
         {"cut \xE2\x82", "cut \xC3\xA2\xE2\x80\x9A", true},     // nor a sequence cut short
+        // Past the first words of plain bytes, and across the end of one.
+        {"sixteen plain by\xE9", "sixteen plain by\xC3\xA9", true},
+        {"1234567\xC3\xA9 and then some", "1234567\xC3\xA9 and then some", false},
+        {std::string(40, 'a') + "\xE9", std::string(40, 'a') + "\xC3\xA9", true},
+        {std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'),
+         std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'), false},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

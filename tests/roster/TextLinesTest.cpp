@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+
 namespace qorv {
 namespace {
 
@@ -26,6 +28,31 @@ TEST(LineReader, ReadsFieldsLinesAndNumbersLikeAStream) {
     EXPECT_EQ(c, 77);
     EXPECT_TRUE(in.Failed());
     EXPECT_EQ(in.ReadLine(100), ""); // everything after a failure reads empty
+}
+
+TEST(LineReader, NumbersHoldAnIntAndNothingPastIt) {
+    const struct {
+        const char* text;
+        bool read;
+        int value;
+    } cases[] = {
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT_MIN},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"+7|", true, 7},
+        {"\t\v\f\r\n 007", true, 7},
+        {"-", false, 0},
+        {"", false, 0},
+        {" +-1", false, 0},
+    };
+    for (const auto& c : cases) {
+        CLineReader in(c.text);
+        int value = 0;
+        EXPECT_EQ(in.ReadInt(value), c.read) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
 }
 
 TEST(LineReader, FieldsRunAcrossLineEndsAndTheEndFailsTheNextRead) {
