@@ -192,6 +192,30 @@ private slots:
         QCOMPARE(list->item(1)->toolTip(), QString("B"));
     }
 
+    void aDraggedLineTakesItsEntryAlong() {
+        CBookCardDlg card(*m_federation);
+        auto* list = Child<QListWidget>(&card, "cardList");
+        QCOMPARE(list->dragDropMode(), QAbstractItemView::InternalMove);
+        for (const char* text : {"A", "B", "C", "D"})
+            AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
+        auto order = [&] {
+            QString entries, lines;
+            for (int i = 0; i < card.Card().m_entryCount; ++i)
+                entries += QString::fromStdString(card.Card().m_entries[i]->m_listText);
+            for (int i = 0; i < list->count(); ++i)
+                lines += list->item(i)->text();
+            return entries == lines ? entries : entries + " but " + lines;
+        };
+        // A drop moves the list's rows as these do: down past two lines, up to the top.
+        QAbstractItemModel* rows = list->model();
+        QVERIFY(rows->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+        QCOMPARE(order(), QString("BCAD"));
+        QVERIFY(rows->moveRow(QModelIndex(), 3, QModelIndex(), 0));
+        QCOMPARE(order(), QString("DBCA"));
+        QVERIFY(rows->moveRow(QModelIndex(), 1, QModelIndex(), 4));
+        QCOMPARE(order(), QString("DCAB"));
+    }
+
     void aBookedEntryIsEditedInPlace() {
         CBookCardDlg card(*m_federation);
         card.show();
@@ -471,7 +495,8 @@ private slots:
         }
         QString expected = names.join(" vs. ") + " (Non-Title Match)";
         if (kind != kTag && kind != kTagElimination)
-            expected += " gimmick (" + Child<QLineEdit>(&dialog, "gimmickName")->text() + ")";
+            expected +=
+                " gimmick (" + Child<QComboBox>(&dialog, "gimmickList")->currentText() + ")";
         Click(&dialog, "ok");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(QString::fromStdString(entry.m_listText), expected);
@@ -557,35 +582,52 @@ private slots:
         QCOMPARE(entry.m_interference[runner][0], 0);
     }
 
-    void winsByComesFromTheGimmickAndChangeRebuildsIt() {
+    void winsByComesFromTheGimmickPickedFromTheProgramsOrAnyFile() {
         CCardEntry entry;
         entry.m_kind = kSingles;
         CMatchDlg dialog(entry, *m_federation);
         QVERIFY(dialog.Prepare());
         auto* winsBy = Child<QComboBox>(&dialog, "winsBy");
-        auto* name = Child<QLineEdit>(&dialog, "gimmickName");
-        auto items = [&] {
+        auto* gimmicks = Child<QComboBox>(&dialog, "gimmickList");
+        auto items = [](QComboBox* list) {
             QStringList texts;
-            for (int i = 0; i < winsBy->count(); ++i)
-                texts << winsBy->itemText(i);
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
             return texts;
         };
-        const QStringList standard = items();
+        auto pick = [&](const QString& text) {
+            const int index = gimmicks->findText(text);
+            QVERIFY(index >= 0);
+            gimmicks->setCurrentIndex(index);
+            emit gimmicks->activated(index);
+        };
+        // The program directory's gimmicks by name, the standard one chosen, then "Other…".
+        QCOMPARE(items(gimmicks).last(), QString("Other…"));
+        QCOMPARE(gimmicks->count(), 8);
+        QCOMPARE(gimmicks->currentText(), QString("Standard Match"));
+        const QStringList standard = items(winsBy);
         QVERIFY(standard.size() > 1);
-        QVERIFY(standard.contains("Pin at " + QString("Ring")) ||
-                standard[1].startsWith("Pin at "));
+        QVERIFY(standard[1].startsWith("Pin at "));
 
+        // A file that does not load keeps the gimmick, its line and its finishes.
         Seam().files = {m_seam->Path("gimmicks/missing.q3g")};
-        Click(&dialog, "change");
+        pick("Other…");
         QCOMPARE(Messages(), std::vector<std::string>{"Gimmick file not found"});
-        QCOMPARE(items(), standard);
-        const QString standardName = name->text();
+        QCOMPARE(gimmicks->currentText(), QString("Standard Match"));
+        QCOMPARE(items(winsBy), standard);
 
-        Seam().files = {m_seam->Path("gimmicks/Steel Cage.q3g")};
-        Click(&dialog, "change");
-        QVERIFY(name->text() != standardName);
-        QVERIFY(items() != standard);
-        QCOMPARE(items().first(), QString("Let Qorv book the match"));
+        // A gimmick from elsewhere joins the list under its name.
+        const std::string elsewhere = m_seam->Path("Elsewhere.q3g");
+        std::filesystem::copy_file(m_seam->Path("gimmicks/Street Fight.q3g"), elsewhere);
+        Seam().files = {elsewhere};
+        pick("Other…");
+        QCOMPARE(gimmicks->count(), 9);
+        QCOMPARE(gimmicks->currentText(), QString("Street Fight"));
+        QCOMPARE(gimmicks->currentData().toString(), QString::fromStdString(elsewhere));
+
+        pick("Steel Cage Match");
+        QVERIFY(items(winsBy) != standard);
+        QCOMPARE(items(winsBy).first(), QString("Let Qorv book the match"));
 
         // Choosing an option stores its place and way.
         Child<QComboBox>(&dialog, "participant2")->setCurrentIndex(1);

@@ -1,7 +1,8 @@
 // Every dialog resizes through its layout: at its smallest size nothing is cut off or
 // squeezed below its own minimum, it fits a 1600 x 1000 screen at 200 % scale, and made
-// larger it grows; no access key reaches two of its controls. Set QORV_DIALOG_SHOTS to a
-// folder to keep a picture of each dialog as shown, smallest and larger.
+// larger it grows; no access key reaches two of its controls and every tool button has a
+// tooltip. Set QORV_DIALOG_SHOTS to a folder to keep a picture of each dialog as shown,
+// smallest and larger.
 
 #include "GuiSupport.h"
 
@@ -122,6 +123,9 @@ class CDialogLayoutTest : public QObject {
         for (const std::string& line : clashes)
             clashLines << QString::fromStdString(line);
         QVERIFY2(clashes.empty(), qPrintable(QString(name) + " keys: " + clashLines.join("; ")));
+        const QStringList untipped = qorv::test::MissingToolTips(&dialog);
+        QVERIFY2(untipped.isEmpty(),
+                 qPrintable(QString(name) + " tooltips: " + untipped.join("; ")));
         const QSize least = dialog.minimumSizeHint();
         // At 200 % scale every dialog still fits a 1600 x 1000 screen, its buttons in sight.
         QVERIFY2(least.width() <= 800 && least.height() <= 500,

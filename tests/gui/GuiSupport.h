@@ -6,14 +6,19 @@
 #include "roster/TextLines.h"
 #include "support/ScriptedDesktop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <filesystem>
@@ -97,6 +102,30 @@ inline void OnNextModal(std::function<void(QWidget*)> action, bool* done = nullp
             *done = true;
     });
     timer->start();
+}
+
+// The tool buttons of `window` (its toolbars' and its own named ones) that show no tooltip
+// of their own: an action without one falls back to its text, which says nothing more.
+inline QStringList MissingToolTips(QWidget* window) {
+    QStringList missing;
+    const auto ownTip = [](QAction* action) {
+        const QString text = action->text();
+        action->setText(QStringLiteral("\x01"));
+        const bool own = action->toolTip() != QStringLiteral("\x01");
+        action->setText(text);
+        return own && !action->toolTip().isEmpty();
+    };
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator() && !ownTip(action))
+                missing << action->objectName() + " (" + action->text() + ")";
+    // Qt's own tool buttons (the tab bar's arrows, the toolbar's extension) are not ours.
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith("qt_") &&
+            !qobject_cast<QTabBar*>(button->parentWidget()) && !button->defaultAction() &&
+            button->toolTip().isEmpty())
+            missing << button->objectName();
+    return missing;
 }
 
 } // namespace qorv::test

@@ -226,6 +226,8 @@ private slots:
                                     "Create New Team", "Create New Title", "Create New Commentator",
                                     "Create New Referee", "Edit Current Selection",
                                     "Delete Current Selection", "Book Event"}));
+        const QStringList untipped = test::MissingToolTips(&frame);
+        QVERIFY2(untipped.isEmpty(), qPrintable(untipped.join("; ")));
     }
 
     void newAsksAndNoDiscards() {

@@ -66,7 +66,7 @@ CBattleRoyalDlg::CBattleRoyalDlg(CCardEntry& entry, CFederation& federation, QWi
             &CBattleRoyalDlg::RemoveParticipant);
     connect(m_ui->participantList, &QListWidget::itemDoubleClicked, this,
             &CBattleRoyalDlg::RemoveParticipant);
-    connect(m_ui->change, &QPushButton::clicked, this, &CBattleRoyalDlg::Change);
+    m_picker = std::make_unique<CGimmickPicker>(m_ui->gimmickList, m_gimmickPath, m_gimmick, [] {});
     connect(m_ui->cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->ok, &QPushButton::clicked, this, &CBattleRoyalDlg::accept);
 }
@@ -79,7 +79,7 @@ bool CBattleRoyalDlg::Prepare() {
         ShowMessage(kGimmickNotFound);
         return false;
     }
-    m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+    m_picker->Show();
     m_ui->winnerList->clear();
     m_ui->winnerList->addItem("Let Qorv Decide");
     m_ui->winnerList->setCurrentIndex(0);
@@ -158,7 +158,7 @@ void CBattleRoyalDlg::Fill(const CCardEntry& booked) {
     if (!choice.gimmickPath.empty() && gimmick.Load(choice.gimmickPath)) {
         m_gimmickPath = choice.gimmickPath;
         m_gimmick = std::move(gimmick);
-        m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+        m_picker->Show();
     }
     for (int wrestler : choice.participants)
         for (int row = 0; row < m_ui->rosterList->count(); ++row)
@@ -169,11 +169,6 @@ void CBattleRoyalDlg::Fill(const CCardEntry& booked) {
     m_ui->rosterList->setCurrentRow(0);
     m_ui->winnerList->setCurrentIndex(std::max(0, choice.winner + 1));
     m_ui->titleList->setCurrentIndex(std::max(0, m_ui->titleList->findText(Q(choice.title))));
-}
-
-void CBattleRoyalDlg::Change() {
-    if (ChangeGimmick(m_gimmickPath, m_gimmick))
-        m_ui->gimmickName->setText(Q(m_gimmick.m_name));
 }
 
 void CBattleRoyalDlg::accept() {

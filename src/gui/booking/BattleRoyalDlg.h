@@ -3,6 +3,7 @@
 // time, the roster narrowed by a find box; the winner, the title and the gimmick are
 // chosen; "&Ok" books the entry and draws its finish.
 
+#include "gui/booking/BookingSupport.h"
 #include "resources/Gimmick.h"
 
 #include "roster/Random.h"
@@ -48,7 +49,6 @@ private:
     void RemoveParticipant();
     void Filter(const QString& text);
     void AddToParticipants(QListWidgetItem* item);
-    void Change();
 
     std::unique_ptr<Ui::CBattleRoyalDlg> m_ui;
     CCardEntry& m_entry;
@@ -56,6 +56,7 @@ private:
     CRandom m_ownRandom;
     CRandom& m_random;
     CGimmick m_gimmick;
+    std::unique_ptr<CGimmickPicker> m_picker;
     std::string m_gimmickPath;
 };
 

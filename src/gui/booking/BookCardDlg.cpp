@@ -102,6 +102,10 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     connect(m_ui->close, &QPushButton::clicked, this, &CBookCardDlg::reject);
     connect(m_ui->cardList, &QListWidget::currentRowChanged, this,
             &CBookCardDlg::RefreshSelectedText);
+    connect(m_ui->cardList->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int row) {
+                LinesDragged(first, last, row);
+            });
 }
 
 CBookCardDlg::~CBookCardDlg() = default;
@@ -230,6 +234,26 @@ void CBookCardDlg::MoveDown() {
     Changed();
     m_ui->cardList->insertItem(row + 1, m_ui->cardList->takeItem(row));
     m_ui->cardList->setCurrentRow(row + 1);
+    RefreshSelectedText();
+}
+
+void CBookCardDlg::LinesDragged(int first, int last, int row) {
+    const int count = last - first + 1;
+    if (first < 0 || last >= m_card.m_entryCount || count <= 0)
+        return;
+    // The card moves one step at a time, as Move Up and Move Down do.
+    if (row > last) {
+        for (int k = 0; k < count; ++k)
+            for (int at = first; at < row - 1; ++at)
+                m_card.MoveDown(at);
+    } else if (row < first) {
+        for (int k = 0; k < count; ++k)
+            for (int at = first + k; at > row + k; --at)
+                m_card.MoveUp(at);
+    } else {
+        return;
+    }
+    Changed();
     RefreshSelectedText();
 }
 

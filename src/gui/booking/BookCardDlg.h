@@ -48,6 +48,8 @@ private:
     void Edit();
     void MoveUp();
     void MoveDown();
+    // A line dragged from `first`..`last` to before `row`: the card follows the list.
+    void LinesDragged(int first, int last, int row);
     void Remove();
     void RunCard();
     void PreviewOdds();

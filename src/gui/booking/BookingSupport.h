@@ -1,9 +1,12 @@
 #pragma once
-// What the entry dialogs share: the lists they fill from the roster and the gimmick they
-// change with "Change".
+// What the entry dialogs share: the lists they fill from the roster and the drop-down of
+// gimmicks they pick from.
+
+#include "resources/GimmickList.h"
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,26 @@ std::vector<int> TeamsByName(const CFederation& federation);
 // "Non-Title Match", then the federation's singles or team titles in roster order.
 void FillTitles(QComboBox* list, const CFederation& federation, bool teamTitles);
 
-// "Change": asks for a gimmick file; the chosen path becomes `path` whether or not it
-// loads. True when `gimmick` now holds the new one; a file that does not load says
-// "Gimmick file not found" and leaves `gimmick` as it was.
-bool ChangeGimmick(std::string& path, CGimmick& gimmick);
+// The gimmick drop-down of a match dialog: the program directory's gimmicks, then "Other…",
+// which asks for any gimmick file. A choice that loads becomes `path` and `gimmick` and
+// calls `changed`; one that does not says "Gimmick file not found" and keeps both.
+class CGimmickPicker {
+public:
+    CGimmickPicker(QComboBox* list, std::string& path, CGimmick& gimmick,
+                   std::function<void()> changed);
+
+    // Selects the line of `path` (added when it is not one of the folder's) after the
+    // dialog set `path` and `gimmick` itself.
+    void Show();
+
+private:
+    void Choose(int index);
+
+    QComboBox* m_list;
+    std::string& m_path;
+    CGimmick& m_gimmick;
+    std::function<void()> m_changed;
+    std::vector<SGimmickChoice> m_choices;
+};
 
 } // namespace qorv::gui

@@ -70,7 +70,8 @@ CMatchDlg::CMatchDlg(CCardEntry& entry, CFederation& federation, QWidget* parent
         connect(list, &QComboBox::currentIndexChanged, this, &CMatchDlg::RefreshRunIns);
     for (QRadioButton* button : m_winners)
         connect(button, &QRadioButton::toggled, this, &CMatchDlg::RefreshRunIns);
-    connect(m_ui->change, &QPushButton::clicked, this, &CMatchDlg::Change);
+    m_picker = std::make_unique<CGimmickPicker>(m_ui->gimmickList, m_gimmickPath, m_gimmick,
+                                                [this] { BuildWinsBy(); });
     connect(m_ui->cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->ok, &QPushButton::clicked, this, &CMatchDlg::accept);
 }
@@ -83,7 +84,7 @@ bool CMatchDlg::Prepare() {
         ShowMessage(kGimmickNotFound);
         return false;
     }
-    m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+    m_picker->Show();
     BuildWinsBy();
     RefreshRunIns();
     return true;
@@ -95,7 +96,7 @@ void CMatchDlg::Fill(const CCardEntry& booked) {
     if (!choice.gimmickPath.empty() && gimmick.Load(choice.gimmickPath)) {
         m_gimmickPath = choice.gimmickPath;
         m_gimmick = std::move(gimmick);
-        m_ui->gimmickName->setText(Q(m_gimmick.m_name));
+        m_picker->Show();
         BuildWinsBy();
     }
     for (int p = 0; p < m_count && p < static_cast<int>(choice.participants.size()); ++p) {
@@ -150,13 +151,6 @@ void CMatchDlg::RefreshRunIns() {
         m_attacks[j]->setEnabled(!takesPart);
         m_attacks[j]->setChecked(m_rows[m_current][j]);
     }
-}
-
-void CMatchDlg::Change() {
-    if (!ChangeGimmick(m_gimmickPath, m_gimmick))
-        return;
-    m_ui->gimmickName->setText(Q(m_gimmick.m_name));
-    BuildWinsBy();
 }
 
 void CMatchDlg::accept() {

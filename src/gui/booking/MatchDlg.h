@@ -3,6 +3,7 @@
 // ("Singles Match", "Triple Threat Match", "Four Way Match"): one form whose rows beyond
 // the entry's number of participants are hidden.
 
+#include "gui/booking/BookingSupport.h"
 #include "resources/Gimmick.h"
 
 #include "roster/Random.h"
@@ -49,7 +50,6 @@ public:
 
 private:
     void RefreshRunIns();
-    void Change();
     void BuildWinsBy();
     std::vector<int> Participants() const;
 
@@ -62,6 +62,7 @@ private:
     bool m_tag;
     CGimmick m_gimmick;
     std::string m_gimmickPath;
+    std::unique_ptr<CGimmickPicker> m_picker;
     // The run-in flags by roster wrestler, kept here until "&Ok" books them.
     std::vector<std::array<bool, 4>> m_rows;
     int m_current = 0;
