@@ -2,6 +2,7 @@
 
 #include "roster/Federation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qorv {
@@ -105,6 +106,20 @@ void CCard::MoveDown(int index) {
     if (index < 0 || index + 1 >= m_entryCount)
         return;
     std::swap(m_entries[index], m_entries[index + 1]);
+}
+
+std::vector<CCardEntry> CCard::Entries() const {
+    std::vector<CCardEntry> entries;
+    for (int i = 0; i < std::clamp(m_entryCount, 0, kMaxEntries); ++i)
+        if (m_entries[i])
+            entries.push_back(*m_entries[i]);
+    return entries;
+}
+
+void CCard::SetEntries(const std::vector<CCardEntry>& entries) {
+    Clear();
+    for (const CCardEntry& entry : entries)
+        Append(std::make_unique<CCardEntry>(entry));
 }
 
 void CCard::Clear() {

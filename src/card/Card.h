@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -111,6 +112,11 @@ public:
     void MoveUp(int index);
     void MoveDown(int index);
     void Clear();
+
+    // The entries as they are now, copied, and the card put back to such a copy: a step of
+    // Book a Card's undo.
+    std::vector<CCardEntry> Entries() const;
+    void SetEntries(const std::vector<CCardEntry>& entries);
 };
 
 // The way options of a gimmick, in location order and within a location in the order pin,

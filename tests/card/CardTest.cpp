@@ -133,6 +133,20 @@ TEST(Card, MovesSwapNeighboursButNotPastTheEnds) {
     EXPECT_EQ(card.m_entries[0], nullptr);
 }
 
+TEST(Card, EntriesKeptAsidePutTheCardBackWholeAndLeaveNoSlotBehind) {
+    CCard card = CardOf({"a", "b", "c"});
+    card.m_entries[1]->m_textBody = "body";
+    const std::vector<CCardEntry> kept = card.Entries();
+    card.Remove(0);
+    card.MoveDown(0);
+    card.SetEntries(kept);
+    EXPECT_EQ(Texts(card), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(card.m_entries[1]->m_textBody, "body");
+    card.SetEntries({});
+    EXPECT_EQ(card.m_entryCount, 0);
+    EXPECT_EQ(card.m_entries[0], nullptr);
+}
+
 TEST(Card, BlankEntry) {
     const CCardEntry entry;
     EXPECT_EQ(entry.m_kind, 0);

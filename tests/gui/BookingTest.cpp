@@ -216,6 +216,50 @@ private slots:
         QCOMPARE(order(), QString("DCAB"));
     }
 
+    // Every edit of the card is a step of its own: Ctrl+Z takes it back, Ctrl+Shift+Z makes it
+    // again, and the Undo action names it.
+    void cardEditsUndoAndRedo() {
+        CBookCardDlg card(*m_federation);
+        card.show();
+        auto* list = Child<QListWidget>(&card, "cardList");
+        for (const char* text : {"A", "B", "C"})
+            AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
+        auto order = [&] {
+            QString entries, lines;
+            for (int i = 0; i < card.Card().m_entryCount; ++i)
+                entries += QString::fromStdString(card.Card().m_entries[i]->m_listText);
+            for (int i = 0; i < list->count(); ++i)
+                lines += list->item(i)->text();
+            return entries == lines ? entries : entries + " but " + lines;
+        };
+        QAction* undo = nullptr;
+        for (QAction* action : card.actions())
+            if (action->shortcut() == QKeySequence(QKeySequence::Undo))
+                undo = action;
+        QVERIFY(undo);
+
+        list->setCurrentRow(1);
+        Click(&card, "remove");
+        QCOMPARE(order(), QString("AC"));
+        QCOMPARE(undo->text(), QString("&Undo Remove 'B'"));
+        card.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence::Undo);
+        QCOMPARE(order(), QString("ABC"));
+        list->setCurrentRow(0);
+        Click(&card, "moveDown");
+        QCOMPARE(order(), QString("BAC"));
+        QTest::keySequence(list, QKeySequence::Undo);
+        QCOMPARE(order(), QString("ABC"));
+        QTest::keySequence(list, QKeySequence::Redo);
+        QCOMPARE(order(), QString("BAC"));
+        QTest::keySequence(list, QKeySequence::Undo);
+        QTest::keySequence(list, QKeySequence::Undo);
+        QTest::keySequence(list, QKeySequence::Undo); // the adds, one by one
+        QCOMPARE(order(), QString("A"));
+    }
+
     void aBookedEntryIsEditedInPlace() {
         CBookCardDlg card(*m_federation);
         card.show();

@@ -22,8 +22,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUndoCommand>
 
 #include <algorithm>
+#include <functional>
 
 namespace qorv::gui {
 
@@ -106,9 +108,69 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
             [this](const QModelIndex&, int first, int last, const QModelIndex&, int row) {
                 LinesDragged(first, last, row);
             });
+    // Undo and redo of the card's edits; the event name's box keeps its own.
+    m_undo = new QUndoStack(this);
+    QAction* undo = m_undo->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_undo->createRedoAction(this, tr("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
 }
 
 CBookCardDlg::~CBookCardDlg() = default;
+
+namespace {
+
+// One edit of the card: the entries before and after it, and the line selected after each.
+class CCardStep final : public QUndoCommand {
+public:
+    CCardStep(const QString& name, std::vector<CCardEntry> before, int beforeRow,
+              std::vector<CCardEntry> after, int afterRow,
+              std::function<void(const std::vector<CCardEntry>&, int)> restore)
+        : QUndoCommand(name), m_before(std::move(before)), m_after(std::move(after)),
+          m_beforeRow(beforeRow), m_afterRow(afterRow), m_restore(std::move(restore)) {}
+    void undo() override { m_restore(m_before, m_beforeRow); }
+    // The first redo is the edit itself, already made.
+    void redo() override {
+        if (m_done)
+            m_restore(m_after, m_afterRow);
+        m_done = true;
+    }
+
+private:
+    std::vector<CCardEntry> m_before;
+    std::vector<CCardEntry> m_after;
+    int m_beforeRow;
+    int m_afterRow;
+    std::function<void(const std::vector<CCardEntry>&, int)> m_restore;
+    bool m_done = false;
+};
+
+QString Quoted(const std::string& text) {
+    return "'" + Q(text) + "'";
+}
+
+} // namespace
+
+void CBookCardDlg::Record(const QString& name, std::vector<CCardEntry> before) {
+    // The line selected before is unknown here; the changed one is selected again on undo.
+    const int row = m_ui->cardList->currentRow();
+    m_undo->push(new CCardStep(
+        name, std::move(before), row, m_card.Entries(), row,
+        [this](const std::vector<CCardEntry>& entries, int at) { Restore(entries, at); }));
+}
+
+void CBookCardDlg::Restore(const std::vector<CCardEntry>& entries, int row) {
+    m_card.SetEntries(entries);
+    RebuildCardList();
+    if (m_ui->cardList->count() > 0)
+        m_ui->cardList->setCurrentRow(std::clamp(row, 0, m_ui->cardList->count() - 1));
+    Changed();
+    RefreshSelectedText();
+}
 
 bool CBookCardDlg::RunEntryDialog(CCardEntry& entry, const CCardEntry* booked) {
     switch (entry.m_kind) {
@@ -176,12 +238,15 @@ void CBookCardDlg::Edit() {
     entry->m_kind = booked.m_kind;
     if (!RunEntryDialog(*entry, &booked))
         return;
+    std::vector<CCardEntry> before = m_card.Entries();
+    const std::string edited = booked.m_listText;
     delete m_ui->cardList->takeItem(row);
     m_ui->cardList->insertItem(row, CardLine(*entry));
     m_card.Replace(row, std::move(entry));
     m_ui->cardList->setCurrentRow(row);
     Changed();
     RefreshSelectedText();
+    Record(tr("Edit %1").arg(Quoted(edited)), std::move(before));
 }
 
 void CBookCardDlg::Add() {
@@ -205,6 +270,8 @@ void CBookCardDlg::Add() {
     const int selected = m_ui->cardList->currentRow();
     const int row = selected >= 0 ? selected + 1 : m_card.m_entryCount;
     QListWidgetItem* line = CardLine(*entry);
+    std::vector<CCardEntry> before = m_card.Entries();
+    const std::string added = entry->m_listText;
     if (!m_card.Insert(row, std::move(entry))) {
         delete line;
         return;
@@ -213,34 +280,42 @@ void CBookCardDlg::Add() {
     m_ui->cardList->setCurrentRow(row);
     Changed();
     RefreshSelectedText();
+    Record(tr("Add %1").arg(Quoted(added)), std::move(before));
 }
 
 void CBookCardDlg::MoveUp() {
     const int row = m_ui->cardList->currentRow();
     if (row <= 0)
         return;
+    std::vector<CCardEntry> before = m_card.Entries();
     m_card.MoveUp(row);
     Changed();
     m_ui->cardList->insertItem(row - 1, m_ui->cardList->takeItem(row));
     m_ui->cardList->setCurrentRow(row - 1);
     RefreshSelectedText();
+    Record(tr("Move %1 Up").arg(Quoted(m_card.m_entries[row - 1]->m_listText)), std::move(before));
 }
 
 void CBookCardDlg::MoveDown() {
     const int row = m_ui->cardList->currentRow();
     if (row < 0 || row + 1 >= m_ui->cardList->count())
         return;
+    std::vector<CCardEntry> before = m_card.Entries();
     m_card.MoveDown(row);
     Changed();
     m_ui->cardList->insertItem(row + 1, m_ui->cardList->takeItem(row));
     m_ui->cardList->setCurrentRow(row + 1);
     RefreshSelectedText();
+    Record(tr("Move %1 Down").arg(Quoted(m_card.m_entries[row + 1]->m_listText)),
+           std::move(before));
 }
 
 void CBookCardDlg::LinesDragged(int first, int last, int row) {
     const int count = last - first + 1;
     if (first < 0 || last >= m_card.m_entryCount || count <= 0)
         return;
+    std::vector<CCardEntry> before = m_card.Entries();
+    const std::string moved = m_card.m_entries[first]->m_listText;
     // The card moves one step at a time, as Move Up and Move Down do.
     if (row > last) {
         for (int k = 0; k < count; ++k)
@@ -255,18 +330,22 @@ void CBookCardDlg::LinesDragged(int first, int last, int row) {
     }
     Changed();
     RefreshSelectedText();
+    Record(tr("Move %1").arg(Quoted(moved)), std::move(before));
 }
 
 void CBookCardDlg::Remove() {
     const int row = m_ui->cardList->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= m_card.m_entryCount || !m_card.m_entries[row])
         return;
+    std::vector<CCardEntry> before = m_card.Entries();
+    const std::string removed = m_card.m_entries[row]->m_listText;
     m_card.Remove(row);
     Changed();
     delete m_ui->cardList->takeItem(row);
     if (m_ui->cardList->count() > 0)
         m_ui->cardList->setCurrentRow(std::min(row, m_ui->cardList->count() - 1));
     RefreshSelectedText();
+    Record(tr("Remove %1").arg(Quoted(removed)), std::move(before));
 }
 
 void CBookCardDlg::RefreshSelectedText() {
@@ -324,6 +403,8 @@ void CBookCardDlg::OpenCard() {
     m_ui->eventName->setText(Q(m_card.m_eventName));
     m_formats->button(static_cast<int>(m_card.m_format->id))->setChecked(true);
     RebuildCardList();
+    // Another card: the steps of this one no longer apply.
+    m_undo->clear();
     m_unsaved = false;
 }
 

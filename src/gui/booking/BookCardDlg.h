@@ -8,10 +8,12 @@
 #include "roster/Random.h"
 
 #include <QDialog>
+#include <QUndoStack>
 
 class QListWidgetItem;
 
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 
@@ -65,6 +67,11 @@ private:
     void Changed() { m_unsaved = true; }
     // The selected line's list text and summary, and the card's warnings.
     void RefreshSelectedText();
+    // Keeps the card as it was before the change just made as one step of the undo stack,
+    // named `name` ("Remove 'Welcome'"); the card as it is now is the step's redo.
+    void Record(const QString& name, std::vector<CCardEntry> before);
+    // Puts the card's entries back to `entries`, `row` selected (clamped to the lines).
+    void Restore(const std::vector<CCardEntry>& entries, int row);
 
     std::unique_ptr<Ui::CBookCardDlg> m_ui;
     CFederation& m_federation;
@@ -72,6 +79,7 @@ private:
     CRandom m_random;
     CCard m_card;
     QButtonGroup* m_formats = nullptr; // the report format's radio buttons, by format id
+    QUndoStack* m_undo = nullptr;      // the card's edits, Ctrl+Z and Ctrl+Shift+Z
     // Whether the card differs from the last card file saved or opened.
     bool m_unsaved = true;
 };
