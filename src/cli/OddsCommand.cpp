@@ -115,6 +115,7 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     if (auto error = ReadOddsFederation(fedPath, source))
         return Refuse(err, *error);
     source.settings = MakeRunSettings(firstSeed, std::nullopt, false, ProgramDir(), clock);
+    source.settings.ratings = parsed.flags.count("--ratings") != 0;
     auto card = std::make_unique<CCard>();
     CRandom booking(firstSeed);
     if (auto error = BookCardOnFederation(cardPath, fedPath, *source.federation, *card, booking,

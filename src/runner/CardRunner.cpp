@@ -216,6 +216,9 @@ void CCardRunner::RunUnwritten() {
 
 void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     m_places[index] = CardPlaceOf(m_card, index);
+    // A run that is only counted rates its matches only when the ratings were asked for.
+    if (!m_report.Keeps() && !m_context.m_settings.ratings)
+        return;
     const auto input = RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index]);
     if (!input)
         return;
