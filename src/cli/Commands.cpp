@@ -501,6 +501,68 @@ int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitOk;
 }
 
+int LedgerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SArguments parsed;
+    if (auto problem = ParseArguments(args, {"--program-dir", "--fed"}, {"--wait"}, parsed))
+        return Usage(err, *problem);
+    const std::vector<std::string>& words = parsed.positionals;
+    if (words.empty() || (words[0] != "list" && words[0] != "remove"))
+        return Usage(err, "ledger needs list or remove SHOW");
+    const bool listing = words[0] == "list";
+    if (listing ? words.size() != 1 : words.size() != 2)
+        return Usage(err, listing ? "ledger list takes no file name"
+                                  : "ledger remove needs exactly one show number");
+    CCliDesktop desktop(err);
+    CRunClock clock;
+    CSeamScope seam(desktop, clock);
+    UseProgramDir(parsed, err);
+    const std::string path = LedgerPath(ProgramDir());
+
+    if (listing) {
+        std::optional<std::string> only;
+        if (auto it = parsed.values.find("--fed"); it != parsed.values.end()) {
+            auto federation = std::make_unique<CFederation>();
+            if (auto error = ReadFederationFile(it->second, *federation))
+                return Refuse(err, *error);
+            only = federation->m_name;
+        }
+        const SLedger ledger = ReadLedger(path);
+        if (!ledger.unreadable.empty())
+            return Refuse(err, ledger.unreadable);
+        for (const std::string& warning : ledger.warnings)
+            err << warning << '\n';
+        for (std::size_t i = 0; i < ledger.shows.size(); ++i) {
+            const SLedgerShow& show = ledger.shows[i];
+            if (only && show.federation != *only)
+                continue;
+            out << i + 1 << '\t' << show.date << '\t' << show.event << '\t' << show.format << '\t'
+                << show.federation << '\n';
+        }
+        return kExitOk;
+    }
+
+    if (parsed.values.count("--fed"))
+        return Usage(err, "ledger remove takes no --fed: the show's number names it");
+    const std::string& word = words[1];
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        word.find_first_not_of("0123456789") == std::string::npos;
+    const int number = digits ? std::stoi(word) : 0;
+    if (number < 1)
+        return Usage(err, "ledger remove needs a show number from ledger list (1, 2, ...)");
+    SLedgerShow removed;
+    const ELockWait wait = parsed.flags.count("--wait") ? ELockWait::Forever : ELockWait::Briefly;
+    if (auto error = RemoveLedgerShow(path, number, &removed, wait))
+        return Refuse(err, *error);
+    out << "Removed show " << number << ", " << removed.event << " of " << removed.date << ", from "
+        << path << ".\n"
+        << "Not undone: the records and title changes it saved in the federation of "
+        << removed.federation << " and its title-history lines stay as they are; the report "
+        << removed.report
+        << " is left where it is. Publish the site again to take the show "
+           "off it.\n";
+    return kExitOk;
+}
+
 int TidyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--out"}, {"--wait", "--dry-run"}, parsed))
@@ -617,6 +679,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return SiteCommand(args, out, err);
     if (command == "tidy")
         return TidyCommand(args, out, err);
+    if (command == "ledger")
+        return LedgerCommand(args, out, err);
     if (command == "odds")
         return OddsCommand(args, out, err);
     return Usage(err, "unknown command " + command);

@@ -10,6 +10,8 @@ const char* const kUsage =
     " [--program-dir DIR]\n"
     "  qorv-cli site --fed FED.qfd --out DIR [--program-dir DIR] [--date YYYY-MM-DD] [--force]\n"
     "  qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
+    "  qorv-cli ledger list [--fed FED.qfd] [--program-dir DIR]\n"
+    "  qorv-cli ledger remove SHOW [--program-dir DIR] [--wait]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet] [--ratings]\n"
     "  qorv-cli COMMAND --help | --help | --version\n"
@@ -150,6 +152,23 @@ constexpr const char* kSiteHelp =
     "\n"
     "Exit status: 0 published; 1 a file cannot be read or written; 2 bad usage.\n";
 
+constexpr const char* kLedgerHelp =
+    "Usage: qorv-cli ledger list [--fed FED.qfd] [--program-dir DIR]\n"
+    "       qorv-cli ledger remove SHOW [--program-dir DIR] [--wait]\n"
+    "\n"
+    "The results ledger, results/shows.jsonl of the program directory, holds a line for\n"
+    "every show kept with run --save. list prints one line per show: its number, date,\n"
+    "event, format and federation, separated by tabs (--fed: that federation's shows\n"
+    "only, numbered as in the whole ledger). remove SHOW takes the show of that number\n"
+    "out of the ledger, every other line kept as it is; the site drops it when it is\n"
+    "published again. It cannot undo what the show saved: the federation's records and\n"
+    "titles and its title-history lines stay, and so does its report.\n"
+    "  --wait              wait while another program writes the ledger instead of\n"
+    "                      refusing\n"
+    "\n"
+    "Exit status: 0 done; 1 the ledger cannot be read or written, or has no such show;\n"
+    "2 bad usage.\n";
+
 constexpr const char* kTidyHelp =
     "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "\n"
@@ -195,6 +214,8 @@ std::optional<std::string> CommandHelp(const std::string& command) {
         return std::string(kSiteHelp) + "\n" + kProgramDirText;
     if (command == "tidy")
         return std::string(kTidyHelp);
+    if (command == "ledger")
+        return std::string(kLedgerHelp) + "\n" + kProgramDirText;
     if (command == "odds")
         return std::string(kOddsHelp) + "\n" + kProgramDirText;
     return std::nullopt;

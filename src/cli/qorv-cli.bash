@@ -6,7 +6,7 @@ _qorv_cli() {
     command=${COMP_WORDS[1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "run list rank site tidy odds help --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "run list rank site tidy ledger odds help --help --version" -- "$cur"))
         return
     fi
     case $prev in
@@ -25,8 +25,14 @@ _qorv_cli() {
         rank) options="--fed --by --out --program-dir --help" ;;
         site) options="--fed --out --program-dir --date --force --help" ;;
         tidy) options="--out --wait --dry-run --help" ;;
+        ledger)
+            if [ "$COMP_CWORD" -eq 2 ]; then
+                COMPREPLY=($(compgen -W "list remove" -- "$cur"))
+                return
+            fi
+            options="--fed --program-dir --wait --help" ;;
         odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --ratings --help" ;;
-        help) COMPREPLY=($(compgen -W "run list rank site tidy odds" -- "$cur")); return ;;
+        help) COMPREPLY=($(compgen -W "run list rank site tidy ledger odds" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

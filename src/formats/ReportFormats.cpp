@@ -1,6 +1,7 @@
 #include "formats/ReportFormats.h"
 
 #include <algorithm>
+
 #include <array>
 
 namespace qorv {
@@ -89,6 +90,23 @@ CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat) {
     if (blockFormat)
         fragments.m_moveBreak.clear();
     return fragments;
+}
+
+std::string StarsText(const SReportFormat& format, int quarters) {
+    quarters = std::clamp(quarters, 0, 20);
+    if (quarters == 0)
+        return "DUD";
+    const bool glyphs = format.stars == EStarForm::Glyphs;
+    std::string text;
+    for (int i = 0; i < quarters / 4; ++i)
+        text += glyphs ? "\u2605" : "*";
+    static const char* const kGlyphParts[] = {"", "\u00BC", "\u00BD", "\u00BE"};
+    static const char* const kPlainParts[] = {"", "1/4", "1/2", "3/4"};
+    // Chosen through a pointer: g++ 12 with -fsanitize=undefined miscompiles a conditional
+    // between the two arrays indexed at once.
+    const char* const* parts = glyphs ? kGlyphParts : kPlainParts;
+    text += parts[quarters % 4];
+    return text;
 }
 
 } // namespace qorv

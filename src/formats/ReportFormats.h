@@ -116,4 +116,7 @@ extern const SReportFormat kBbcodeFormat;
 extern const SReportFormat kMarkdownFormat;
 extern const SReportFormat kResultsFormat;
 
+// "★★★½" (HTML, Markdown) or "***1/2" (text, BBCode); "DUD" below a quarter.
+std::string StarsText(const SReportFormat& format, int quarters);
+
 } // namespace qorv

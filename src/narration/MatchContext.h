@@ -31,11 +31,14 @@ struct CWrestler;
 struct SMatchOutcome {
     CWrestler* winner = nullptr;  // singles kinds, battle royal, tournament
     CTeam* winningTeam = nullptr; // tag kinds
-    int way = -1;                 // the way code of the last finish run, -1 for none
-    int location = -1;            // and its location
-    bool titleChanged = false;    // a title-history line was due
-    int exchanges = 0;            // exchanges of the fight loop, every fall counted
-    SMatchTally tally;            // what happened in it, for the rating
+    // The winner's name as the finish gave it, before the announcement goes back to his
+    // first alternative; empty when the flow did not note one.
+    std::string shownWinner;
+    int way = -1;              // the way code of the last finish run, -1 for none
+    int location = -1;         // and its location
+    bool titleChanged = false; // a title-history line was due
+    int exchanges = 0;         // exchanges of the fight loop, every fall counted
+    SMatchTally tally;         // what happened in it, for the rating
 };
 
 // What a program decides for a run before it starts, filled in once; nothing on the run

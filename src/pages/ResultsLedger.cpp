@@ -24,6 +24,63 @@ std::optional<std::string> Text(const json& object, const char* key) {
     return it->get<std::string>();
 }
 
+// An array of strings into `out`; false when it is not one. A missing key leaves `out` empty.
+bool Names(const json& object, const char* key, std::vector<std::string>& out) {
+    const auto it = object.find(key);
+    if (it == object.end())
+        return true;
+    if (!it->is_array())
+        return false;
+    for (const json& name : *it) {
+        if (!name.is_string())
+            return false;
+        out.push_back(name.get<std::string>());
+    }
+    return true;
+}
+
+std::optional<int> Whole(const json& object, const char* key, int low, int high) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer())
+        return std::nullopt;
+    const auto value = it->get<std::int64_t>();
+    if (value < low || value > high)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<SLedgerRating> ParseRating(const json& object) {
+    if (!object.is_object())
+        return std::nullopt;
+    SLedgerRating rating;
+    const auto version = Whole(object, "version", 0, 1 << 30);
+    const auto points = Whole(object, "points", 0, 100);
+    const auto quarters = Whole(object, "quarters", 0, 20);
+    const auto why = Text(object, "why");
+    if (!version || !points || !quarters || !why)
+        return std::nullopt;
+    rating.version = *version;
+    rating.points = *points;
+    rating.quarters = *quarters;
+    rating.why = *why;
+    if (const auto it = object.find("terms"); it != object.end()) {
+        if (!it->is_array())
+            return std::nullopt;
+        for (const json& item : *it) {
+            if (!item.is_object())
+                return std::nullopt;
+            const auto group = Text(item, "group");
+            const auto name = Text(item, "name");
+            const auto words = Text(item, "words");
+            const auto value = item.find("points");
+            if (!group || !name || !words || value == item.end() || !value->is_number())
+                return std::nullopt;
+            rating.terms.push_back({*group, *name, *words, value->get<double>()});
+        }
+    }
+    return rating;
+}
+
 std::optional<SLedgerEntry> ParseEntry(const json& object) {
     if (!object.is_object())
         return std::nullopt;
@@ -32,18 +89,13 @@ std::optional<SLedgerEntry> ParseEntry(const json& object) {
     if (!kind)
         return std::nullopt;
     entry.kind = *kind;
-    if (const auto it = object.find("participants"); it != object.end()) {
-        if (!it->is_array())
-            return std::nullopt;
-        for (const json& name : *it) {
-            if (!name.is_string())
-                return std::nullopt;
-            entry.participants.push_back(name.get<std::string>());
-        }
-    }
+    if (!Names(object, "participants", entry.participants) ||
+        !Names(object, "names", entry.shownNames))
+        return std::nullopt;
     for (auto [key, field] :
          {std::pair{"title", &entry.title}, std::pair{"winner", &entry.winner},
-          std::pair{"way", &entry.way}, std::pair{"location", &entry.location}}) {
+          std::pair{"way", &entry.way}, std::pair{"location", &entry.location},
+          std::pair{"winnerName", &entry.shownWinner}, std::pair{"champion", &entry.champion}}) {
         if (!object.contains(key))
             continue;
         const auto value = Text(object, key);
@@ -55,6 +107,11 @@ std::optional<SLedgerEntry> ParseEntry(const json& object) {
         if (!it->is_boolean())
             return std::nullopt;
         entry.titleChanged = it->get<bool>();
+    }
+    if (const auto it = object.find("rating"); it != object.end()) {
+        entry.rating = ParseRating(*it);
+        if (!entry.rating)
+            return std::nullopt;
     }
     return entry;
 }
@@ -81,6 +138,26 @@ std::string LedgerLine(const SLedgerShow& show) {
             object["location"] = entry.location;
         if (!entry.participants.empty())
             object["titleChanged"] = entry.titleChanged;
+        if (!entry.shownNames.empty())
+            object["names"] = entry.shownNames;
+        if (!entry.shownWinner.empty())
+            object["winnerName"] = entry.shownWinner;
+        if (!entry.champion.empty())
+            object["champion"] = entry.champion;
+        if (entry.rating) {
+            const SLedgerRating& rating = *entry.rating;
+            json terms = json::array();
+            for (const SLedgerTerm& term : rating.terms)
+                terms.push_back({{"group", term.group},
+                                 {"name", term.name},
+                                 {"words", term.words},
+                                 {"points", term.points}});
+            object["rating"] = {{"version", rating.version},
+                                {"points", rating.points},
+                                {"quarters", rating.quarters},
+                                {"why", rating.why},
+                                {"terms", std::move(terms)}};
+        }
         entries.push_back(std::move(object));
     }
     json line = {{"federation", show.federation},
@@ -162,6 +239,48 @@ SLedger ReadLedger(const std::string& path) {
                                       ": not a show; line skipped");
     }
     return ledger;
+}
+
+std::optional<std::string> RemoveLedgerShow(const std::string& path, int number,
+                                            SLedgerShow* removed, ELockWait wait) {
+    CFileLock lock;
+    if (auto busy = lock.Acquire(path, wait))
+        return busy;
+    std::string data;
+    std::string reason;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return path + ": there is no results ledger";
+    if (!ReadPlainFile(path, data, kMaxLedgerSize, &reason))
+        return path + ": the results ledger cannot be read: " + reason;
+    int shows = 0;
+    std::size_t start = 0;
+    std::size_t cut = std::string::npos;
+    std::size_t cutEnd = 0;
+    while (start < data.size()) {
+        std::size_t end = data.find('\n', start);
+        end = end == std::string::npos ? data.size() : end + 1;
+        std::string line = data.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (!line.empty())
+            if (auto show = ParseLedgerLine(line)) {
+                if (++shows == number) {
+                    cut = start;
+                    cutEnd = end;
+                    if (removed)
+                        *removed = std::move(*show);
+                }
+            }
+        start = end;
+    }
+    if (cut == std::string::npos)
+        return "no show " + std::to_string(number) + " in " + path + " (it holds " +
+               std::to_string(shows) + ")";
+    data.erase(cut, cutEnd - cut);
+    if (!WriteFileSafely(path, data, &reason))
+        return CouldNotSave(path, reason);
+    return std::nullopt;
 }
 
 } // namespace qorv

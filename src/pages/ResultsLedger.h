@@ -3,6 +3,8 @@
 // results/shows.jsonl of the program directory. It keeps who beat whom, how and where,
 // which the reports tell but nothing else keeps; the site reads it back.
 
+#include "roster/FileLock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,22 @@
 #include <vector>
 
 namespace qorv {
+
+// A match's rating as the run gave it, kept whole: a later formula never rewrites a past show.
+struct SLedgerTerm {
+    std::string group; // "work", "drama", "heat", "finish", "context", "length"
+    std::string name;  // "near falls"
+    std::string words; // "four near falls, one after a finisher"
+    double points = 0;
+};
+
+struct SLedgerRating {
+    int version = 0;  // the formula's
+    int points = 0;   // 0..100
+    int quarters = 0; // stars in quarter steps, 0..20
+    std::string why;  // the why-line's words
+    std::vector<SLedgerTerm> terms;
+};
 
 struct SLedgerEntry {
     std::string kind;                      // the card file's kind name: "singles", "text", ...
@@ -19,6 +37,14 @@ struct SLedgerEntry {
     std::string way;                       // "pin", "submission", "gets-to", "countout", "dq"
     std::string location;
     bool titleChanged = false;
+    // The names the report gave the participants (an alternative the match drew), in the
+    // order of `participants`, and the winner's; empty in a line of an older program.
+    std::vector<std::string> shownNames{};
+    std::string shownWinner{};
+    // The title's holder after the match, by first alternative (a team by name); empty for a
+    // non-title match and in older lines.
+    std::string champion{};
+    std::optional<SLedgerRating> rating{}; // rated matches only
 };
 
 struct SLedgerShow {
@@ -64,5 +90,20 @@ inline constexpr std::size_t kMaxLedgerSize = std::size_t{256} << 20;
 // The ledger's shows; a missing file is an empty ledger. Only a plain file of at most
 // kMaxLedgerSize bytes is read.
 SLedger ReadLedger(const std::string& path);
+
+// The ledger's shows with their numbers: show n is the n-th line that is a show (damaged
+// lines count for nothing), as `qorv-cli ledger list` numbers them.
+struct SNumberedShow {
+    int number = 0;
+    SLedgerShow show;
+};
+
+// Takes show `number` out of the ledger at `path`: every other line is kept byte for byte,
+// damaged ones too, and the file is rewritten through a temporary file while the ledger's
+// lock is held, so an append waiting for it goes to the new file. The show taken out goes
+// to `removed`. nullopt when done, else why not ("no show 7 in PATH (it holds 3)").
+std::optional<std::string> RemoveLedgerShow(const std::string& path, int number,
+                                            SLedgerShow* removed = nullptr,
+                                            ELockWait wait = ELockWait::Briefly);
 
 } // namespace qorv

@@ -294,6 +294,9 @@ std::string ResultText(const SLedgerEntry& entry) {
         text += FinishWords(entry.way, entry.location);
     if (entry.titleChanged)
         text += "; new " + entry.title + " champion";
+    // The stars the show was given when it ran: a later formula does not change them.
+    if (entry.rating)
+        text += " \u2014 " + StarsText(kHtmlFormat, entry.rating->quarters);
     return text;
 }
 

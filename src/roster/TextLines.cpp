@@ -696,12 +696,23 @@ bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
 }
 
 bool AppendWhole(const std::string& path, std::string_view text, std::string* error) {
-    const int fd = OpenForAppend(path, error);
-    if (fd < 0)
-        return false;
-    // Held while the size is taken and until a failed write is cut back: another of our
-    // appenders waits, so the cut never takes a line of his.
-    ::flock(fd, LOCK_EX);
+    int fd = -1;
+    // A file rewritten whole (a show taken out of the ledger) is renamed into place under
+    // this lock: an append that waited for it goes to the new file, never the one replaced.
+    for (int attempt = 0;; ++attempt) {
+        fd = OpenForAppend(path, error);
+        if (fd < 0)
+            return false;
+        // Held while the size is taken and until a failed write is cut back: another of our
+        // appenders waits, so the cut never takes a line of his.
+        ::flock(fd, LOCK_EX);
+        struct stat held {};
+        struct stat named {};
+        if (attempt >= 8 || ::fstat(fd, &held) != 0 || ::stat(path.c_str(), &named) != 0 ||
+            (held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+            break;
+        ::close(fd);
+    }
     struct stat info {};
     ::fstat(fd, &info);
     char last = '\n';

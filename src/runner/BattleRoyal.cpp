@@ -103,6 +103,7 @@ void RunBattleRoyal(CCardEntry& entry, CMatchContext& context, CFederation& fede
 
     CWrestler& winner = *entry.m_attacker;
     context.m_outcome.winner = &winner;
+    context.m_outcome.shownWinner = winner.m_displayName;
     bool titleMatch = entry.m_title != kNonTitleMatch;
     bool defended = false;
     if (titleMatch) {

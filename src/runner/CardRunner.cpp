@@ -109,6 +109,69 @@ void NoteOutcome(const CMatchContext& context, SLedgerEntry& noted) {
     noted.titleChanged = outcome.titleChanged;
 }
 
+// The names the report went on with and the title's holder after the match: a loser's
+// display name stays as the match last drew it, the winner's as the finish noted it.
+void NoteNamesAfter(const CCardEntry& entry, const SMatchOutcome& outcome, SLedgerEntry& noted) {
+    if (noted.participants.empty())
+        return;
+    const bool teams = entry.m_kind >= kTag && entry.m_kind <= kTagElimination;
+    if (teams) {
+        for (int t = 0; t < std::clamp(entry.m_teamCount, 0, kMaxEntryTeams); ++t) {
+            const CTeam* team = entry.m_teams[t];
+            if (!team)
+                continue;
+            noted.shownNames.push_back(team->m_name);
+            if (!noted.title.empty() && team->HoldsTitle(noted.title))
+                noted.champion = team->m_name;
+        }
+    } else {
+        const int count = entry.m_kind == kTournament
+                              ? 8
+                              : std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers);
+        for (int w = 0; w < count; ++w) {
+            const CWrestler* wrestler = entry.m_wrestlers[w];
+            if (!wrestler)
+                continue;
+            const bool won = wrestler == outcome.winner && !outcome.shownWinner.empty();
+            noted.shownNames.push_back(won ? outcome.shownWinner : wrestler->m_displayName);
+            if (!noted.title.empty() && wrestler->HoldsTitle(noted.title))
+                noted.champion = wrestler->FirstName();
+        }
+    }
+    if (outcome.winner)
+        noted.shownWinner =
+            outcome.shownWinner.empty() ? outcome.winner->m_displayName : outcome.shownWinner;
+    else if (outcome.winningTeam)
+        noted.shownWinner = outcome.winningTeam->m_name;
+    if (noted.titleChanged && !noted.winner.empty())
+        noted.champion = noted.winner;
+}
+
+const char* GroupName(ERatingGroup group) {
+    switch (group) {
+    case ERatingGroup::Work:
+        return "work";
+    case ERatingGroup::Drama:
+        return "drama";
+    case ERatingGroup::Heat:
+        return "heat";
+    case ERatingGroup::Finish:
+        return "finish";
+    case ERatingGroup::Context:
+        return "context";
+    case ERatingGroup::Length:
+        return "length";
+    }
+    return "";
+}
+
+SLedgerRating LedgerRatingOf(const SMatchRating& rating) {
+    SLedgerRating kept{rating.version, rating.points, rating.quarters, WhyWords(rating), {}};
+    for (const SRatingTerm& term : rating.terms)
+        kept.terms.push_back({GroupName(term.group), term.name, term.words, term.points});
+    return kept;
+}
+
 } // namespace
 
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
@@ -276,8 +339,11 @@ void CCardRunner::RunEntries(bool captions) {
             SLedgerEntry noted = LedgerEntryBefore(*entry);
             RunEntry(*entry, m_context, m_federation, report);
             NoteOutcome(m_context, noted);
-            m_ledgerEntries.push_back(std::move(noted));
+            NoteNamesAfter(*entry, m_context.m_outcome, noted);
             RateEntry(*entry, i);
+            if (m_ratings[i])
+                noted.rating = LedgerRatingOf(*m_ratings[i]);
+            m_ledgerEntries.push_back(std::move(noted));
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
             if (report.Full()) {

@@ -276,23 +276,6 @@ std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchO
     return input;
 }
 
-std::string StarsText(const SReportFormat& format, int quarters) {
-    quarters = std::clamp(quarters, 0, 20);
-    if (quarters == 0)
-        return "DUD";
-    const bool glyphs = format.stars == EStarForm::Glyphs;
-    std::string text;
-    for (int i = 0; i < quarters / 4; ++i)
-        text += glyphs ? "\u2605" : "*";
-    static const char* const kGlyphParts[] = {"", "\u00BC", "\u00BD", "\u00BE"};
-    static const char* const kPlainParts[] = {"", "1/4", "1/2", "3/4"};
-    // Chosen through a pointer: g++ 12 with -fsanitize=undefined miscompiles a conditional
-    // between the two arrays indexed at once.
-    const char* const* parts = glyphs ? kGlyphParts : kPlainParts;
-    text += parts[quarters % 4];
-    return text;
-}
-
 std::string WhyWords(const SMatchRating& rating) {
     std::vector<const SRatingTerm*> good;
     const SRatingTerm* worst = nullptr;

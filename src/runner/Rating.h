@@ -2,6 +2,7 @@
 // The rating of a match: a pure function of what happened in it (the tally), the entry and
 // who took part, as points 0-100 and stars in quarter steps, with the terms that made it.
 
+#include "formats/ReportFormats.h"
 #include "narration/MatchContext.h"
 #include "roster/Records.h"
 
@@ -71,8 +72,6 @@ std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchO
 ECardPlace CardPlaceOf(const CCard& card, int index);
 bool IsRatedKind(int kind);
 
-// "★★★½" (HTML, Markdown) or "***1/2" (text, BBCode); "DUD" below a quarter.
-std::string StarsText(const SReportFormat& format, int quarters);
 // "four near falls, one after a finisher; face against heel; cost: count-out finish": the two
 // largest terms for and the largest against.
 std::string WhyWords(const SMatchRating& rating);

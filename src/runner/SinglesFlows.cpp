@@ -178,6 +178,7 @@ void RunSinglesKind(CCardEntry& entry, CMatchContext& context, CFederation& fede
         title = ChangeTitle(entry, context, federation, participants);
         Commentate(kEventWin, &entry, move, context, report);
     }
+    context.m_outcome.shownWinner = entry.m_attacker->m_displayName;
     AnnounceWinner(entry, context, report, title);
 
     if (chooseFinish)

@@ -23,14 +23,20 @@ SLedgerShow SampleShow() {
     show.format = "markdown";
     show.report = "results/Harbor_Havoc.md";
     show.seed = 4294967295u;
-    show.entries = {{"singles",
-                     {"Cole Ransom", "Lucian Drake"},
-                     "Tidewater Heavyweight",
-                     "Cole Ransom",
-                     "pin",
-                     "the ring",
-                     true},
-                    {"commercial", {}, "", "", "", "", false}};
+    show.entries = {
+        {"singles",
+         {"Cole Ransom", "Lucian Drake"},
+         "Tidewater Heavyweight",
+         "Cole Ransom",
+         "pin",
+         "the ring",
+         true,
+         {"The Ransom Note", "Lucian Drake"},
+         "The Ransom Note",
+         "Cole Ransom",
+         SLedgerRating{
+             1, 72, 14, "four near falls", {{"drama", "near falls", "four near falls", 12.5}}}},
+        {"commercial", {}, "", "", "", "", false}};
     return show;
 }
 
@@ -47,6 +53,15 @@ TEST(ResultsLedger, ALineReadsBackAsItWasWritten) {
               (std::vector<std::string>{"Cole Ransom", "Lucian Drake"}));
     EXPECT_EQ(back->entries[0].winner, "Cole Ransom");
     EXPECT_TRUE(back->entries[0].titleChanged);
+    EXPECT_EQ(back->entries[0].shownNames,
+              (std::vector<std::string>{"The Ransom Note", "Lucian Drake"}));
+    EXPECT_EQ(back->entries[0].shownWinner, "The Ransom Note");
+    EXPECT_EQ(back->entries[0].champion, "Cole Ransom");
+    ASSERT_TRUE(back->entries[0].rating);
+    EXPECT_EQ(back->entries[0].rating->quarters, 14);
+    ASSERT_EQ(back->entries[0].rating->terms.size(), 1u);
+    EXPECT_EQ(back->entries[0].rating->terms[0].points, 12.5);
+    EXPECT_FALSE(back->entries[1].rating);
     EXPECT_EQ(back->entries[1].kind, "commercial");
     EXPECT_TRUE(back->entries[1].participants.empty());
 

@@ -332,6 +332,28 @@ TEST_F(SiteFolderTest, AShowPageListsItsMatchesInWords) {
         EXPECT_EQ(page.find(segment), std::string::npos) << segment;
 }
 
+// A show rated by an older formula keeps the stars its line holds: the site reads them, it
+// does not rate the match again.
+TEST_F(SiteFolderTest, AShowPageGivesTheStarsItsLedgerLineHolds) {
+    const std::string line =
+        R"({"federation":"Fed","event":"Night","date":"2026-01-02","format":"html",)"
+        R"("report":"night.htm","entries":[{"kind":"singles","participants":["Ace","Bolt"],)"
+        R"("winner":"Bolt","way":"pin","location":"the ring","titleChanged":false,)"
+        R"("rating":{"version":0,"points":3,"quarters":14,"why":"old words","terms":[]}},)"
+        R"({"kind":"singles","participants":["Cruz","Dax"],"winner":"Dax","titleChanged":false}]})";
+    const auto show = ParseLedgerLine(line);
+    ASSERT_TRUE(show);
+    ledger.shows = {*show};
+    const auto refusal = Publish();
+    ASSERT_FALSE(refusal) << refusal->message;
+    const std::string page = Get("site/shows/0001-night.html");
+    // 14 quarters, though 3 points would be less than one star now.
+    EXPECT_NE(page.find("Bolt won by pin in the ring \u2014 \u2605\u2605\u2605\u00BD"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("Dax won \u2014"), std::string::npos); // a line without a rating
+}
+
 TEST_F(SiteFolderTest, OnlyOurReportsAreCopiedAndWithTheSitesPermissions) {
     Put("private.txt", "secret");
     fs::permissions(root + "private.txt", fs::perms::owner_read | fs::perms::owner_write);
