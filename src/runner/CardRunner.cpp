@@ -178,7 +178,9 @@ void CCardRunner::RunKept() {
     if (format.recapMarkup) {
         const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                                  m_federation.m_backgroundColor, m_federation.m_fontColor};
-        m_report.Text() = RecapText(LedgerShow(), facts, *format.recapMarkup);
+        m_report.Text() =
+            RecapText(LedgerShow(), facts, *format.recapMarkup,
+                      RecapStarsOf(m_ledgerCards, m_ratings, m_places, *format.recapMarkup));
     }
     if (m_progress)
         m_progress->Caption("100% done");
@@ -251,6 +253,7 @@ void CCardRunner::RunEntries(bool captions) {
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
     m_ledgerEntries.clear();
+    m_ledgerCards.clear();
     m_ratings.assign(count, std::nullopt);
     m_places.assign(count, ECardPlace::Middle);
     m_refusal.reset();
@@ -274,6 +277,7 @@ void CCardRunner::RunEntries(bool captions) {
             RunEntry(*entry, m_context, m_federation, report);
             NoteOutcome(m_context, noted);
             m_ledgerEntries.push_back(std::move(noted));
+            m_ledgerCards.push_back(i);
             RateEntry(*entry, i);
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
@@ -385,7 +389,26 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.ledger = runner.LedgerShow();
     kept.ratings = runner.Ratings();
     kept.places = runner.Places();
+    kept.ledgerCards = runner.LedgerCards();
     return std::nullopt;
+}
+
+SRecapStars RecapStarsOf(const std::vector<int>& cards,
+                         const std::vector<std::optional<SMatchRating>>& ratings,
+                         const std::vector<ECardPlace>& places, const SReportFormat& markup) {
+    SRecapStars stars;
+    const SShowRating show = RateShow(ratings, places);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const int card = cards[i];
+        const bool rated = card >= 0 && static_cast<std::size_t>(card) < ratings.size() &&
+                           ratings[card].has_value();
+        stars.entries.push_back(rated ? StarsText(markup, ratings[card]->quarters) : "");
+        if (rated && card == show.matchOfTheNight)
+            stars.matchOfTheNight = static_cast<int>(i);
+    }
+    if (show.matchOfTheNight >= 0)
+        stars.show = StarsText(markup, show.quarters);
+    return stars;
 }
 
 } // namespace qorv
