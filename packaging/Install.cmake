@@ -70,7 +70,7 @@ install(FILES src/cli/qorv-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-co
 install(FILES README.md packaging/copyright DESTINATION ${QORV_DOC_DIR})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
     RENAME qorv-pro)
-install(FILES docs/cards.md docs/ledger.md docs/odds-window.png docs/roster-table.png
+install(FILES docs/cards.md docs/ledger.md docs/odds-window.png docs/results-summary.png docs/roster-table.png
               docs/roster-table-200.png docs/site.md DESTINATION ${QORV_DOC_DIR}/docs)
 
 # Manual pages, compressed as Debian wants them. qorv's and the launcher's are made by

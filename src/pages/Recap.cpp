@@ -83,19 +83,52 @@ std::string MatchLine(const SLedgerEntry& entry, const SReportFormat& markup) {
     return line;
 }
 
+bool IsRecapped(const SLedgerEntry& entry) {
+    return !IsSegment(entry.kind) && !entry.participants.empty();
+}
+
+// The match as the match of the night names it: "Victor Sable vs. Cole Ransom", "the 4-man
+// battle royal".
+std::string MatchName(const SLedgerEntry& entry, const SReportFormat& markup) {
+    const std::string count = std::to_string(entry.participants.size());
+    if (entry.kind == "battle-royal")
+        return "the " + count + "-man battle royal";
+    if (entry.kind == "tournament")
+        return "the " + count + "-man tournament";
+    std::string names;
+    for (const std::string& name : entry.participants)
+        names += (names.empty() ? "" : " vs. ") + markup.escape(name);
+    return names;
+}
+
 } // namespace
 
 std::string RecapText(const SLedgerShow& show, const SReportFacts& facts,
-                      const SReportFormat& markup) {
+                      const SReportFormat& markup, const SRecapStars& stars) {
     const CReportFormat& f = markup.fragments;
     const std::string paragraph = f.m_lineBreak + f.m_lineBreak;
     std::string text = markup.header(facts);
     if (text.empty())
         text = markup.escape(show.event) + f.m_lineBreak;
     text += show.date + paragraph;
-    for (const SLedgerEntry& entry : show.entries)
-        if (!IsSegment(entry.kind) && !entry.participants.empty())
-            text += MatchLine(entry, markup) + paragraph;
+    auto starsOf = [&](std::size_t i) {
+        return i < stars.entries.size() ? stars.entries[i] : std::string();
+    };
+    for (std::size_t i = 0; i < show.entries.size(); ++i) {
+        if (!IsRecapped(show.entries[i]))
+            continue;
+        text += MatchLine(show.entries[i], markup);
+        if (const std::string rated = starsOf(i); !rated.empty())
+            text += " \u2014 " + rated;
+        text += paragraph;
+    }
+    const int best = stars.matchOfTheNight;
+    if (!stars.show.empty())
+        text += f.m_bold + "Show rating:" + f.m_boldEnd + " " + stars.show + paragraph;
+    if (best >= 0 && static_cast<std::size_t>(best) < show.entries.size() &&
+        IsRecapped(show.entries[best]))
+        text += f.m_bold + "Match of the night:" + f.m_boldEnd + " " +
+                MatchName(show.entries[best], markup) + " (" + starsOf(best) + ")" + paragraph;
     if (!facts.website.empty())
         text += markup.footer(facts);
     return text;

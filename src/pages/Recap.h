@@ -14,12 +14,22 @@
 
 namespace qorv {
 
+// What the ratings add to a recap, as the markup writes stars ("★★★½", "***1/2"): each
+// entry's stars by entry of the show (empty for one not rated), the show's rating and its
+// match of the night (an entry of the show; -1 for a show without rated matches).
+struct SRecapStars {
+    std::vector<std::string> entries;
+    std::string show;
+    int matchOfTheNight = -1;
+};
+
 // The recap of `show` in `markup`: its header (or, for a format without one, the event's
 // name), the date, then each match as a paragraph ("Victor Sable def. Cole Ransom by pin in
-// the ring — new Tidewater Heavyweight champion"); segments are left out. The footer
-// follows for a federation with a website, as in a report.
+// the ring — new Tidewater Heavyweight champion — ***1/2"); segments are left out. With
+// stars, the show's rating and the match of the night close it. The footer follows for a
+// federation with a website, as in a report.
 std::string RecapText(const SLedgerShow& show, const SReportFacts& facts,
-                      const SReportFormat& markup);
+                      const SReportFormat& markup, const SRecapStars& stars = {});
 
 // How a match ended, in words: " by pin in the ring", " by reaching the arena floor",
 // " by count-out", ...; empty for a match without a finish. `location` as it is to be written.

@@ -241,7 +241,9 @@ void CCardRunner::RunKept() {
     if (format.recapMarkup) {
         const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                                  m_federation.m_backgroundColor, m_federation.m_fontColor};
-        m_report.Text() = RecapText(LedgerShow(), facts, *format.recapMarkup);
+        m_report.Text() =
+            RecapText(LedgerShow(), facts, *format.recapMarkup,
+                      RecapStarsOf(m_ledgerCards, m_ratings, m_places, *format.recapMarkup));
     }
     if (m_progress)
         m_progress->Caption("100% done");
@@ -273,14 +275,16 @@ void CCardRunner::RunUnwritten() {
     m_report = CReport::Discarding((*m_context.m_format), m_federation.m_blockFormat != 0);
     const bool keep = m_context.m_keepTitleHistory;
     m_context.m_keepTitleHistory = false;
+    // A run that is only counted rates its matches only when the ratings were asked for.
+    m_rate = m_context.m_settings.ratings;
     RunEntries(false);
+    m_rate = true;
     m_context.m_keepTitleHistory = keep;
 }
 
 void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     m_places[index] = CardPlaceOf(m_card, index);
-    // A run that is only counted rates its matches only when the ratings were asked for.
-    if (!m_report.Keeps() && !m_context.m_settings.ratings)
+    if (!m_rate)
         return;
     const auto input = RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index]);
     if (!input)
@@ -317,6 +321,7 @@ void CCardRunner::RunEntries(bool captions) {
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
     m_ledgerEntries.clear();
+    m_ledgerCards.clear();
     m_ratings.assign(count, std::nullopt);
     m_places.assign(count, ECardPlace::Middle);
     m_refusal.reset();
@@ -344,6 +349,7 @@ void CCardRunner::RunEntries(bool captions) {
             if (m_ratings[i])
                 noted.rating = LedgerRatingOf(*m_ratings[i]);
             m_ledgerEntries.push_back(std::move(noted));
+            m_ledgerCards.push_back(i);
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
             if (report.Full()) {
@@ -454,7 +460,26 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.ledger = runner.LedgerShow();
     kept.ratings = runner.Ratings();
     kept.places = runner.Places();
+    kept.ledgerCards = runner.LedgerCards();
     return std::nullopt;
+}
+
+SRecapStars RecapStarsOf(const std::vector<int>& cards,
+                         const std::vector<std::optional<SMatchRating>>& ratings,
+                         const std::vector<ECardPlace>& places, const SReportFormat& markup) {
+    SRecapStars stars;
+    const SShowRating show = RateShow(ratings, places);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const int card = cards[i];
+        const bool rated = card >= 0 && static_cast<std::size_t>(card) < ratings.size() &&
+                           ratings[card].has_value();
+        stars.entries.push_back(rated ? StarsText(markup, ratings[card]->quarters) : "");
+        if (rated && card == show.matchOfTheNight)
+            stars.matchOfTheNight = static_cast<int>(i);
+    }
+    if (show.matchOfTheNight >= 0)
+        stars.show = StarsText(markup, show.quarters);
+    return stars;
 }
 
 } // namespace qorv

@@ -4,6 +4,7 @@
 
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
+#include "pages/Recap.h"
 #include "pages/ResultsLedger.h"
 #include "platform/Desktop.h"
 #include "runner/Rating.h"
@@ -78,6 +79,8 @@ public:
     const std::vector<std::optional<SMatchRating>>& Ratings() const { return m_ratings; }
     const std::vector<ECardPlace>& Places() const { return m_places; }
     SShowRating ShowRating() const { return RateShow(m_ratings, m_places); }
+    // The card entry of each entry of LedgerShow().
+    const std::vector<int>& LedgerCards() const { return m_ledgerCards; }
 
 private:
     // Seeds the generator, writes the header, every entry and the footer into m_report.
@@ -96,7 +99,9 @@ private:
     std::optional<std::string> m_refusal;
     // What each entry of the run came to, for the results ledger.
     std::vector<SLedgerEntry> m_ledgerEntries;
+    std::vector<int> m_ledgerCards;
     std::vector<std::optional<SMatchRating>> m_ratings;
+    bool m_rate = true; // whether RateEntry rates
     std::vector<ECardPlace> m_places;
 };
 
@@ -124,7 +129,14 @@ struct SKeptRun {
     SLedgerShow ledger;                               // the show's ledger line, not yet appended
     std::vector<std::optional<SMatchRating>> ratings; // by card entry, as CCardRunner::Ratings
     std::vector<ECardPlace> places;
+    std::vector<int> ledgerCards; // the card entry of each of ledger.entries
 };
+
+// A run's stars as its recap shows them, in `markup`'s form: each ledger entry's (`cards`
+// names the card entry of each), the show's rating and its match of the night.
+SRecapStars RecapStarsOf(const std::vector<int>& cards,
+                         const std::vector<std::optional<SMatchRating>>& ratings,
+                         const std::vector<ECardPlace>& places, const SReportFormat& markup);
 
 // The command line's run: as RunCardTo, but nothing is written; the report and the
 // title-history lines go to `kept`. Refuses an empty card, and a run whose report would

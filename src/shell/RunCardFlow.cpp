@@ -30,7 +30,8 @@ SFileChoice ReportFileChoice(const CCard& card, const std::string& folder,
 }
 
 bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
-             IRunProgress* progress, const std::string& folder, std::string* savedPath) {
+             IRunProgress* progress, const std::string& folder, std::string* savedPath,
+             SRunSummary* summary) {
     if (card.m_entryCount <= 0) {
         ShowMessage(kNoEventsMessage);
         return false;
@@ -58,6 +59,8 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
     }
     for (const std::string& message : kept.messages)
         ShowMessage(message);
+    if (summary)
+        *summary = SummaryOfRun(kept, *path, true);
     // The show's history and ledger lines wait with the records and titles they go with.
     federation.m_waitingShows.push_back({kept.ledger.event, std::move(kept.historyLines),
                                          LedgerPath(settings.programDir), LedgerLine(kept.ledger)});

@@ -5,6 +5,7 @@
 
 #include "platform/Desktop.h"
 #include "runner/CardRunner.h"
+#include "shell/RunSummary.h"
 
 #include <optional>
 #include <string>
@@ -24,11 +25,12 @@ SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {},
 // asks for the report file (ReportFileChoice in `folder`), runs, writes the report,
 // reports a failure, and on success shows the run's messages, then asks "Your File has been
 // saved.\nWould you like to view it?" and opens the report on Yes. True when a report was
-// saved; its path goes to `savedPath` when given. The federation is marked changed once the
+// saved; its path goes to `savedPath` when given, what happened in the show to `summary`
+// (for the window shown after the question). The federation is marked changed once the
 // entries run, and the show's title-history and ledger lines wait in its m_waitingShows
 // for the next save.
 bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
              IRunProgress* progress = nullptr, const std::string& folder = {},
-             std::string* savedPath = nullptr);
+             std::string* savedPath = nullptr, SRunSummary* summary = nullptr);
 
 } // namespace qorv

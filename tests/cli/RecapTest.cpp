@@ -38,10 +38,14 @@ TEST_F(CCliFixture, TheRecapHasTheResultsOfTheSameRunInEveryOtherFormat) {
     }
     const std::string recap = Read(dir + "results/Recap_Night.results.txt");
     EXPECT_EQ(recap.rfind("Recap Night\n2026-05-01\n\nKorvan def. Bob Smith by pin in Ring "
-                          "\u2014 new World champion\n\n",
+                          "\u2014 new World champion \u2014 *",
                           0),
               0u)
         << recap;
+    // The stars in the text form, the show's rating and the match of the night at the end.
+    EXPECT_EQ(recap.find("\u2605"), std::string::npos);
+    EXPECT_NE(recap.find("\n\nShow rating: "), std::string::npos) << recap;
+    EXPECT_NE(recap.find("\n\nMatch of the night: "), std::string::npos) << recap;
     EXPECT_EQ(recap.find("Backstage"), std::string::npos);
 }
 

@@ -857,8 +857,12 @@ private slots:
 
         const std::string windowReport = m_seam->Path("results/window.htm");
         Seam().files = {windowReport};
+        bool summed = false;
+        OnNextModal([](QWidget* summary) { Click(summary, "closeButton"); }, &summed,
+                    "CRunSummaryDlg");
         Click(&card, "runCard");
         QVERIFY(card.Card().m_hasRun);
+        QVERIFY(summed);
 
         const std::string cliReport = m_seam->Path("results/cli.htm");
         QProcess cli;

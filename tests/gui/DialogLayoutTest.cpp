@@ -14,6 +14,7 @@
 #include "gui/booking/CrewChangeDlg.h"
 #include "gui/booking/MatchDlg.h"
 #include "gui/booking/OddsDlg.h"
+#include "gui/booking/RunSummaryDlg.h"
 #include "gui/booking/TextBlockDlg.h"
 #include "gui/booking/TournamentDlg.h"
 #include "gui/reports/RankingsDlg.h"
@@ -42,6 +43,7 @@
 #include "shell/Mnemonics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -259,6 +261,13 @@ private slots:
         }
         CCardRunnerDlg runner;
         Check(runner, "card-runner");
+        SRunSummary summary;
+        summary.recap = "**A** def. B by pin \u2014 \u2605\u2605\u2605";
+        summary.waiting = "The results wait for Save.";
+        summary.reportPath = "/shows/a.htm";
+        QAction publish("&Publish Site…");
+        CRunSummaryDlg results(summary, &publish);
+        Check(results, "run-summary");
         CTitleHistoryDlg history(fed);
         Check(history, "title-history");
         CRankingsDlg rankings(fed);

@@ -87,13 +87,15 @@ inline std::string FileText(const std::string& path) {
 }
 
 // Runs `action` on the modal dialog that the next exec() shows, then lets the test go on.
-// `done` is set once the action ran (check it with QTRY_VERIFY).
-inline void OnNextModal(std::function<void(QWidget*)> action, bool* done = nullptr) {
+// `done` is set once the action ran (check it with QTRY_VERIFY). With `name`, only a modal
+// dialog of that object name is acted on (others, such as a progress window, are passed by).
+inline void OnNextModal(std::function<void(QWidget*)> action, bool* done = nullptr,
+                        const char* name = nullptr) {
     auto* timer = new QTimer(qApp); // deletes itself once it has acted
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), done] {
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), done, name] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || (name && modal->objectName() != name))
             return;
         timer->stop();
         timer->deleteLater();

@@ -71,6 +71,28 @@ TEST(Recap, AMatchALineSegmentsLeftOutInEveryMarkup) {
         EXPECT_EQ(text.find("Backstage"), std::string::npos);
 }
 
+TEST(Recap, RatedMatchesEndInTheirStarsAndTheShowsRatingCloses) {
+    const SLedgerShow show = HarborHavoc();
+    const SReportFacts facts{show.event, "Tidewater", "", "white", "black"};
+    // Stars as the runner gives them, by entry of the show: segments and the match without a
+    // winner unrated; the battle royal the match of the night.
+    const SRecapStars stars{{"", "***1/2", "", "**", "DUD", "****", ""}, "**3/4", 5};
+    const std::string text = RecapText(show, facts, kTextFormat, stars);
+    EXPECT_NE(text.find("new Tidewater Heavyweight champion \u2014 ***1/2\n\n"), std::string::npos);
+    EXPECT_NE(text.find("the hanging prize \u2014 DUD\n\n"), std::string::npos);
+    EXPECT_NE(text.find("Jax and Ansel: no winner\n\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("Show rating: **3/4\n\n"
+                               "Match of the night: the 4-man battle royal (****)\n\n"))
+        << text;
+    // A singles match of the night goes by its names, escaped as the markup does; no stars,
+    // no closing lines.
+    const SRecapStars markdownStars{{"", "★★★½", "", "★★", "", "", ""}, "★★", 3};
+    EXPECT_TRUE(RecapText(show, facts, kMarkdownFormat, markdownStars)
+                    .ends_with("**Match of the night:** A\\*Team vs. B vs. C vs. D (★★)  \n  \n"))
+        << RecapText(show, facts, kMarkdownFormat, markdownStars);
+    EXPECT_EQ(RecapText(show, facts, kTextFormat, {}), RecapText(show, facts, kTextFormat));
+}
+
 TEST(Recap, PartsAreCutOnlyBetweenParagraphs) {
     SLedgerShow show = HarborHavoc();
     for (int i = 0; i < 60; ++i)

@@ -4,6 +4,7 @@
 #include "runner/Rating.h"
 #include "card/Card.h"
 #include "formats/ReportFormats.h"
+#include "runner/CardRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,20 @@ TEST(RatingTest, TheShowWeighsTheMainEventMostAndSegmentsNotAtAll) {
         RateShow({Rated(70), Rated(70), Rated(50)}, {P::Opener, P::Middle, P::MainEvent});
     EXPECT_EQ(tie.matchOfTheNight, 1) << "a tie goes to the later match";
     EXPECT_EQ(RateShow({std::nullopt}, {P::Middle}).matchOfTheNight, -1);
+}
+
+TEST(RatingTest, TheRecapsStarsFollowTheLedgerEntriesNotTheCards) {
+    using P = ECardPlace;
+    // Card entry 1 is empty and has no ledger entry; entry 2 is a segment.
+    const std::vector<std::optional<SMatchRating>> ratings{Rated(40), std::nullopt, std::nullopt,
+                                                           Rated(90)};
+    const std::vector<P> places{P::Opener, P::Middle, P::Middle, P::MainEvent};
+    const SRecapStars stars = RecapStarsOf({0, 2, 3}, ratings, places, kHtmlFormat);
+    EXPECT_EQ(stars.entries,
+              (std::vector<std::string>{"\u2605\u2605", "", "\u2605\u2605\u2605\u2605\u00BD"}));
+    EXPECT_EQ(stars.matchOfTheNight, 2);
+    EXPECT_EQ(stars.show, StarsText(kHtmlFormat, RateShow(ratings, places).quarters));
+    EXPECT_TRUE(RecapStarsOf({0}, {std::nullopt}, {P::Middle}, kTextFormat).show.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "gui/Pictures.h"
 #include "gui/booking/BookingSupport.h"
+#include "gui/booking/RunSummaryDlg.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "shell/RunCardFlow.h"
@@ -66,11 +67,18 @@ bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) 
     std::string path;
     const SRunSettings run =
         MakeRunSettings(std::nullopt, std::nullopt, DebugMode(), ProgramDir(), Clock());
-    const bool saved = RunCard(card, federation, run, &progress, folder, &path);
+    SRunSummary summary;
+    const bool saved = RunCard(card, federation, run, &progress, folder, &path, &summary);
     progress.hide();
-    if (saved)
-        settings.setValue(kReportFolderKey, QFileInfo(Q(path)).absolutePath() + "/");
-    return saved;
+    if (!saved)
+        return false;
+    settings.setValue(kReportFolderKey, QFileInfo(Q(path)).absolutePath() + "/");
+    // After the "view it?" question: what happened in the show, when it had matches.
+    if (summary.matches > 0) {
+        CRunSummaryDlg results(summary, PublishSiteAction(parent), parent);
+        results.exec();
+    }
+    return true;
 }
 
 } // namespace qorv::gui
