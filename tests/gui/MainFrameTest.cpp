@@ -479,12 +479,17 @@ private slots:
         QVERIFY(m_seam->Desktop().opened.empty());
         QTRY_VERIFY(!window); // the history window closed first, its lines written back
 
+        // Where it went is said, and the site opens when asked to.
+        m_seam->Desktop().answers = {EAnswer::Yes};
         frame.PublishSite();
         QCOMPARE(m_seam->Desktop().opened.size(), 1u);
         QCOMPARE(m_seam->Desktop().opened[0], m_seam->Path("site/index.html"));
         QVERIFY(test::FileText(m_seam->Path("site/titles/tidewater-heavyweight.html"))
                     .find("Cole Ransom") != std::string::npos);
-        QVERIFY(m_seam->Desktop().messages.empty());
+        QCOMPARE(m_seam->Desktop().messages.size(), 1u);
+        QCOMPARE(m_seam->Desktop().messages[0].text,
+                 "The site has been published in\n" + m_seam->Path("site") +
+                     "\nWould you like to view it?");
 
         // A folder of the user's files: asked first; No writes nothing, Yes publishes and
         // leaves his files alone.
@@ -493,15 +498,17 @@ private slots:
         for (const EAnswer answer : {EAnswer::No, EAnswer::Yes}) {
             m_seam->Desktop().files = {m_seam->Path("mine/index.html")};
             m_seam->Desktop().answers = {answer};
+            m_seam->Desktop().messages.clear();
             frame.PublishSite();
+            // Yes: the question, then where the site went (answered No: not opened).
             QCOMPARE(m_seam->Desktop().messages.size(), answer == EAnswer::No ? 1u : 2u);
-            QVERIFY(m_seam->Desktop().messages.back().text.find("Publish the site there all the "
-                                                                "same?") != std::string::npos);
+            QVERIFY(m_seam->Desktop().messages.front().text.find("Publish the site there all the "
+                                                                 "same?") != std::string::npos);
             QCOMPARE(std::filesystem::exists(m_seam->Path("mine/index.html")),
                      answer == EAnswer::Yes);
         }
         QCOMPARE(test::FileText(m_seam->Path("mine/notes.txt")), std::string("mine"));
-        QCOMPARE(m_seam->Desktop().opened.size(), 2u);
+        QCOMPARE(m_seam->Desktop().opened.size(), 1u); // "view it?" was answered No
         const QAction* action = frame.findChild<QAction*>("actionPublishSite");
         QVERIFY(action);
         QCOMPARE(action->text(), QString("&Publish Site…"));

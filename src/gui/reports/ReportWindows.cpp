@@ -5,6 +5,7 @@
 #include "pages/Site.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
+#include "roster/Text.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -72,7 +73,11 @@ void RunPublishSite(QWidget* parent, const CFederation& federation) {
             text += "\n" + warning;
         ShowMessage(text);
     }
-    Desktop().OpenDocument((std::filesystem::path(options.outDir) / "index.html").string());
+    // Says where the site went, and opens it only when asked to.
+    const std::string site = (std::filesystem::path(options.outDir) / "index.html").string();
+    if (Desktop().Ask(kMessageTitle, FormatS(kSitePublishedQuestion, options.outDir),
+                      EButtons::YesNo) == EAnswer::Yes)
+        Desktop().OpenDocument(site);
 }
 
 } // namespace qorv::gui

@@ -16,5 +16,7 @@ void RunRankings(QWidget* parent, CFederation& federation);
 // "Publish Site...": asks where the site's index goes, writes the site with a progress
 // window, says what went wrong or opens the index.
 void RunPublishSite(QWidget* parent, const CFederation& federation);
+inline constexpr const char* kSitePublishedQuestion =
+    "The site has been published in\n%s\nWould you like to view it?";
 
 } // namespace qorv::gui
