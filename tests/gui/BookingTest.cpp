@@ -13,6 +13,7 @@
 #include "gui/booking/MatchDlg.h"
 #include "gui/booking/TextBlockDlg.h"
 #include "gui/booking/TournamentDlg.h"
+#include "gui/roster/FedOptionsDlg.h"
 #include "roster/Federation.h"
 #include "runner/CardRunner.h"
 
@@ -876,6 +877,50 @@ private slots:
         const std::string expected = FileText(cliReport);
         QVERIFY(expected.size() > 1000);
         QVERIFY(FileText(windowReport) == expected);
+    }
+
+    // "Rate matches in the report" of Federation Options, off at first, decides whether a
+    // run's report carries each match's rating; an unsaved federation cannot turn it on.
+    void theFedOptionsBoxDecidesWhetherTheReportRatesMatches() {
+        const auto runReport = [&](const char* name) {
+            CBookCardDlg card(*m_federation);
+            AddEntry(card, kSingles, DistinctAndOk);
+            const std::string report = m_seam->Path(std::string("results/") + name);
+            Seam().files = {report};
+            bool summed = false;
+            OnNextModal([](QWidget* summary) { Click(summary, "closeButton"); }, &summed,
+                        "CRunSummaryDlg");
+            Click(&card, "runCard");
+            return FileText(report);
+        };
+        const auto setBox = [&](bool on) {
+            CFedOptionsDlg options(*m_federation);
+            auto* box = Child<QCheckBox>(&options, "rateMatchesCheck");
+            QVERIFY(box->isEnabled());
+            box->setChecked(on);
+            Click(&options, "okButton");
+        };
+
+        QVERIFY(!RatesMatches(*m_federation));
+        const std::string plain = runReport("plain.htm");
+        QVERIFY(plain.size() > 500);
+        QVERIFY(plain.find("Rating:") == std::string::npos);
+        setBox(true);
+        QVERIFY(RatesMatches(*m_federation));
+        QVERIFY(runReport("rated.htm").find("Rating:") != std::string::npos);
+        setBox(false);
+        QVERIFY(runReport("again.htm").find("Rating:") == std::string::npos);
+
+        // Kept by file, not in it: another federation file starts without it.
+        CFederation other;
+        QVERIFY(other.Load(m_seam->Path("sample.qfd")));
+        setBox(true);
+        QVERIFY(RatesMatches(other));
+        other.m_path = m_seam->Path("copy.qfd");
+        QVERIFY(!RatesMatches(other));
+        CFederation unsaved;
+        CFedOptionsDlg options(unsaved);
+        QVERIFY(!Child<QCheckBox>(&options, "rateMatchesCheck")->isEnabled());
     }
 
     void everyReportFormatHasItsChoiceAndTheCardFileKeepsIt() {

@@ -5,6 +5,7 @@
 #include "gui/Pictures.h"
 #include "gui/booking/BookingSupport.h"
 #include "gui/booking/RunSummaryDlg.h"
+#include "gui/roster/FedOptionsDlg.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "shell/RunCardFlow.h"
@@ -65,8 +66,9 @@ bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) 
     const std::string folder = S(settings.value(kReportFolderKey).toString());
     CCardRunnerDlg progress(parent);
     std::string path;
-    const SRunSettings run =
+    SRunSettings run =
         MakeRunSettings(std::nullopt, std::nullopt, DebugMode(), ProgramDir(), Clock());
+    run.ratings = RatesMatches(federation);
     SRunSummary summary;
     const bool saved = RunCard(card, federation, run, &progress, folder, &path, &summary);
     progress.hide();

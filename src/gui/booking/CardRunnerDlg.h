@@ -43,8 +43,9 @@ private:
 // The settings key of the folder the last report was saved in.
 inline constexpr const char* kReportFolderKey = "reports/folder";
 // The desktop's "R&un Card": the card runs with the progress window above `parent`; the
-// report chooser starts in the folder of the last report saved; after the "view it?"
-// question the results summary shows what happened.
+// report chooser starts in the folder of the last report saved; the matches are rated when
+// the federation's options say so (RatesMatches); after the "view it?" question the results
+// summary shows what happened.
 bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation);
 
 } // namespace qorv::gui

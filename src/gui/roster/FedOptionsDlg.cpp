@@ -2,9 +2,12 @@
 
 #include "gui/roster/EditorFields.h"
 #include "roster/Federation.h"
+#include "shell/FedSettings.h"
 #include "shell/RecordEditing.h"
 
 #include "ui_FedOptionsDlg.h"
+
+#include <QSettings>
 
 namespace qorv::gui {
 
@@ -14,6 +17,16 @@ namespace {
 constexpr std::size_t kColorTyping = CFederation::kColorWidth - 1;
 
 } // namespace
+
+bool RatesMatches(const CFederation& federation) {
+    const auto key = FedRatingsKey(federation.m_path);
+    return key && QSettings().value(ToQt(*key), false).toBool();
+}
+
+void SetRatesMatches(const CFederation& federation, bool on) {
+    if (const auto key = FedRatingsKey(federation.m_path))
+        QSettings().setValue(ToQt(*key), on);
+}
 
 CFedOptionsDlg::CFedOptionsDlg(CFederation& federation, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CFedOptionsDlg>()), m_federation(federation) {
@@ -29,6 +42,12 @@ CFedOptionsDlg::CFedOptionsDlg(CFederation& federation, QWidget* parent)
     m_ui->blockFormatCheck->setChecked(form.blockFormat);
     m_ui->onlyEndingsCheck->setChecked(form.onlyEndings);
     m_ui->matchHeadingsCheck->setChecked(form.matchHeadings);
+    m_ui->rateMatchesCheck->setChecked(RatesMatches(federation));
+    // Kept by the file's path, so a federation not saved yet has nowhere to keep it.
+    if (federation.m_path.empty()) {
+        m_ui->rateMatchesCheck->setEnabled(false);
+        m_ui->rateMatchesCheck->setToolTip(tr("Save the federation first to rate its matches"));
+    }
     connect(m_ui->okButton, &QPushButton::clicked, this, &CFedOptionsDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CFedOptionsDlg::reject);
 }
@@ -48,6 +67,8 @@ void CFedOptionsDlg::accept() {
     form.onlyEndings = m_ui->onlyEndingsCheck->isChecked();
     form.matchHeadings = m_ui->matchHeadingsCheck->isChecked();
     StoreFedOptions(form, m_federation);
+    if (m_ui->rateMatchesCheck->isEnabled())
+        SetRatesMatches(m_federation, m_ui->rateMatchesCheck->isChecked());
     QDialog::accept();
 }
 
