@@ -555,11 +555,7 @@ int LedgerCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Refuse(err, *error);
     out << "Removed show " << number << ", " << removed.event << " of " << removed.date << ", from "
         << path << ".\n"
-        << "Not undone: the records and title changes it saved in the federation of "
-        << removed.federation << " and its title-history lines stay as they are; the report "
-        << removed.report
-        << " is left where it is. Publish the site again to take the show "
-           "off it.\n";
+        << NotUndoneByRemoving(removed) << '\n';
     return kExitOk;
 }
 

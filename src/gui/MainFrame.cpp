@@ -1,6 +1,7 @@
 #include "gui/MainFrame.h"
 
 #include "gui/AboutDlg.h"
+#include "gui/LedgerShowsDlg.h"
 #include "gui/Pictures.h"
 #include "gui/RosterList.h"
 #include "gui/RosterTable.h"
@@ -9,6 +10,7 @@
 #include "gui/reports/ReportWindows.h"
 #include "gui/resources/ResourceDialogs.h"
 #include "gui/roster/RosterDialogs.h"
+#include "pages/ResultsLedger.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
 #include "platform/Version.h"
@@ -165,6 +167,7 @@ void CMainFrame::ConnectCommands() {
     connect(m_ui->actionTitleHistory, &QAction::triggered, this, &CMainFrame::TitleHistory);
     connect(m_ui->actionRank, &QAction::triggered, this, &CMainFrame::Rank);
     connect(m_ui->actionPublishSite, &QAction::triggered, this, &CMainFrame::PublishSite);
+    connect(m_ui->actionShows, &QAction::triggered, this, &CMainFrame::ShowLedgerShows);
     connect(m_ui->actionHelp, &QAction::triggered, this, &CMainFrame::Help);
     connect(m_ui->actionAbout, &QAction::triggered, this, &CMainFrame::About);
 }
@@ -495,6 +498,11 @@ void CMainFrame::TitleHistory() {
 
 void CMainFrame::Rank() {
     RunRankings(this, *m_federation);
+}
+
+void CMainFrame::ShowLedgerShows() {
+    CLedgerShowsDlg dialog(LedgerPath(ProgramDir()), this);
+    dialog.exec();
 }
 
 void CMainFrame::PublishSite() {

@@ -61,6 +61,7 @@ public:
     void TitleHistory();
     void Rank();
     void PublishSite();
+    void ShowLedgerShows();
     void Help();
     void About();
 

@@ -283,4 +283,10 @@ std::optional<std::string> RemoveLedgerShow(const std::string& path, int number,
     return std::nullopt;
 }
 
+std::string NotUndoneByRemoving(const SLedgerShow& show) {
+    return "Not undone: the records and title changes it saved in the federation of " +
+           show.federation + " and its title-history lines stay as they are; the report " +
+           show.report + " is left where it is. Publish the site again to take the show off it.";
+}
+
 } // namespace qorv

@@ -106,4 +106,8 @@ std::optional<std::string> RemoveLedgerShow(const std::string& path, int number,
                                             SLedgerShow* removed = nullptr,
                                             ELockWait wait = ELockWait::Briefly);
 
+// What taking `show` out does not undo, in the words `ledger remove` and the desktop's list
+// of shows use.
+std::string NotUndoneByRemoving(const SLedgerShow& show);
+
 } // namespace qorv

@@ -165,6 +165,8 @@ struct SSite {
     std::map<std::string, std::vector<std::pair<int, int>>>
         entriesOf;                    // participant -> (show, entry)
     std::vector<SReportCopy> reports; // by show
+    // History names shared by several wrestlers, left as written: title -> names.
+    std::map<std::string, std::set<std::string>> ambiguous;
 };
 
 std::vector<std::string> Alternatives(const std::string& name) {
@@ -174,6 +176,83 @@ std::vector<std::string> Alternatives(const std::string& name) {
         if (!part.empty())
             names.push_back(part);
     return names;
+}
+
+// The holder a title-history line names, by the identity the ledger keeps him by. A line
+// the ledger wrote a show for takes that show's champion, as long as the line's name is one
+// of his; an older line resolves through the roster: a name of exactly one wrestler becomes
+// his first alternative, a name several share stays as written and is ambiguous.
+class CHolderResolver {
+public:
+    CHolderResolver(const CFederation& federation, const std::vector<const SLedgerShow*>& shows) {
+        for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i)
+            if (const CWrestler* w = federation.m_wrestlers[i].get())
+                for (const std::string& name : Alternatives(w->m_name)) {
+                    m_owners[name].insert(w->FirstName());
+                    m_namesOf[w->FirstName()].insert(name);
+                }
+        for (const SLedgerShow* show : shows)
+            for (const SLedgerEntry& entry : show->entries)
+                if (entry.titleChanged && !entry.title.empty()) {
+                    const std::string& holder =
+                        entry.champion.empty() ? entry.winner : entry.champion;
+                    if (!holder.empty())
+                        m_changes[{entry.title, show->date}].push_back(holder);
+                }
+    }
+
+    // The identity for a line, or nullopt when the name stays as written because several
+    // wrestlers share it.
+    std::optional<std::string> Resolve(const std::string& title, SDate date,
+                                       const std::string& holder) {
+        if (auto it = m_changes.find({title, IsoDate(date)}); it != m_changes.end()) {
+            auto& queue = it->second;
+            for (auto at = queue.begin(); at != queue.end(); ++at)
+                if (*at == holder || m_namesOf[*at].count(holder)) {
+                    std::string identity = *at;
+                    queue.erase(at);
+                    return identity;
+                }
+        }
+        const auto owners = m_owners.find(holder);
+        if (owners == m_owners.end())
+            return holder; // a team, or a wrestler who left the roster
+        if (owners->second.size() == 1)
+            return *owners->second.begin();
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, std::set<std::string>> m_owners;  // any alternative -> identities
+    std::map<std::string, std::set<std::string>> m_namesOf; // identity -> its alternatives
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>>
+        m_changes; // (title, ISO date) -> champions, in ledger order
+};
+
+// Every reign held by its identity; a line naming the holder again continues his reign.
+void ResolveHolders(SSite& site) {
+    CHolderResolver resolver(site.federation, site.shows);
+    for (SLineage& lineage : site.lineages.titles) {
+        std::vector<SReign> reigns;
+        for (SReign reign : lineage.reigns) {
+            if (!reign.vacancy) {
+                if (auto identity = resolver.Resolve(lineage.title, reign.won, reign.holder))
+                    reign.holder = *identity;
+                else
+                    site.ambiguous[lineage.title].insert(reign.holder);
+            }
+            if (!reigns.empty() && reigns.back().vacancy == reign.vacancy &&
+                reigns.back().holder == reign.holder) {
+                SReign& held = reigns.back();
+                held.lost = reign.lost;
+                held.days += reign.days;
+                held.current = reign.current;
+                continue;
+            }
+            reigns.push_back(std::move(reign));
+        }
+        lineage.reigns = std::move(reigns);
+    }
 }
 
 // The page a holder or participant links to from a page one folder down, or "".
@@ -334,6 +413,18 @@ std::string MatchHistory(const SSite& site, const std::string& name) {
     }
     return "<p>In the ledger: " + std::to_string(wins) + " won, " + std::to_string(losses) +
            " lost.</p>\n" + html + "</table>\n";
+}
+
+// The history's names that several wrestlers share, on the title's page.
+std::string AmbiguousNote(const SSite& site, const std::string& title) {
+    const auto found = site.ambiguous.find(title);
+    if (found == site.ambiguous.end())
+        return {};
+    std::string html = "<div class=\"note\"><p>The title history names these holders by a "
+                       "name several wrestlers share; they are shown as written:</p>\n<ul>\n";
+    for (const std::string& name : found->second)
+        html += "<li>" + E(name) + "</li>\n";
+    return html + "</ul></div>\n";
 }
 
 std::string ReignsOf(const SSite& site, const std::string& name) {
@@ -787,7 +878,7 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
                {},         {},      {},
                {},         {},      {},
                {},         {},      {},
-               {}};
+               {},         {}};
 
     CStems wrestlerStems;
     for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i) {
@@ -796,9 +887,20 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
             wrestler ? wrestlerStems.Take(wrestler->FirstName()) : std::string();
         site.wrestlerStems.push_back(stem);
         if (wrestler)
-            for (const std::string& name : Alternatives(wrestler->m_name))
-                site.wrestlerStem.emplace(name, stem);
+            site.wrestlerStem.emplace(wrestler->FirstName(), stem);
     }
+    // Another alternative links only when no other wrestler has it: a shared one names
+    // nobody for sure.
+    std::map<std::string, int> owners;
+    for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (const CWrestler* wrestler = federation.m_wrestlers[i].get())
+            for (const std::string& name : Alternatives(wrestler->m_name))
+                ++owners[name];
+    for (int i = 0; i < federation.m_wrestlerCount && i < kMaxWrestlers; ++i)
+        if (const CWrestler* wrestler = federation.m_wrestlers[i].get())
+            for (const std::string& name : Alternatives(wrestler->m_name))
+                if (owners[name] == 1)
+                    site.wrestlerStem.emplace(name, site.wrestlerStems[i]);
     CStems teamStems;
     for (int i = 0; i < federation.m_teamCount && i < kMaxTeams; ++i) {
         const CTeam* team = federation.m_teams[i].get();
@@ -825,6 +927,8 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
             for (const std::string& name : show.entries[e].participants)
                 site.entriesOf[name].emplace_back(s, static_cast<int>(e));
     }
+
+    ResolveHolders(site);
 
     for (std::size_t s = 0; s < site.shows.size(); ++s) {
         site.reports.push_back(DecideReportCopy(site, s));
@@ -873,7 +977,7 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
                                     : ReignsTable(site, lineage.title, lineage.reigns, true)) +
             "<p>Reigns are counted in days from the day won to the day lost; the "
             "current reign to " +
-            IsoDate(options.today) + ".</p>\n";
+            IsoDate(options.today) + ".</p>\n" + AmbiguousNote(site, lineage.title);
         folder.Write("titles/" + stem + ".html", Page(site, lineage.title, "../", body));
     }
     champions += "</table>\n";

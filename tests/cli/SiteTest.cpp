@@ -183,5 +183,46 @@ TEST_F(CCliFixture, SiteRefusesInOneLineWhatItMustNotReadOrTouch) {
     EXPECT_TRUE(fs::exists(root + "s/index.html"));
 }
 
+// The lineage names each champion by his identity: a nickname the history wrote before the
+// ledger resolves through the roster, and a line naming the holder again continues his reign.
+TEST_F(CCliFixture, TheSampleLineageNamesEachChampionOnce) {
+    const std::string data = root + "data/";
+    fs::copy(QORV_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+    fs::remove(data + "results/shows.jsonl");
+    fs::copy_file(data + "samples/sample.qfd", root + "sample.qfd");
+    ASSERT_TRUE(WriteFileSafely(root + "sample.qfd.txt",
+                                "The Baron wins Tidewater Television title on 1/1/2026\n"
+                                "Victor Sable wins Tidewater Television title on 2/1/2026\n"));
+    int day = 1;
+    for (const char* seed : {"1", "5", "9"})
+        for (const char* card : {"harbor-havoc.json", "tuesday-tides.json"}) {
+            const std::string date = "2026-05-0" + std::to_string(day++);
+            const SProcessResult run =
+                Cli({"run", data + "samples/cards/" + card, "--fed", "sample.qfd", "--program-dir",
+                     "data", "--seed", seed, "--date", date, "--save", "--quiet"});
+            ASSERT_EQ(run.status, 0) << run.err;
+        }
+    const SProcessResult site = Cli({"site", "--fed", "sample.qfd", "--out", "site",
+                                     "--program-dir", "data", "--date", "2026-06-01"});
+    ASSERT_EQ(site.status, 0) << site.err;
+
+    const std::regex holderCell(
+        R"re(<tr(?: class="current")?><td class="number">\d+</td><td>(.*?)</td>)re");
+    int reigns = 0;
+    for (const auto& [path, content] : Files(root + "site")) {
+        if (path.rfind("titles/", 0) != 0)
+            continue;
+        SCOPED_TRACE(path);
+        EXPECT_EQ(content.find("The Baron"), std::string::npos);
+        std::string last;
+        for (std::sregex_iterator it(content.begin(), content.end(), holderCell), end; it != end;
+             ++it, ++reigns) {
+            EXPECT_NE((*it)[1].str(), last);
+            last = (*it)[1];
+        }
+    }
+    EXPECT_GT(reigns, 4);
+}
+
 } // namespace
 } // namespace qorv::test

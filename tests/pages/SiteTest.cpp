@@ -401,5 +401,29 @@ TEST_F(SiteFolderTest, OnlyOurReportsAreCopiedAndWithTheSitesPermissions) {
         EXPECT_EQ(entry.path().string().find("secret"), std::string::npos);
 }
 
+// A history name two wrestlers share names neither: it stays as written, on the title's page
+// as ambiguous and on neither wrestler's; a name of one wrestler becomes his first one.
+TEST_F(SiteFolderTest, AnOlderHistoryNameResolvesThroughTheRosterOrStaysAmbiguous) {
+    for (const char* name : {"Victor Sable;The Baron;Iron Duke", "Cole Ransom;Iron Duke"}) {
+        auto wrestler = std::make_unique<CWrestler>();
+        wrestler->m_name = name;
+        ASSERT_TRUE(federation.AddWrestler(std::move(wrestler)));
+    }
+    ledger.shows.clear();
+    ASSERT_FALSE(PublishSite(federation,
+                             {"The Baron wins World title on 1/1/2025",
+                              "Victor Sable wins World title on 2/1/2025",
+                              "Iron Duke wins World title on 3/1/2025"},
+                             ledger, options));
+    const std::string title = Get("site/titles/world.html");
+    EXPECT_EQ(title.find("The Baron"), std::string::npos);
+    EXPECT_NE(title.find(">Victor Sable</a></td><td>2025-01-01</td><td>2025-03-01<"),
+              std::string::npos)
+        << title;
+    EXPECT_NE(title.find("<li>Iron Duke</li>"), std::string::npos);
+    for (const char* page : {"site/wrestlers/victor-sable.html", "site/wrestlers/cole-ransom.html"})
+        EXPECT_EQ(Get(page).find("2025-03-01</td><td>current"), std::string::npos) << page;
+}
+
 } // namespace
 } // namespace qorv
