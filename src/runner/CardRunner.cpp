@@ -147,28 +147,10 @@ void NoteNamesAfter(const CCardEntry& entry, const SMatchOutcome& outcome, SLedg
         noted.champion = noted.winner;
 }
 
-const char* GroupName(ERatingGroup group) {
-    switch (group) {
-    case ERatingGroup::Work:
-        return "work";
-    case ERatingGroup::Drama:
-        return "drama";
-    case ERatingGroup::Heat:
-        return "heat";
-    case ERatingGroup::Finish:
-        return "finish";
-    case ERatingGroup::Context:
-        return "context";
-    case ERatingGroup::Length:
-        return "length";
-    }
-    return "";
-}
-
 SLedgerRating LedgerRatingOf(const SMatchRating& rating) {
     SLedgerRating kept{rating.version, rating.points, rating.quarters, WhyWords(rating), {}};
     for (const SRatingTerm& term : rating.terms)
-        kept.terms.push_back({GroupName(term.group), term.name, term.words, term.points});
+        kept.terms.push_back({RatingGroupName(term.group), term.name, term.words, term.points});
     return kept;
 }
 

@@ -165,7 +165,9 @@ void ContextTerms(const SRatingInput& in, std::vector<SRatingTerm>& terms) {
         Add(terms, ERatingGroup::Context, "main event", "the main event", kMainEvent);
 }
 
-const char* GroupName(ERatingGroup group) {
+} // namespace
+
+const char* RatingGroupName(ERatingGroup group) {
     switch (group) {
     case ERatingGroup::Work:
         return "work";
@@ -182,8 +184,6 @@ const char* GroupName(ERatingGroup group) {
     }
     return "";
 }
-
-} // namespace
 
 int QuartersOf(int points) {
     return std::clamp(points, 0, 100) / 5;
@@ -309,7 +309,7 @@ std::string TermTable(const SMatchRating& rating) {
     std::string table;
     char line[160];
     for (const SRatingTerm& term : rating.terms) {
-        std::snprintf(line, sizeof line, "  %-8s %-18s %+6.1f  ", GroupName(term.group),
+        std::snprintf(line, sizeof line, "  %-8s %-18s %+6.1f  ", RatingGroupName(term.group),
                       term.name.c_str(), term.points);
         table += line + term.words + "\n";
     }

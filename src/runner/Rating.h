@@ -43,6 +43,8 @@ struct SRatingInput {
 };
 
 enum class ERatingGroup { Work, Drama, Heat, Finish, Context, Length };
+// Its word in the term table and the ledger ("work", "drama", ...).
+const char* RatingGroupName(ERatingGroup group);
 
 // One term of a rating: its points (negative for a cost) and what it stands for in words.
 struct SRatingTerm {
