@@ -94,17 +94,14 @@ std::string CLineReader::ReadLine(std::size_t width) {
     return ReadUntil('\n', width);
 }
 
-// Numbers are most of a federation file: read through pointers, the blanks before them
-// skipped in the same pass.
+// Numbers are most of a federation file: read through pointers.
 bool CLineReader::ReadInt(int& value) {
+    SkipWhitespace();
     if (m_failed)
         return false;
     const char* const begin = m_data.data();
     const char* const end = begin + m_data.size();
     const char* p = begin + m_pos;
-    while (p != end && IsSpace(*p))
-        ++p;
-    m_pos = static_cast<std::size_t>(p - begin);
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
