@@ -69,6 +69,17 @@ class CBookingTest : public QObject {
         Click(&card, "add");
         QVERIFY(done);
     }
+    // The card's entries by list text, when the card list shows them in the same order;
+    // else both.
+    static QString CardOrder(CBookCardDlg& card) {
+        auto* list = Child<QListWidget>(&card, "cardList");
+        QString entries, lines;
+        for (int i = 0; i < card.Card().m_entryCount; ++i)
+            entries += QString::fromStdString(card.Card().m_entries[i]->m_listText);
+        for (int i = 0; i < list->count(); ++i)
+            lines += list->item(i)->text();
+        return entries == lines ? entries : entries + " but " + lines;
+    }
     static void TextBlock(QWidget* dialog, const QString& description) {
         Child<QLineEdit>(dialog, "description")->setText(description);
         Click(dialog, "ok");
@@ -199,14 +210,7 @@ private slots:
         QCOMPARE(list->dragDropMode(), QAbstractItemView::InternalMove);
         for (const char* text : {"A", "B", "C", "D"})
             AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
-        auto order = [&] {
-            QString entries, lines;
-            for (int i = 0; i < card.Card().m_entryCount; ++i)
-                entries += QString::fromStdString(card.Card().m_entries[i]->m_listText);
-            for (int i = 0; i < list->count(); ++i)
-                lines += list->item(i)->text();
-            return entries == lines ? entries : entries + " but " + lines;
-        };
+        auto order = [&] { return CardOrder(card); };
         // A drop moves the list's rows as these do: down past two lines, up to the top.
         QAbstractItemModel* rows = list->model();
         QVERIFY(rows->moveRow(QModelIndex(), 0, QModelIndex(), 3));
@@ -225,14 +229,7 @@ private slots:
         auto* list = Child<QListWidget>(&card, "cardList");
         for (const char* text : {"A", "B", "C"})
             AddEntry(card, kTextBlock, [text](QWidget* d) { TextBlock(d, text); });
-        auto order = [&] {
-            QString entries, lines;
-            for (int i = 0; i < card.Card().m_entryCount; ++i)
-                entries += QString::fromStdString(card.Card().m_entries[i]->m_listText);
-            for (int i = 0; i < list->count(); ++i)
-                lines += list->item(i)->text();
-            return entries == lines ? entries : entries + " but " + lines;
-        };
+        auto order = [&] { return CardOrder(card); };
         QAction* undo = nullptr;
         for (QAction* action : card.actions())
             if (action->shortcut() == QKeySequence(QKeySequence::Undo))
