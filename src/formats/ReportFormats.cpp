@@ -1,5 +1,7 @@
 #include "formats/ReportFormats.h"
 
+#include "roster/Text.h"
+
 #include <algorithm>
 
 #include <array>
@@ -67,16 +69,13 @@ std::string_view OneLine(std::string_view text, std::string& buffer) {
 }
 
 std::string PercentEncodedLink(std::string_view link, std::string_view also) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(link.size());
     for (const char c : link) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= ' ' || byte == 0x7F || c == '&' || c == '<' || c == '>' || c == '"' ||
             c == '\'' || c == '`' || also.find(c) != std::string_view::npos) {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
+            AppendPercentByte(out, byte);
         } else {
             out += c;
         }

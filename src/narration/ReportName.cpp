@@ -1,21 +1,11 @@
 #include "narration/ReportName.h"
 
 #include "roster/Encoding.h"
+#include "roster/Text.h"
 
 #include <sys/stat.h>
 
 namespace qorv {
-
-namespace {
-
-void Escape(std::string& out, unsigned char byte) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    out += '%';
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
-}
-
-} // namespace
 
 std::string DefaultReportName(std::string_view eventName, std::string_view extension) {
     std::string name;
@@ -28,7 +18,7 @@ std::string DefaultReportName(std::string_view eventName, std::string_view exten
                 name += '_';
             else if (c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '_' ||
                      (c == '.' && i == 0))
-                Escape(name, c);
+                AppendPercentByte(name, c);
             else
                 name += static_cast<char>(c);
             ++i;
@@ -41,7 +31,7 @@ std::string DefaultReportName(std::string_view eventName, std::string_view exten
         if (length == 0 || control) {
             const std::size_t bytes = length == 0 ? 1 : length;
             for (std::size_t k = 0; k < bytes; ++k)
-                Escape(name, static_cast<unsigned char>(eventName[i + k]));
+                AppendPercentByte(name, static_cast<unsigned char>(eventName[i + k]));
             i += bytes;
             continue;
         }

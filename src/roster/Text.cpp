@@ -71,6 +71,13 @@ int AtoI(std::string_view text) {
     return static_cast<int>(value);
 }
 
+void AppendPercentByte(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
 std::string FormatS(std::string_view form, std::string_view value) {
     const auto at = form.find("%s");
     if (at == std::string_view::npos)

@@ -22,6 +22,9 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // reading stops at the first non-digit, no digits give 0; out-of-range values saturate.
 int AtoI(std::string_view text);
 
+// Appends `byte` as "%" and two upper-case hex digits (file names, links, settings keys).
+void AppendPercentByte(std::string& out, unsigned char byte);
+
 // printf-like replacement of the first "%s" by `value` (the system's message forms).
 std::string FormatS(std::string_view form, std::string_view value);
 

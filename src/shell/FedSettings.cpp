@@ -1,5 +1,7 @@
 #include "shell/FedSettings.h"
 
+#include "roster/Text.h"
+
 #include <filesystem>
 
 namespace qorv {
@@ -8,14 +10,10 @@ namespace {
 
 // '/' and '\\' divide settings keys into groups; '%' escapes, so it is escaped too.
 std::string EscapedKeyPart(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string escaped;
     for (const char c : text) {
         if (c == '/' || c == '\\' || c == '%') {
-            const auto byte = static_cast<unsigned char>(c);
-            escaped += '%';
-            escaped += kHex[byte >> 4];
-            escaped += kHex[byte & 0xF];
+            AppendPercentByte(escaped, static_cast<unsigned char>(c));
         } else {
             escaped += c;
         }
