@@ -5,6 +5,7 @@
 
 #include "ui_LedgerShowsDlg.h"
 
+#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 namespace qorv::gui {
@@ -12,6 +13,14 @@ namespace qorv::gui {
 CLedgerShowsDlg::CLedgerShowsDlg(const std::string& ledgerPath, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CLedgerShowsDlg>()), m_ledgerPath(ledgerPath) {
     m_ui->setupUi(this);
+    // Number, date and format as wide as they are; the event takes the rest, and the list
+    // opens wide enough for a show's line.
+    QHeaderView* header = m_ui->shows->header();
+    header->setStretchLastSection(false);
+    for (int column : {0, 1, 3})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_ui->shows->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     connect(m_ui->removeButton, &QPushButton::clicked, this, &CLedgerShowsDlg::RemoveChosen);
     connect(m_ui->shows, &QTreeWidget::currentItemChanged, this,
             [this] { m_ui->removeButton->setEnabled(m_ui->shows->currentItem() != nullptr); });

@@ -8,6 +8,7 @@
 
 #include "card/Card.h"
 #include "gui/AboutDlg.h"
+#include "gui/LedgerShowsDlg.h"
 #include "gui/booking/BattleRoyalDlg.h"
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/CardRunnerDlg.h"
@@ -272,6 +273,8 @@ private slots:
         Check(history, "title-history");
         CRankingsDlg rankings(fed);
         Check(rankings, "rankings");
+        CLedgerShowsDlg shows(m_seam->Path("results/shows.jsonl"));
+        Check(shows, "ledger-shows");
     }
 };
 
