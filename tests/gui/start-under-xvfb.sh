@@ -15,7 +15,7 @@ export HOME=$tmp XDG_DATA_HOME=$tmp/share XDG_CONFIG_HOME=$tmp/config
 export QORV_PROGRAM=$qorv QORV_DEFAULT_DATA=$src/data
 unset QORV_DIR QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+"$src/tools/with-xvfb" bash -c '
     "$1/packaging/qorv-pro" & pid=$!
     for _ in $(seq 1 100); do
         sleep 0.2
