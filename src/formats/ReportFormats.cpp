@@ -1,5 +1,7 @@
 #include "formats/ReportFormats.h"
 
+#include "formats/ShowStream.h"
+
 #include "roster/Text.h"
 
 #include <algorithm>
@@ -93,6 +95,8 @@ CReportFormat ChooseReportFormat(EReportFormat format, bool blockFormat) {
 
 std::string StarsText(const SReportFormat& format, int quarters) {
     quarters = std::clamp(quarters, 0, 20);
+    if (format.stars == EStarForm::Stream)
+        return StreamStars(quarters);
     if (quarters == 0)
         return "DUD";
     const bool glyphs = format.stars == EStarForm::Glyphs;
@@ -106,6 +110,18 @@ std::string StarsText(const SReportFormat& format, int quarters) {
     const char* const* parts = glyphs ? kGlyphParts : kPlainParts;
     text += parts[quarters % 4];
     return text;
+}
+
+std::string_view StarsDash(const SReportFormat& format) {
+    switch (format.stars) {
+    case EStarForm::Glyphs:
+        return " \u2014 ";
+    case EStarForm::Stream:
+        return StreamStarsDash();
+    case EStarForm::Plain:
+        break;
+    }
+    return " - ";
 }
 
 } // namespace qorv

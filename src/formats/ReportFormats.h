@@ -39,8 +39,9 @@ struct SReportFacts {
 
 using FEscape = std::string (*)(std::string_view name);
 
-// How a format writes a match rating's stars: "***1/2", or with the star and fraction glyphs.
-enum class EStarForm { Plain, Glyphs };
+// How a format writes a match rating's stars: "***1/2", or with the star and fraction glyphs;
+// the show stream keeps the quarters for the format it is rendered in.
+enum class EStarForm { Plain, Glyphs, Stream };
 
 struct SReportFormat {
     EReportFormat id;
@@ -118,5 +119,7 @@ extern const SReportFormat kResultsFormat;
 
 // "★★★½" (HTML, Markdown) or "***1/2" (text, BBCode); "DUD" below a quarter.
 std::string StarsText(const SReportFormat& format, int quarters);
+// Between a match's stars and the words of why: " — " beside glyphs, " - " beside plain stars.
+std::string_view StarsDash(const SReportFormat& format);
 
 } // namespace qorv

@@ -168,6 +168,8 @@ std::string LedgerLine(const SLedgerShow& show) {
     if (show.seed)
         line["seed"] = *show.seed;
     line["entries"] = std::move(entries);
+    if (!show.stored.empty())
+        line["stored"] = show.stored;
     // A name that is not UTF-8 is written with replacement characters rather than refused.
     return line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -190,6 +192,11 @@ std::optional<SLedgerShow> ParseLedgerLine(const std::string& line) {
         if (!it->is_number_unsigned() || it->get<std::uint64_t>() > 0xFFFFFFFFu)
             return std::nullopt;
         show.seed = static_cast<std::uint32_t>(it->get<std::uint64_t>());
+    }
+    if (const auto it = object.find("stored"); it != object.end()) {
+        if (!it->is_string())
+            return std::nullopt;
+        show.stored = it->get<std::string>();
     }
     const auto entries = object.find("entries");
     if (entries == object.end() || !entries->is_array())

@@ -55,6 +55,9 @@ struct SLedgerShow {
     std::string report; // the report's path as the run was given it
     std::optional<std::uint32_t> seed;
     std::vector<SLedgerEntry> entries;
+    // The stored show, relative to the ledger's folder ("shows/2026-05-01-1a2b3c4d.qshow");
+    // empty in a line of an older program.
+    std::string stored{};
 };
 
 // "DIR/results/shows.jsonl" for the program directory DIR (with its trailing slash).

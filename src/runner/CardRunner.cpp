@@ -3,6 +3,7 @@
 #include "card/Card.h"
 #include "card/CardFile.h"
 #include "card/Hints.h"
+#include "formats/ShowStream.h"
 #include "narration/MatchContext.h"
 #include "narration/ReportName.h"
 #include "pages/Recap.h"
@@ -205,7 +206,7 @@ std::optional<std::string> CCardRunner::Run() {
     if (m_refusal)
         return m_refusal;
     std::string reason;
-    const bool saved = WriteFileSafely(m_context.m_reportPath, m_report.Text(), &reason);
+    const bool saved = WriteFileSafely(m_context.m_reportPath, m_text, &reason);
     if (!saved)
         return CouldNotSave(m_context.m_reportPath, reason);
     AppendToLedger();
@@ -214,19 +215,28 @@ std::optional<std::string> CCardRunner::Run() {
 
 void CCardRunner::RunKept() {
     const SReportFormat& format = *m_context.m_format;
-    // A recap is made from the results: the play-by-play is drawn alike but not kept.
-    m_report = format.recapMarkup ? CReport::Discarding(format, m_federation.m_blockFormat != 0)
-                                  : CReport(format, m_federation.m_blockFormat != 0);
+    // The show is written once in no format and rendered in the card's: the same text as a
+    // run written in that format, and every other format from the same run.
+    m_context.m_format = &kShowStreamFormat;
+    m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat.escape);
     RunEntries(true);
+    m_context.m_format = &format;
     if (m_refusal)
         return;
-    if (format.recapMarkup) {
-        const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
-                                 m_federation.m_backgroundColor, m_federation.m_fontColor};
-        m_report.Text() =
-            RecapText(LedgerShow(), facts, *format.recapMarkup,
-                      RecapStarsOf(m_ledgerCards, m_ratings, m_places, *format.recapMarkup));
-    }
+    m_show = SStoredShow{m_context.m_eventName,
+                         m_federation.m_name,
+                         m_federation.m_website,
+                         m_federation.m_backgroundColor,
+                         m_federation.m_fontColor,
+                         m_federation.m_blockFormat != 0,
+                         std::move(m_report.Text()),
+                         LedgerShow(),
+                         {},
+                         {},
+                         -1};
+    m_report.Clear();
+    NoteStars(m_show, m_ledgerCards, m_ratings, m_places);
+    m_text = RenderStoredShow(m_show, format);
     if (m_progress)
         m_progress->Caption("100% done");
     if (m_progress)
@@ -438,6 +448,7 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     if (runner.Refusal())
         return runner.Refusal();
     kept.report = runner.TakeReportText();
+    kept.show = runner.TakeShow();
     kept.messages = runner.Messages();
     kept.ledger = runner.LedgerShow();
     kept.ratings = runner.Ratings();
@@ -446,21 +457,36 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     return std::nullopt;
 }
 
-SRecapStars RecapStarsOf(const std::vector<int>& cards,
-                         const std::vector<std::optional<SMatchRating>>& ratings,
-                         const std::vector<ECardPlace>& places, const SReportFormat& markup) {
-    SRecapStars stars;
-    const SShowRating show = RateShow(ratings, places);
+void NoteStars(SStoredShow& show, const std::vector<int>& cards,
+               const std::vector<std::optional<SMatchRating>>& ratings,
+               const std::vector<ECardPlace>& places) {
+    const SShowRating rating = RateShow(ratings, places);
+    show.entryQuarters.clear();
+    show.matchOfTheNight = -1;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const int card = cards[i];
         const bool rated = card >= 0 && static_cast<std::size_t>(card) < ratings.size() &&
                            ratings[card].has_value();
-        stars.entries.push_back(rated ? StarsText(markup, ratings[card]->quarters) : "");
-        if (rated && card == show.matchOfTheNight)
-            stars.matchOfTheNight = static_cast<int>(i);
+        show.entryQuarters.push_back(rated ? std::optional(ratings[card]->quarters) : std::nullopt);
+        if (rated && card == rating.matchOfTheNight)
+            show.matchOfTheNight = static_cast<int>(i);
     }
-    if (show.matchOfTheNight >= 0)
-        stars.show = StarsText(markup, show.quarters);
+    show.showQuarters.reset();
+    if (rating.matchOfTheNight >= 0)
+        show.showQuarters = rating.quarters;
+}
+
+SRecapStars RecapStarsOf(const std::vector<int>& cards,
+                         const std::vector<std::optional<SMatchRating>>& ratings,
+                         const std::vector<ECardPlace>& places, const SReportFormat& markup) {
+    SStoredShow noted;
+    NoteStars(noted, cards, ratings, places);
+    SRecapStars stars;
+    for (const std::optional<int>& quarters : noted.entryQuarters)
+        stars.entries.push_back(quarters ? StarsText(markup, *quarters) : "");
+    stars.matchOfTheNight = noted.matchOfTheNight;
+    if (noted.showQuarters)
+        stars.show = StarsText(markup, *noted.showQuarters);
     return stars;
 }
 

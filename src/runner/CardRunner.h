@@ -6,6 +6,7 @@
 #include "narration/ReportFormat.h"
 #include "pages/Recap.h"
 #include "pages/ResultsLedger.h"
+#include "pages/StoredShow.h"
 #include "platform/Desktop.h"
 #include "runner/Rating.h"
 
@@ -63,10 +64,12 @@ public:
     // why; nothing of such a run is to be written. nullopt for a run that went through.
     const std::optional<std::string>& Refusal() const { return m_refusal; }
 
-    // The report text as written so far (the whole report after Run).
-    const std::string& ReportText() const { return m_report.Text(); }
+    // The report in the card's format, once the run went through.
+    const std::string& ReportText() const { return m_text; }
     // The report text, handed over without a copy; the runner keeps none.
-    std::string TakeReportText() { return std::move(m_report.Text()); }
+    std::string TakeReportText() { return std::move(m_text); }
+    // The show as it is stored, to be written in any format, once the run went through.
+    SStoredShow TakeShow() { return std::move(m_show); }
     // The title-history lines the run could not write, one message each.
     const std::vector<std::string>& HistoryFailures() const;
     // What the run has to tell the user, in order (see CMatchContext::m_messages).
@@ -96,6 +99,8 @@ private:
     IRunProgress* m_progress;
     int m_index = 0;
     CReport m_report;
+    std::string m_text; // the report rendered in the card's format
+    SStoredShow m_show;
     std::optional<std::string> m_refusal;
     // What each entry of the run came to, for the results ledger.
     std::vector<SLedgerEntry> m_ledgerEntries;
@@ -130,7 +135,14 @@ struct SKeptRun {
     std::vector<std::optional<SMatchRating>> ratings; // by card entry, as CCardRunner::Ratings
     std::vector<ECardPlace> places;
     std::vector<int> ledgerCards; // the card entry of each of ledger.entries
+    SStoredShow show;             // the show, to be written in any format or stored
 };
+
+// Notes in `show` the stars its recap shows: each ledger entry's quarters (`cards` names the
+// card entry of each), the show's rating and its match of the night.
+void NoteStars(SStoredShow& show, const std::vector<int>& cards,
+               const std::vector<std::optional<SMatchRating>>& ratings,
+               const std::vector<ECardPlace>& places);
 
 // A run's stars as its recap shows them, in `markup`'s form: each ledger entry's (`cards`
 // names the card entry of each), the show's rating and its match of the night.

@@ -301,8 +301,10 @@ std::string WhyWords(const SMatchRating& rating) {
 
 std::string WhyLine(const SReportFormat& format, const SMatchRating& rating) {
     const std::string words = WhyWords(rating);
-    const char* dash = format.stars == EStarForm::Glyphs ? " \u2014 " : " - ";
-    return StarsText(format, rating.quarters) + (words.empty() ? "" : dash + words);
+    std::string line = StarsText(format, rating.quarters);
+    if (!words.empty())
+        line.append(StarsDash(format)).append(words);
+    return line;
 }
 
 std::string TermTable(const SMatchRating& rating) {

@@ -1,0 +1,223 @@
+#include "formats/ShowStream.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qorv {
+
+namespace {
+
+// The marker bytes. Every other byte below a blank but the tab and the line breaks is
+// protected in a name (kProtect before it), so a name never reads as a marker.
+enum EMarker : char {
+    kLineBreak = '\x01',
+    kBold = '\x02',
+    kBoldEnd = '\x03',
+    kCenter = '\x04',
+    kCenterEnd = '\x05',
+    kMoveBreak = '\x06',
+    kQuote = '\x07',
+    kHeader = '\x0E',
+    kFooter = '\x0F',
+    kNameOpen = '\x10',
+    kNameClose = '\x11',
+    kHomeLinkOpen = '\x12',
+    kHomeLinkClose = '\x13',
+    kStars = '\x14', // the next byte is 'A' + the quarters
+    kStarsDash = '\x15',
+    kProtect = '\x1B',
+};
+
+constexpr char kStarsBase = 'A';
+constexpr int kMostQuarters = 20;
+
+constexpr bool Protected(unsigned char c) {
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < 0x20; ++c)
+        special[c] = Protected(static_cast<unsigned char>(c));
+    return special;
+}();
+
+bool Special(char c) {
+    return kSpecial[static_cast<unsigned char>(c)];
+}
+
+std::string StreamEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += kNameOpen;
+    for (const char c : text) {
+        if (Special(c))
+            out += kProtect;
+        out += c;
+    }
+    out += kNameClose;
+    return out;
+}
+
+std::string StreamHeader(const SReportFacts&) {
+    return std::string(1, kHeader);
+}
+
+std::string StreamFooter(const SReportFacts&) {
+    return std::string(1, kFooter);
+}
+
+// One pass over the stream, rendering into `out`; inside a name (`depth` > 0) the text is
+// gathered plain and escaped as a whole at its close, as the run escaped it.
+class CRenderer {
+public:
+    CRenderer(std::string_view stream, const SReportFormat& format, bool blockFormat,
+              const SReportFacts& facts)
+        : m_stream(stream), m_format(format),
+          m_fragments(ChooseReportFormat(format.id, blockFormat)), m_facts(facts) {}
+
+    // Renders from m_at into `out` until the end, or until the name's close when `inName`.
+    // False at a byte that is not one of the stream's.
+    bool Render(std::string& out, bool inName) {
+        bool sound = true;
+        while (m_at < m_stream.size()) {
+            std::size_t run = m_at;
+            while (run < m_stream.size() && !Special(m_stream[run]))
+                ++run;
+            out.append(m_stream.data() + m_at, run - m_at);
+            if (run == m_stream.size()) {
+                m_at = run;
+                break;
+            }
+            const char marker = m_stream[run];
+            m_at = run + 1;
+            switch (marker) {
+            case kLineBreak:
+                out += m_fragments.m_lineBreak;
+                break;
+            case kBold:
+                out += m_fragments.m_bold;
+                break;
+            case kBoldEnd:
+                out += m_fragments.m_boldEnd;
+                break;
+            case kCenter:
+                out += m_fragments.m_center;
+                break;
+            case kCenterEnd:
+                out += m_fragments.m_centerEnd;
+                break;
+            case kMoveBreak:
+                out += m_fragments.m_moveBreak;
+                break;
+            case kQuote:
+                out += m_fragments.m_quote;
+                break;
+            case kHeader:
+                out += m_format.header(m_facts);
+                break;
+            case kFooter:
+                out += m_format.footer(m_facts);
+                break;
+            case kHomeLinkOpen:
+                out += m_format.homeLinkOpen;
+                break;
+            case kHomeLinkClose:
+                out += m_format.homeLinkClose;
+                break;
+            case kStarsDash:
+                out += StarsDash(m_format);
+                break;
+            case kStars:
+                if (m_at < m_stream.size() && m_stream[m_at] >= kStarsBase &&
+                    m_stream[m_at] <= kStarsBase + kMostQuarters) {
+                    out += StarsText(m_format, m_stream[m_at] - kStarsBase);
+                    ++m_at;
+                } else {
+                    sound = false;
+                }
+                break;
+            case kProtect:
+                if (m_at < m_stream.size() && inName && Special(m_stream[m_at]))
+                    out += m_stream[m_at++];
+                else
+                    sound = false;
+                break;
+            case kNameOpen: {
+                std::string plain;
+                if (!Render(plain, true) || !m_closed)
+                    sound = false;
+                m_closed = false;
+                out += m_format.escape ? m_format.escape(plain) : plain;
+                break;
+            }
+            case kNameClose:
+                if (inName) {
+                    m_closed = true;
+                    return sound;
+                }
+                sound = false;
+                break;
+            default:
+                sound = false;
+            }
+        }
+        return sound;
+    }
+
+private:
+    std::string_view m_stream;
+    const SReportFormat& m_format;
+    CReportFormat m_fragments;
+    const SReportFacts& m_facts;
+    std::size_t m_at = 0;
+    bool m_closed = false; // whether the innermost name ended at its close
+};
+
+} // namespace
+
+const SReportFormat kShowStreamFormat{
+    EReportFormat::Html, // never looked up: the stream's fragments are its own
+    "stream",
+    "",
+    "",
+    "",
+    {std::string(1, kLineBreak), std::string(1, kBold), std::string(1, kBoldEnd),
+     std::string(1, kCenter), std::string(1, kCenterEnd), std::string(1, kMoveBreak),
+     std::string(1, kQuote)},
+    StreamEscape,
+    StreamHeader,
+    StreamFooter,
+    "\x12",
+    "\x13",
+    EStarForm::Stream,
+};
+
+std::string StreamStars(int quarters) {
+    return {kStars, static_cast<char>(kStarsBase + std::clamp(quarters, 0, kMostQuarters))};
+}
+
+std::string_view StreamStarsDash() {
+    static const char dash[] = {kStarsDash, '\0'};
+    return dash;
+}
+
+std::optional<std::string> CheckShowStream(std::string_view stream) {
+    const SReportFacts facts{};
+    CRenderer renderer(stream, kTextFormat, false, facts);
+    std::string ignored;
+    if (!renderer.Render(ignored, false))
+        return std::string("the show's text holds a byte it does not know or a name never closed");
+    return std::nullopt;
+}
+
+std::string RenderShowStream(std::string_view stream, const SReportFormat& format, bool blockFormat,
+                             const SReportFacts& facts) {
+    CRenderer renderer(stream, format, blockFormat, facts);
+    std::string out;
+    out.reserve(stream.size() + stream.size() / 4);
+    renderer.Render(out, false);
+    return out;
+}
+
+} // namespace qorv
