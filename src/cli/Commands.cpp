@@ -12,6 +12,7 @@
 #include "pages/Recap.h"
 #include "pages/ResultsLedger.h"
 #include "pages/Site.h"
+#include "pages/StoredShow.h"
 #include "pages/TitleHistory.h"
 #include "platform/Desktop.h"
 #include "platform/Program.h"
@@ -157,6 +158,69 @@ void NoteConversion(const std::vector<int>& converted, const std::string& path, 
             << " to UTF-8\n";
 }
 
+// --split N: the report as parts of at most N characters, for a chat or a forum.
+std::optional<std::string> ParseSplit(SArguments& parsed, bool toStandardOutput,
+                                      std::optional<std::size_t>& split) {
+    const auto it = parsed.values.find("--split");
+    if (it == parsed.values.end())
+        return std::nullopt;
+    const auto limit = ParseSeed(it->second);
+    if (!limit || *limit == 0)
+        return std::string("--split needs a number of characters from 1 to 4294967295");
+    if (toStandardOutput)
+        return std::string("--split needs a report file, not --out -");
+    split = *limit;
+    return std::nullopt;
+}
+
+// The report `text` in `format` as the files to write to `path`: whole, or in its parts when
+// `split` is given, each checked against the inputs. Why not, when one cannot be written.
+std::optional<std::string> AddReportFiles(const std::string& path, std::string text,
+                                          const SReportFormat& format,
+                                          std::optional<std::size_t> split,
+                                          const std::vector<SInput>& inputs,
+                                          std::vector<std::pair<std::string, std::string>>& files) {
+    if (!split) {
+        files.emplace_back(path, std::move(text));
+        return std::nullopt;
+    }
+    const CReportFormat& markup =
+        format.recapMarkup ? format.recapMarkup->fragments : format.fragments;
+    auto texts = SplitIntoParts(text, markup.m_lineBreak + markup.m_lineBreak, *split);
+    if (!texts)
+        return path + ": a paragraph of the report is longer than " + std::to_string(*split) +
+               " characters; nothing written";
+    for (std::size_t i = 0; i < texts->size(); ++i) {
+        std::string part = PartPath(path, format.extension, static_cast<int>(i) + 1);
+        auto refusal = CheckOutput("the report", part, inputs);
+        if (!refusal)
+            refusal = CheckReportPath(part);
+        if (refusal)
+            return refusal;
+        files.emplace_back(std::move(part), std::move((*texts)[i]));
+    }
+    return std::nullopt;
+}
+
+// Writes each file through a temporary file, or the one text to standard output.
+std::optional<std::string>
+WriteReportFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                 bool toStandardOutput, std::ostream& out) {
+    if (toStandardOutput) {
+        out << files.front().second;
+        out.flush();
+        if (!out)
+            return std::string("The report could not be written to standard output");
+        return std::nullopt;
+    }
+    for (const auto& [path, text] : files) {
+        std::string reason;
+        if (!WriteFileSafely(path, text, &reason))
+            return CouldNotSave(path, reason);
+    }
+    return std::nullopt;
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(
@@ -208,16 +272,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Usage(err, "--out is given once per format, or not at all");
     if (formats.size() <= 1 && outs.size() > 1)
         return Usage(err, "--out is given twice");
-    // --split N: the report as parts of at most N characters, for a chat or a forum.
     std::optional<std::size_t> split;
-    if (auto it = parsed.values.find("--split"); it != parsed.values.end()) {
-        const auto limit = ParseSeed(it->second);
-        if (!limit || *limit == 0)
-            return Usage(err, "--split needs a number of characters from 1 to 4294967295");
-        if (toStandardOutput)
-            return Usage(err, "--split needs a report file, not --out -");
-        split = *limit;
-    }
+    if (auto problem = ParseSplit(parsed, toStandardOutput, split))
+        return Usage(err, *problem);
     const std::string cardPath = parsed.positionals[0];
     const std::string fedPath = parsed.values["--fed"];
     const bool save = parsed.flags.count("--save") != 0;
@@ -307,49 +364,18 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);
-    // The other formats: the card booked again from the same files with the same seed and
-    // run with the same settings makes the very same draws, so the same show; only the
-    // first run's records and titles are kept.
+    // The other formats from the same run: the same show, its results applied once.
     std::vector<std::string> reports;
     reports.push_back(std::move(kept.report));
-    for (std::size_t i = 1; i < formats.size(); ++i) {
-        auto again = std::make_unique<CFederation>();
-        auto againCard = std::make_unique<CCard>();
-        CRandom rebooking(settings.Seed());
-        if (auto error = BookCardForRun(cardPath, fedPath, *again, *againCard, rebooking,
-                                        ProgramDirNote(chosen)))
-            return Refuse(err, *error);
-        againCard->m_format = formats[i];
-        SKeptRun other;
-        if (auto error = RunCardKept(*againCard, *again, reportPaths[i], settings, other))
-            return Refuse(err, *error);
-        reports.push_back(std::move(other.report));
-    }
+    for (std::size_t i = 1; i < formats.size(); ++i)
+        reports.push_back(RenderStoredShow(kept.show, *formats[i]));
     // The files to write: each report whole, or in its parts, each checked as the report
     // was, before anything is written.
     std::vector<std::pair<std::string, std::string>> files;
-    for (std::size_t r = 0; r < reports.size(); ++r) {
-        if (!split) {
-            files.emplace_back(reportPaths[r], std::move(reports[r]));
-            continue;
-        }
-        const SReportFormat& format = *formats[r];
-        const CReportFormat& markup =
-            format.recapMarkup ? format.recapMarkup->fragments : format.fragments;
-        auto texts = SplitIntoParts(reports[r], markup.m_lineBreak + markup.m_lineBreak, *split);
-        if (!texts)
-            return Refuse(err, reportPaths[r] + ": a paragraph of the report is longer than " +
-                                   std::to_string(*split) + " characters; nothing written");
-        for (std::size_t i = 0; i < texts->size(); ++i) {
-            std::string path = PartPath(reportPaths[r], format.extension, static_cast<int>(i) + 1);
-            auto refusal = CheckOutput("the report", path, inputs);
-            if (!refusal)
-                refusal = CheckReportPath(path);
-            if (refusal)
-                return Refuse(err, *refusal);
-            files.emplace_back(std::move(path), std::move((*texts)[i]));
-        }
-    }
+    for (std::size_t r = 0; r < reports.size(); ++r)
+        if (auto refusal = AddReportFiles(reportPaths[r], std::move(reports[r]), *formats[r], split,
+                                          inputs, files))
+            return Refuse(err, *refusal);
     kept.ledger.report = files.front().first;
 
     // The outputs, in an order that leaves nothing of a failed run: the federation is
@@ -369,18 +395,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     {
         // Until the federation is in place: no signal between the lines and their federation.
         CSignalsHeld held;
-        if (toStandardOutput) {
-            out << files.front().second;
-            out.flush();
-            if (!out)
-                return Refuse(err, "The report could not be written to standard output");
-        } else {
-            for (const auto& [path, text] : files) {
-                std::string reason;
-                if (!WriteFileSafely(path, text, &reason))
-                    return Refuse(err, CouldNotSave(path, reason));
-            }
-        }
+        if (auto refusal = WriteReportFiles(files, toStandardOutput, out))
+            return Refuse(err, *refusal);
         long long historySize = -1;
         if (!kept.historyLines.empty()) {
             std::string reason;
@@ -402,10 +418,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (save) {
         // The ledger is kept beside the reports; a line it misses loses no result.
-        std::string reason;
-        if (!AppendLedgerShow(ledgerPath, kept.ledger, &reason))
-            err << "Could not add the show to the results ledger " << ledgerPath << ": " << reason
-                << '\n';
+        for (const std::string& failure : AppendKeptShow(ledgerPath, kept))
+            err << failure << '\n';
     }
     if (save)
         NoteConversion(federation->m_convertedLines, fedPath, err);
@@ -551,11 +565,87 @@ int LedgerCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Usage(err, "ledger remove needs a show number from ledger list (1, 2, ...)");
     SLedgerShow removed;
     const ELockWait wait = parsed.flags.count("--wait") ? ELockWait::Forever : ELockWait::Briefly;
-    if (auto error = RemoveLedgerShow(path, number, &removed, wait))
+    if (auto error = RemoveKeptShow(path, number, &removed, wait))
         return Refuse(err, *error);
     out << "Removed show " << number << ", " << removed.event << " of " << removed.date << ", from "
         << path << ".\n"
         << NotUndoneByRemoving(removed) << '\n';
+    return kExitOk;
+}
+
+int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SArguments parsed;
+    if (auto problem = ParseArguments(args, {"--program-dir", "--format", "--out", "--split"},
+                                      {"--open"}, parsed))
+        return Usage(err, *problem);
+    if (parsed.positionals.size() != 1)
+        return Usage(err, "export needs exactly one show number from ledger list");
+    const std::string& word = parsed.positionals[0];
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        word.find_first_not_of("0123456789") == std::string::npos;
+    const int number = digits ? std::stoi(word) : 0;
+    if (number < 1)
+        return Usage(err, "export needs a show number from ledger list (1, 2, ...)");
+    if (!parsed.values.count("--format"))
+        return Usage(err, "export needs --format");
+    const SReportFormat* format = FindReportFormat(parsed.values["--format"]);
+    if (!format)
+        return Usage(err, "--format must be " + ReportFormatNameList());
+    const bool toStandardOutput = parsed.values.count("--out") && parsed.values["--out"] == "-";
+    if (toStandardOutput && parsed.flags.count("--open"))
+        return Usage(err, "--open needs a report file, not --out -");
+    std::optional<std::size_t> split;
+    if (auto problem = ParseSplit(parsed, toStandardOutput, split))
+        return Usage(err, *problem);
+
+    CCliDesktop desktop(err);
+    CRunClock clock;
+    CSeamScope seam(desktop, clock);
+    UseProgramDir(parsed, err);
+    const std::string ledgerPath = LedgerPath(ProgramDir());
+    const SLedger ledger = ReadLedger(ledgerPath);
+    if (!ledger.unreadable.empty())
+        return Refuse(err, ledger.unreadable);
+    if (static_cast<std::size_t>(number) > ledger.shows.size())
+        return Refuse(err, "no show " + word + " in " + ledgerPath + " (it holds " +
+                               std::to_string(ledger.shows.size()) + ")");
+    const SLedgerShow& show = ledger.shows[number - 1];
+    auto stored = ReadStoredShow(ledgerPath, show);
+    if (auto* why = std::get_if<std::string>(&stored))
+        return Refuse(err, "show " + word + ": " + *why);
+
+    std::string path = "-";
+    if (parsed.values.count("--out")) {
+        path = parsed.values["--out"];
+    } else {
+        const std::optional<SDate> date = ParseDate(show.date);
+        path = DefaultReportPath(ProgramDir(), show.event, format->extension,
+                                 date ? *date : Clock().Today());
+    }
+    const std::vector<SInput> inputs = {
+        {"the results ledger", ledgerPath},
+        {"the stored show", StoredShowPath(ledgerPath, show.stored)}};
+    if (!toStandardOutput) {
+        auto refusal = CheckOutput("the report", path, inputs);
+        if (!refusal)
+            refusal = CheckReportPath(path);
+        if (refusal)
+            return Refuse(err, *refusal);
+    }
+    std::vector<std::pair<std::string, std::string>> files;
+    if (auto refusal =
+            AddReportFiles(path, RenderStoredShow(std::get<SStoredShow>(stored), *format), *format,
+                           split, inputs, files))
+        return Refuse(err, *refusal);
+    if (auto refusal = WriteReportFiles(files, toStandardOutput, out))
+        return Refuse(err, *refusal);
+    if (!toStandardOutput) {
+        for (const auto& file : files)
+            out << file.first << '\n';
+        out.flush();
+    }
+    if (parsed.flags.count("--open"))
+        desktop.OpenDocument(files.front().first);
     return kExitOk;
 }
 
@@ -679,6 +769,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return LedgerCommand(args, out, err);
     if (command == "odds")
         return OddsCommand(args, out, err);
+    if (command == "export")
+        return ExportCommand(args, out, err);
     return Usage(err, "unknown command " + command);
 }
 

@@ -12,6 +12,7 @@ const char* const kUsage =
     "  qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
     "  qorv-cli ledger list [--fed FED.qfd] [--program-dir DIR]\n"
     "  qorv-cli ledger remove SHOW [--program-dir DIR] [--wait]\n"
+    "  qorv-cli export SHOW --format NAME [--out PATH] [--split N] [--program-dir DIR]\n"
     "  qorv-cli odds CARD.json --fed FED.qfd [--program-dir DIR] [--runs N] [--seed S]\n"
     "                [--jobs J] [--json] [--quiet] [--ratings]\n"
     "  qorv-cli COMMAND --help | --help | --version\n"
@@ -162,12 +163,30 @@ constexpr const char* kLedgerHelp =
     "only, numbered as in the whole ledger). remove SHOW takes the show of that number\n"
     "out of the ledger, every other line kept as it is; the site drops it when it is\n"
     "published again. It cannot undo what the show saved: the federation's records and\n"
-    "titles and its title-history lines stay, and so does its report.\n"
+    "titles and its title-history lines stay, and so does its report. The show's stored\n"
+    "copy (results/shows/) goes with it.\n"
     "  --wait              wait while another program writes the ledger instead of\n"
     "                      refusing\n"
     "\n"
     "Exit status: 0 done; 1 the ledger cannot be read or written, or has no such show;\n"
     "2 bad usage.\n";
+
+constexpr const char* kExportHelp =
+    "Usage: qorv-cli export SHOW --format NAME [--out PATH] [--split N] [--program-dir DIR]\n"
+    "                       [--open]\n"
+    "\n"
+    "Writes show SHOW of the results ledger (its number in ledger list) again, in the\n"
+    "format NAME (html, text, bbcode, markdown or results): byte for byte the report a run\n"
+    "of the show in that format wrote, from the copy run --save stored in results/shows/,\n"
+    "whatever the federation is now. Nothing is run again and no result is applied.\n"
+    "  --out PATH          the report file (default DIR/results/EVENT plus the format's\n"
+    "                      extension, never the report of an earlier show); - writes it\n"
+    "                      to standard output\n"
+    "  --split N           the report as parts of at most N characters, as run --split\n"
+    "  --open              open the report with the desktop's default application\n"
+    "\n"
+    "Exit status: 0 written; 1 no such show, no stored copy (a show of an older program),\n"
+    "a damaged copy, or a file that cannot be written; 2 bad usage.\n";
 
 constexpr const char* kTidyHelp =
     "Usage: qorv-cli tidy FED.qfd [--out OUT.qfd] [--wait] [--dry-run]\n"
@@ -216,6 +235,8 @@ std::optional<std::string> CommandHelp(const std::string& command) {
         return std::string(kTidyHelp);
     if (command == "ledger")
         return std::string(kLedgerHelp) + "\n" + kProgramDirText;
+    if (command == "export")
+        return std::string(kExportHelp) + "\n" + kProgramDirText;
     if (command == "odds")
         return std::string(kOddsHelp) + "\n" + kProgramDirText;
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "gui/LedgerShowsDlg.h"
 
 #include "pages/ResultsLedger.h"
+#include "pages/StoredShow.h"
 #include "platform/Desktop.h"
 
 #include "ui_LedgerShowsDlg.h"
@@ -63,7 +64,7 @@ void CLedgerShowsDlg::RemoveChosen() {
                                  NotUndoneByRemoving(show);
     if (Desktop().Ask("Remove Show", question) != EAnswer::Yes)
         return;
-    if (auto error = RemoveLedgerShow(m_ledgerPath, number))
+    if (auto error = RemoveKeptShow(m_ledgerPath, number))
         Desktop().Message("Remove Show", *error);
     Fill();
 }

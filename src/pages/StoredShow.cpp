@@ -235,4 +235,68 @@ std::variant<SStoredShow, std::string> ReadStoredShow(const std::string& ledgerP
     return parsed;
 }
 
+std::optional<std::string> RemoveKeptShow(const std::string& ledgerPath, int number,
+                                          SLedgerShow* removed, ELockWait wait) {
+    SLedgerShow show;
+    if (auto error = RemoveLedgerShow(ledgerPath, number, &show, wait))
+        return error;
+    if (IsStoredShowName(show.stored)) {
+        const SLedger rest = ReadLedger(ledgerPath);
+        const bool shared =
+            std::any_of(rest.shows.begin(), rest.shows.end(),
+                        [&](const SLedgerShow& other) { return other.stored == show.stored; });
+        // A ledger that cannot be read now might name the file still: it stays.
+        if (!shared && rest.unreadable.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(StoredShowPath(ledgerPath, show.stored), ignored);
+        }
+    }
+    if (removed)
+        *removed = std::move(show);
+    return std::nullopt;
+}
+
+SShowToKeep PrepareKeptShow(const std::string& ledgerPath, SLedgerShow results, SStoredShow show) {
+    show.results = results;
+    show.results.stored.clear();
+    SShowToKeep kept;
+    kept.stored = StoredShowBytes(show);
+    const std::string name = StoredShowName(results.date, kept.stored);
+    // The same show stored twice is one file; another file under the name is never replaced.
+    std::string stem = name.substr(0, name.size() - std::string_view(".qshow").size());
+    results.stored = name;
+    for (int n = 2;; ++n) {
+        kept.storedPath = StoredShowPath(ledgerPath, results.stored);
+        std::string there;
+        if (!ReadPlainFile(kept.storedPath, there, kMaxStoredShowSize) || there == kept.stored)
+            break;
+        results.stored = stem + "-" + std::to_string(n) + ".qshow";
+    }
+    kept.ledgerLine = LedgerLine(results);
+    return kept;
+}
+
+std::vector<std::string> KeepShow(const std::string& ledgerPath, const std::string& storedPath,
+                                  const std::string& stored, const std::string& ledgerLine) {
+    std::vector<std::string> failures;
+    std::error_code missing;
+    const bool existed =
+        std::filesystem::exists(std::filesystem::symlink_status(storedPath, missing));
+    std::string why;
+    bool wrote = false;
+    if (!storedPath.empty()) {
+        wrote = WriteStoredShow(storedPath, stored, &why);
+        if (!wrote)
+            failures.push_back("Could not store the show in " + storedPath + ": " + why +
+                               "; it cannot be exported later");
+    }
+    if (!AppendLedgerLine(ledgerPath, ledgerLine, &why)) {
+        failures.push_back("Could not add the show to the results ledger " + ledgerPath + ": " +
+                           why);
+        if (wrote && !existed)
+            std::filesystem::remove(storedPath, missing);
+    }
+    return failures;
+}
+
 } // namespace qorv

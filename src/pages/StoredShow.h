@@ -67,4 +67,27 @@ bool WriteStoredShow(const std::string& path, std::string_view bytes, std::strin
 std::variant<SStoredShow, std::string> ReadStoredShow(const std::string& ledgerPath,
                                                       const SLedgerShow& show);
 
+// Takes show `number` out of the ledger (RemoveLedgerShow) and then its stored copy, unless
+// another show of the ledger names the same file.
+std::optional<std::string> RemoveKeptShow(const std::string& ledgerPath, int number,
+                                          SLedgerShow* removed = nullptr,
+                                          ELockWait wait = ELockWait::Briefly);
+
+// A kept show ready to be written: the stored show's path and bytes and the ledger line
+// that names it.
+struct SShowToKeep {
+    std::string storedPath;
+    std::string stored;
+    std::string ledgerLine; // newline included
+};
+
+// The stored show's bytes with `results` for its results, under a name of the ledger's
+// folder that no other show's file has taken, and the ledger line of `results` naming it.
+SShowToKeep PrepareKeptShow(const std::string& ledgerPath, SLedgerShow results, SStoredShow show);
+
+// Writes the stored show, then appends the ledger line (a line that cannot be appended
+// takes back a stored file it alone would name). What failed, one message each.
+std::vector<std::string> KeepShow(const std::string& ledgerPath, const std::string& storedPath,
+                                  const std::string& stored, const std::string& ledgerLine);
+
 } // namespace qorv

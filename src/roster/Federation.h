@@ -31,6 +31,8 @@ struct SWaitingShow {
     std::vector<std::string> historyLines;
     std::string ledgerPath;
     std::string ledgerLine; // one JSON line, newline included
+    std::string storedPath; // the stored show the line names, and its bytes
+    std::string stored;
 };
 
 class CFederation {

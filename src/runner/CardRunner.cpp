@@ -257,10 +257,9 @@ SLedgerShow CCardRunner::LedgerShow() const {
 
 void CCardRunner::AppendToLedger() {
     const std::string path = LedgerPath(m_context.m_settings.programDir);
-    std::string reason;
-    if (!AppendLedgerShow(path, LedgerShow(), &reason))
-        m_context.m_messages.push_back("Could not add the show to the results ledger " + path +
-                                       ": " + reason);
+    const SShowToKeep show = PrepareKeptShow(path, LedgerShow(), m_show);
+    for (std::string& failure : KeepShow(path, show.storedPath, show.stored, show.ledgerLine))
+        m_context.m_messages.push_back(std::move(failure));
 }
 
 void CCardRunner::RunUnwritten() {
@@ -455,6 +454,11 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.places = runner.Places();
     kept.ledgerCards = runner.LedgerCards();
     return std::nullopt;
+}
+
+std::vector<std::string> AppendKeptShow(const std::string& ledgerPath, const SKeptRun& kept) {
+    const SShowToKeep show = PrepareKeptShow(ledgerPath, kept.ledger, kept.show);
+    return KeepShow(ledgerPath, show.storedPath, show.stored, show.ledgerLine);
 }
 
 void NoteStars(SStoredShow& show, const std::vector<int>& cards,

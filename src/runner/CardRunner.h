@@ -138,6 +138,10 @@ struct SKeptRun {
     SStoredShow show;             // the show, to be written in any format or stored
 };
 
+// Writes the kept show's stored copy and its ledger line to the ledger at `ledgerPath`; what
+// failed, one message each.
+std::vector<std::string> AppendKeptShow(const std::string& ledgerPath, const SKeptRun& kept);
+
 // Notes in `show` the stars its recap shows: each ledger entry's quarters (`cards` names the
 // card entry of each), the show's rating and its match of the night.
 void NoteStars(SStoredShow& show, const std::vector<int>& cards,

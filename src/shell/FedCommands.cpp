@@ -1,6 +1,7 @@
 #include "shell/FedCommands.h"
 
 #include "pages/ResultsLedger.h"
+#include "pages/StoredShow.h"
 #include "platform/Program.h"
 #include "roster/Encoding.h"
 #include "roster/Federation.h"
@@ -80,12 +81,10 @@ bool SaveWithResults(CFederation& federation, const std::string& path, std::stri
         return false;
     }
     federation.MarkSaved(path);
-    for (const SWaitingShow& show : federation.m_waitingShows) {
-        std::string why;
-        if (!AppendLedgerLine(show.ledgerPath, show.ledgerLine, &why))
-            failures.push_back("Could not add the show to the results ledger " + show.ledgerPath +
-                               ": " + why);
-    }
+    for (const SWaitingShow& show : federation.m_waitingShows)
+        for (std::string& failure :
+             KeepShow(show.ledgerPath, show.storedPath, show.stored, show.ledgerLine))
+            failures.push_back(std::move(failure));
     federation.m_waitingShows.clear();
     return true;
 }

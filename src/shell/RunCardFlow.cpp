@@ -62,8 +62,11 @@ bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
     if (summary)
         *summary = SummaryOfRun(kept, *path, true);
     // The show's history and ledger lines wait with the records and titles they go with.
+    const std::string ledgerPath = LedgerPath(settings.programDir);
+    SShowToKeep show = PrepareKeptShow(ledgerPath, kept.ledger, kept.show);
     federation.m_waitingShows.push_back({kept.ledger.event, std::move(kept.historyLines),
-                                         LedgerPath(settings.programDir), LedgerLine(kept.ledger)});
+                                         ledgerPath, std::move(show.ledgerLine),
+                                         std::move(show.storedPath), std::move(show.stored)});
     if (savedPath)
         *savedPath = *path;
     OfferToView(*path);
