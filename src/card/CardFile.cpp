@@ -28,6 +28,13 @@ const char* const kCardFileKindNames[12] = {
     "tag-elimination", "battle-royal", "text",     "commercial", "crew",          "tournament",
 };
 
+int CardFileKindOf(std::string_view name) {
+    for (int k = 0; k < kEntryKindCount; ++k)
+        if (name == kCardFileKindNames[k])
+            return k;
+    return -1;
+}
+
 namespace {
 
 using json = nlohmann::json;
@@ -158,10 +165,7 @@ Error CCardBooker::BookEntry(const json& item) {
     if (!kindValue->is_string())
         return std::string("\"kind\" must be a text");
     const std::string kindName = kindValue->get<std::string>();
-    int found = -1;
-    for (int k = 0; k < kEntryKindCount; ++k)
-        if (kindName == kCardFileKindNames[k])
-            found = k;
+    const int found = CardFileKindOf(kindName);
     if (found < 0)
         return "unknown kind " + Quoted(kindName);
     const auto kind = static_cast<EEntryKind>(found);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qorv {
 
@@ -20,6 +21,8 @@ class CFederation;
 
 // The entry kinds by their names in the card file, indexed by kind.
 extern const char* const kCardFileKindNames[12];
+// The kind a card file's kind name stands for; -1 for a name of no kind.
+int CardFileKindOf(std::string_view name);
 
 // Books the card held in `text` into `card` (empty on entry) against `federation`, drawing
 // the finishes booking draws, in file order. `fileName` is the name errors start with. On

@@ -1,5 +1,8 @@
 #include "pages/Recap.h"
 
+#include "card/CardFile.h"
+#include "narration/ShowRating.h"
+
 #include <algorithm>
 
 namespace qorv {
@@ -102,6 +105,22 @@ std::string MatchName(const SLedgerEntry& entry, const SReportFormat& markup) {
 }
 
 } // namespace
+
+SRecapStars LedgerStars(const SLedgerShow& show, const SReportFormat& markup) {
+    std::vector<int> kinds;
+    std::vector<std::optional<int>> points;
+    SRecapStars stars;
+    for (const SLedgerEntry& entry : show.entries) {
+        kinds.push_back(CardFileKindOf(entry.kind));
+        points.push_back(entry.rating ? std::optional(entry.rating->points) : std::nullopt);
+        stars.entries.push_back(entry.rating ? StarsText(markup, entry.rating->quarters) : "");
+    }
+    const SShowRating rating = RateShowPoints(points, CardPlaces(kinds));
+    stars.matchOfTheNight = rating.matchOfTheNight;
+    if (rating.matchOfTheNight >= 0)
+        stars.show = StarsText(markup, rating.quarters);
+    return stars;
+}
 
 std::string RecapText(const SLedgerShow& show, const SReportFacts& facts,
                       const SReportFormat& markup, const SRecapStars& stars) {

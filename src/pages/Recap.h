@@ -23,6 +23,11 @@ struct SRecapStars {
     int matchOfTheNight = -1;
 };
 
+// The stars of a show of the ledger, by the rules a run rates its card by: each entry's stars
+// as its line keeps them (none for a line without a rating), the show's rating of their
+// points, the places on the card coming from the entries' kinds in order.
+SRecapStars LedgerStars(const SLedgerShow& show, const SReportFormat& markup);
+
 // The recap of `show` in `markup`: its header (or, for a format without one, the event's
 // name), the date, then each match as a paragraph ("Victor Sable def. Cole Ransom by pin in
 // the ring — new Tidewater Heavyweight champion — ***1/2"); segments are left out. With

@@ -1,6 +1,7 @@
 #include "pages/Site.h"
 
 #include "formats/ReportFormats.h"
+#include "narration/ShowRating.h"
 #include "pages/Recap.h"
 #include "pages/TitleHistory.h"
 #include "roster/Federation.h"
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -386,6 +388,38 @@ std::string ParticipantsHtml(const SSite& site, const SLedgerEntry& entry) {
     return html;
 }
 
+// A wrestler's or team's rated matches in the ledger: the average as stars (the mean of
+// their points, as a show's rating is), and the best (highest points, a tie to the later)
+// with its show. Nothing for one without a rated match.
+std::string RatingsOf(const SSite& site, const std::vector<std::pair<int, int>>& entries) {
+    int rated = 0;
+    long sum = 0;
+    const std::pair<int, int>* best = nullptr;
+    auto ratingOf = [&](const std::pair<int, int>& at) {
+        return site.shows[at.first]->entries[at.second].rating;
+    };
+    for (const auto& at : entries) {
+        const auto& rating = ratingOf(at);
+        if (!rating)
+            continue;
+        ++rated;
+        sum += rating->points;
+        if (!best || rating->points >= ratingOf(*best)->points)
+            best = &at;
+    }
+    if (!best)
+        return {};
+    const int mean = static_cast<int>(std::lround(static_cast<double>(sum) / rated));
+    const SLedgerShow& show = *site.shows[best->first];
+    const SLedgerEntry& entry = show.entries[best->second];
+    return "<p>Average match: " + StarsText(kHtmlFormat, QuartersOf(mean)) + " over " +
+           std::to_string(rated) + (rated == 1 ? " rated match" : " rated matches") +
+           ".</p>\n<p>Best match: " + StarsText(kHtmlFormat, entry.rating->quarters) + " \u2014 " +
+           ParticipantsHtml(site, entry) + " at " +
+           Link("../shows/" + site.showStems[best->first] + ".html", show.event) + " (" +
+           E(show.date) + ").</p>\n";
+}
+
 // The matches of one wrestler or team, newest first.
 std::string MatchHistory(const SSite& site, const std::string& name) {
     const auto found = site.entriesOf.find(name);
@@ -412,7 +446,7 @@ std::string MatchHistory(const SSite& site, const std::string& name) {
                 "</td></tr>\n";
     }
     return "<p>In the ledger: " + std::to_string(wins) + " won, " + std::to_string(losses) +
-           " lost.</p>\n" + html + "</table>\n";
+           " lost.</p>\n" + RatingsOf(site, entries) + html + "</table>\n";
 }
 
 // The history's names that several wrestlers share, on the title's page.
@@ -1027,6 +1061,15 @@ std::optional<SSiteRefusal> PublishSite(const CFederation& federation,
                     "</td></tr>\n";
         }
         body += "</table>\n";
+        // The show's rating and its match of the night, from the stars its lines keep.
+        const SRecapStars stars = LedgerStars(show, kHtmlFormat);
+        if (!stars.show.empty())
+            body += "<p><strong>Show rating:</strong> " + stars.show + "</p>\n";
+        if (const int best = stars.matchOfTheNight;
+            best >= 0 && !show.entries[best].participants.empty())
+            body += "<p><strong>Match of the night:</strong> " +
+                    ParticipantsHtml(site, show.entries[best]) + " (" + stars.entries[best] +
+                    ")</p>\n";
         const std::string page = "shows/" + site.showStems[s] + ".html";
         folder.Write(page, Page(site, show.event, "../", body));
         const std::string row = "<tr><td>" + E(show.date) + "</td><td>" + Link(page, show.event) +

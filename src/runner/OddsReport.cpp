@@ -5,8 +5,8 @@
 #include "card/Hints.h"
 
 #include "formats/ReportFormats.h"
+#include "narration/RatingWeights.h"
 #include "runner/Rating.h"
-#include "runner/RatingWeights.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,8 +3,8 @@
 #include "card/Booking.h"
 #include "card/Card.h"
 #include "formats/ReportFormats.h"
+#include "narration/RatingWeights.h"
 #include "roster/Federation.h"
-#include "runner/RatingWeights.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,10 +185,6 @@ const char* RatingGroupName(ERatingGroup group) {
     return "";
 }
 
-int QuartersOf(int points) {
-    return std::clamp(points, 0, 100) / 5;
-}
-
 SMatchRating RateMatch(const SRatingInput& input) {
     SMatchRating rated;
     rated.version = kFormulaVersion;
@@ -214,24 +210,15 @@ SMatchRating RateMatch(const SRatingInput& input) {
     return rated;
 }
 
-bool IsRatedKind(int kind) {
-    return kind >= kSingles && kind <= kBattleRoyal;
-}
-
 ECardPlace CardPlaceOf(const CCard& card, int index) {
-    int first = -1;
-    int last = -1;
+    std::vector<int> kinds;
     const int count = std::clamp(card.m_entryCount, 0, kMaxEntries);
     for (int i = 0; i < count; ++i) {
         const CCardEntry* entry = card.m_entries[i].get();
-        if (entry && IsRatedKind(entry->m_kind)) {
-            first = first < 0 ? i : first;
-            last = i;
-        }
+        kinds.push_back(entry ? entry->m_kind : -1);
     }
-    if (index == last)
-        return ECardPlace::MainEvent;
-    return index == first ? ECardPlace::Opener : ECardPlace::Middle;
+    const std::vector<ECardPlace> places = CardPlaces(kinds);
+    return index >= 0 && index < count ? places[index] : ECardPlace::Middle;
 }
 
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
@@ -323,28 +310,10 @@ std::string TermTable(const SMatchRating& rating) {
 
 SShowRating RateShow(const std::vector<std::optional<SMatchRating>>& ratings,
                      const std::vector<ECardPlace>& places) {
-    SShowRating show;
-    double sum = 0;
-    double weights = 0;
-    int best = -1;
-    for (std::size_t i = 0; i < ratings.size(); ++i) {
-        if (!ratings[i])
-            continue;
-        const ECardPlace place = i < places.size() ? places[i] : ECardPlace::Middle;
-        const double weight = place == ECardPlace::MainEvent ? kMainEventWeight
-                              : place == ECardPlace::Opener  ? kOpenerWeight
-                                                             : kMiddleWeight;
-        sum += weight * ratings[i]->points;
-        weights += weight;
-        if (best < 0 || ratings[i]->points >= best) {
-            best = ratings[i]->points;
-            show.matchOfTheNight = static_cast<int>(i);
-        }
-    }
-    if (weights > 0)
-        show.points = static_cast<int>(std::lround(sum / weights));
-    show.quarters = QuartersOf(show.points);
-    return show;
+    std::vector<std::optional<int>> points;
+    for (const std::optional<SMatchRating>& rating : ratings)
+        points.push_back(rating ? std::optional(rating->points) : std::nullopt);
+    return RateShowPoints(points, places);
 }
 
 std::string RatingTables(const CCard& card, const std::vector<std::optional<SMatchRating>>& ratings,

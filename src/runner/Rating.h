@@ -4,6 +4,7 @@
 
 #include "formats/ReportFormats.h"
 #include "narration/MatchContext.h"
+#include "narration/ShowRating.h"
 #include "roster/Records.h"
 
 #include <optional>
@@ -16,9 +17,6 @@ class CCard;
 class CFederation;
 struct CCardEntry;
 struct SReportFormat;
-
-// Where a match stands among the matches of its card.
-enum class ECardPlace { Opener, Middle, MainEvent };
 
 struct SRatedWrestler {
     int side = 0; // the wrestler's side (team) in the match
@@ -63,16 +61,12 @@ struct SMatchRating {
 
 SMatchRating RateMatch(const SRatingInput& input);
 
-// Points 0..100 as quarter stars: 5 points a quarter.
-int QuartersOf(int points);
-
 // The entry's rating input, after it has run to `outcome`; nullopt for an entry that is not
 // rated (segments, tournaments) or a match that was not held.
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
                                           const CFederation& federation, ECardPlace place);
-// The place of entry `index` among the rated entries of `card`.
+// The place of entry `index` among the rated entries of `card` (CardPlaces).
 ECardPlace CardPlaceOf(const CCard& card, int index);
-bool IsRatedKind(int kind);
 
 // "four near falls, one after a finisher; face against heel; cost: count-out finish": the two
 // largest terms for and the largest against.
@@ -82,14 +76,7 @@ std::string WhyLine(const SReportFormat& format, const SMatchRating& rating);
 // The whole term table, one line a term, then the total.
 std::string TermTable(const SMatchRating& rating);
 
-// The show's rating: the weighted mean of its matches' points (the main event counts most,
-// the opener a little more than the middle; unrated entries not at all), and its match of
-// the night (highest points, a tie to the later match). Ratings are by card entry.
-struct SShowRating {
-    int points = 0;
-    int quarters = 0;
-    int matchOfTheNight = -1; // the entry's index; -1 for a show without rated matches
-};
+// The show's rating of its matches' ratings, by card entry (RateShowPoints).
 SShowRating RateShow(const std::vector<std::optional<SMatchRating>>& ratings,
                      const std::vector<ECardPlace>& places);
 

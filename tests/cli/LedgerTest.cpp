@@ -3,8 +3,8 @@
 
 #include "cli/CliFixture.h"
 
+#include "narration/RatingWeights.h"
 #include "pages/ResultsLedger.h"
-#include "runner/RatingWeights.h"
 
 namespace qorv::test {
 namespace {

@@ -354,6 +354,68 @@ TEST_F(SiteFolderTest, AShowPageGivesTheStarsItsLedgerLineHolds) {
     EXPECT_EQ(page.find("Dax won \u2014"), std::string::npos); // a line without a rating
 }
 
+// The show's rating weighs its matches by their places, which come from the entries' kinds in
+// order: segments before the opener and after the main event take no place. A wrestler's
+// average and best match come from his rated lines; an older line without a rating counts
+// for nothing.
+TEST_F(SiteFolderTest, RatingsGiveTheShowItsMatchOfTheNightAndAWrestlerHisAverage) {
+    for (const char* name : {"Dax", "Eve"}) {
+        auto wrestler = std::make_unique<CWrestler>();
+        wrestler->m_name = name;
+        ASSERT_TRUE(federation.AddWrestler(std::move(wrestler)));
+    }
+    auto rated = [](int points) {
+        SLedgerRating rating;
+        rating.version = 1;
+        rating.points = points;
+        rating.quarters = points / 5;
+        return std::optional(rating);
+    };
+    auto match = [](std::vector<std::string> who, std::optional<SLedgerRating> rating) {
+        SLedgerEntry entry{"singles", who, "", who[1], "pin", "the ring", false};
+        entry.rating = rating;
+        return entry;
+    };
+    SLedgerShow older = Show("prog/results/night.htm");
+    older.entries = {match({"Ace", "Eve"}, std::nullopt)};
+    SLedgerShow gala = Show("prog/results/night.htm");
+    gala.event = "Gala";
+    gala.date = "2026-01-02";
+    gala.entries = {
+        {"crew", {}, "", "", "", "", false},      match({"Ace", "Bolt"}, rated(20)), // the opener
+        {"text", {}, "", "", "", "", false},      match({"Cruz", "Dax"}, rated(70)),
+        match({"Ace", "Dax"}, rated(70)), // the main event, and the later of a tie
+        {"commercial", {}, "", "", "", "", false}};
+    ledger.shows = {older, gala};
+    const auto refusal = Publish();
+    ASSERT_FALSE(refusal) << refusal->message;
+
+    const std::string aceVsDax =
+        R"(<a href="../wrestlers/ace.html">Ace</a> vs. <a href="../wrestlers/dax.html">Dax</a>)";
+    const std::string page = Get("site/shows/0002-gala.html");
+    // (1.5 * 20 + 70 + 3 * 70) / 5.5 = 56 points; with the segments' places it would be 60.
+    EXPECT_NE(page.find("<strong>Show rating:</strong> \u2605\u2605\u00BE</p>"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<strong>Match of the night:</strong> " + aceVsDax +
+                        " (\u2605\u2605\u2605\u00BD)</p>"),
+              std::string::npos);
+    EXPECT_EQ(Get("site/shows/0001-night.html").find("Show rating"), std::string::npos);
+
+    const std::string bestAtGala =
+        "<p>Best match: \u2605\u2605\u2605\u00BD \u2014 " + aceVsDax +
+        R"( at <a href="../shows/0002-gala.html">Gala</a> (2026-01-02).</p>)";
+    const std::string ace = Get("site/wrestlers/ace.html");
+    EXPECT_NE(ace.find("<p>Average match: \u2605\u2605\u00BC over 2 rated matches.</p>"),
+              std::string::npos)
+        << ace;
+    EXPECT_NE(ace.find(bestAtGala), std::string::npos);
+    // Dax's two matches tie: the later is his best.
+    EXPECT_NE(Get("site/wrestlers/dax.html").find(bestAtGala), std::string::npos);
+    const std::string eve = Get("site/wrestlers/eve.html");
+    EXPECT_EQ(eve.find("Average match"), std::string::npos) << eve;
+    EXPECT_EQ(eve.find("Best match"), std::string::npos);
+}
+
 TEST_F(SiteFolderTest, OnlyOurReportsAreCopiedAndWithTheSitesPermissions) {
     Put("private.txt", "secret");
     fs::permissions(root + "private.txt", fs::perms::owner_read | fs::perms::owner_write);
