@@ -33,29 +33,7 @@ void BM_SiteOfAThousandWrestlers(benchmark::State& state) {
                           std::to_string(title) + " title on " + std::to_string(1 + i / 36) + "/" +
                           std::to_string(1 + (i % 36) * 27 / 36) + "/2025");
     }
-    SLedger ledger;
-    for (int s = 0; s < 300; ++s) {
-        SLedgerShow show;
-        show.federation = federation->m_name;
-        show.event = "Weekly Show " + std::to_string(s);
-        show.date = "2025-" + std::string(s / 28 % 12 < 9 ? "0" : "") +
-                    std::to_string(1 + s / 28 % 12) + "-" + (s % 28 < 9 ? "0" : "") +
-                    std::to_string(1 + s % 28);
-        show.format = "html";
-        show.report = "results/missing.htm";
-        for (int m = 0; m < 10; ++m) {
-            const int a = (s * 10 + m) * 7 % 1000;
-            const int b = (a + 1 + m) % 1000;
-            show.entries.push_back({"singles",
-                                    {WrestlerName(a), WrestlerName(b)},
-                                    m == 0 ? "Singles Title " + std::to_string(s % 5) : "",
-                                    WrestlerName(a),
-                                    "pin",
-                                    "the ring",
-                                    false});
-        }
-        ledger.shows.push_back(std::move(show));
-    }
+    const SLedger ledger = MakeLedger(*federation, 300);
     SSiteOptions options;
     options.outDir = root + "/site";
     options.programDir = root + "/";

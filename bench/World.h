@@ -6,6 +6,7 @@
 #include "card/Booking.h"
 #include "card/Card.h"
 #include "narration/Commentary.h"
+#include "pages/ResultsLedger.h"
 #include "platform/Program.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
@@ -143,6 +144,35 @@ inline std::unique_ptr<CFederation> MakeFederation(int wrestlers, int moves) {
 }
 
 // The program directory: the two default gimmicks, a full commentary bank, com.dat.
+// A ledger of `shows` shows of ten singles matches each among the first 1,000 wrestlers of
+// MakeFederation, the first of each a title match; the first-named wrestler wins.
+inline SLedger MakeLedger(const CFederation& federation, int shows) {
+    SLedger ledger;
+    for (int s = 0; s < shows; ++s) {
+        SLedgerShow show;
+        show.federation = federation.m_name;
+        show.event = "Weekly Show " + std::to_string(s);
+        show.date = "2025-" + std::string(s / 28 % 12 < 9 ? "0" : "") +
+                    std::to_string(1 + s / 28 % 12) + "-" + (s % 28 < 9 ? "0" : "") +
+                    std::to_string(1 + s % 28);
+        show.format = "html";
+        show.report = "results/missing.htm";
+        for (int m = 0; m < 10; ++m) {
+            const int a = (s * 10 + m) * 7 % 1000;
+            const int b = (a + 1 + m) % 1000;
+            show.entries.push_back({"singles",
+                                    {WrestlerName(a), WrestlerName(b)},
+                                    m == 0 ? "Singles Title " + std::to_string(s % 5) : "",
+                                    WrestlerName(a),
+                                    "pin",
+                                    "the ring",
+                                    false});
+        }
+        ledger.shows.push_back(std::move(show));
+    }
+    return ledger;
+}
+
 inline void WriteProgramDir(const std::string& dir) {
     std::filesystem::create_directories(dir + "gimmicks");
     std::filesystem::create_directories(dir + "commentary");

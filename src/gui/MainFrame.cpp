@@ -503,6 +503,8 @@ void CMainFrame::Rank() {
 void CMainFrame::ShowLedgerShows() {
     CLedgerShowsDlg dialog(LedgerPath(ProgramDir()), this);
     dialog.exec();
+    // A show taken out of the ledger changes the records the table shows.
+    m_rosterTable->Refresh();
 }
 
 void CMainFrame::PublishSite() {

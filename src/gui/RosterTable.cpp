@@ -1,5 +1,9 @@
 #include "gui/RosterTable.h"
 
+#include "pages/ResultsLedger.h"
+#include "platform/Program.h"
+#include "roster/Federation.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,13 +44,12 @@ protected:
 
 CRosterModel::CRosterModel(CFederation& federation, ETable table, QObject* parent)
     : QAbstractTableModel(parent), m_federation(federation), m_table(table),
-      m_columns(TableColumns(table)) {
-    Refresh();
-}
+      m_columns(TableColumns(table)) {}
 
-void CRosterModel::Refresh() {
+void CRosterModel::Refresh(const SLedgerRecords& ledger) {
     beginResetModel();
-    m_rows = TableRows(m_federation, m_table);
+    m_rows = TableRows(m_federation, m_table, ledger);
+    m_recordSource = RecordSource(ledger);
     endResetModel();
 }
 
@@ -79,8 +82,11 @@ QVariant CRosterModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CRosterModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::ToolTipRole && section == RecordColumn(m_table))
+        return tr("Wins and losses, %1").arg(Q(m_recordSource));
+    if (role != Qt::DisplayRole)
         return {};
     return Q(m_columns[static_cast<std::size_t>(section)]);
 }
@@ -100,7 +106,8 @@ bool CRosterProxy::filterAcceptsRow(int row, const QModelIndex&) const {
     return RowMatches(model->Row(row), m_filter);
 }
 
-CRosterTable::CRosterTable(CFederation& federation, QWidget* parent) : QWidget(parent) {
+CRosterTable::CRosterTable(CFederation& federation, QWidget* parent)
+    : QWidget(parent), m_federation(federation) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_find = new QLineEdit(this);
@@ -158,11 +165,15 @@ CRosterTable::CRosterTable(CFederation& federation, QWidget* parent) : QWidget(p
         if (!ListShown())
             m_views[m_tabs->currentIndex()]->setFocus();
     });
+    Refresh();
 }
 
 void CRosterTable::Refresh() {
+    // Read once for every tab; a ledger that cannot be read leaves the federation's records.
+    const SLedgerRecords ledger =
+        LedgerRecords(ReadLedger(LedgerPath(ProgramDir())), m_federation.m_name);
     for (CRosterModel* model : m_models)
-        model->Refresh();
+        model->Refresh(ledger);
     for (QTableView* view : m_views)
         view->resizeColumnsToContents();
 }

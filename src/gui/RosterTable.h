@@ -1,7 +1,8 @@
 #pragma once
 // The roster as tables: one tab each for wrestlers, teams, titles and the crew, every tab
 // a view over its own CRosterModel, sorted by any column and filtered by the find box
-// (Ctrl+F). The tables hold no roster data of their own: Refresh reads the federation.
+// (Ctrl+F). The tables hold no roster data of their own: Refresh reads the federation, and
+// the results ledger once for the records of every tab.
 
 #include "shell/RosterTable.h"
 
@@ -28,7 +29,7 @@ class CRosterModel final : public QAbstractTableModel {
 
 public:
     CRosterModel(CFederation& federation, ETable table, QObject* parent = nullptr);
-    void Refresh();
+    void Refresh(const SLedgerRecords& ledger);
     const SRosterRow& Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -41,6 +42,7 @@ private:
     ETable m_table;
     std::vector<std::string> m_columns;
     std::vector<SRosterRow> m_rows;
+    std::string m_recordSource; // the record column's tooltip
 };
 
 // Sorts with the shell's CompareRows and keeps the rows RowMatches keeps.
@@ -85,6 +87,7 @@ signals:
     void editRequested(ESection section, const QString& rowText);
 
 private:
+    CFederation& m_federation;
     QLineEdit* m_find = nullptr;
     QTabWidget* m_tabs = nullptr;
     std::array<CRosterModel*, kTables.size()> m_models{};

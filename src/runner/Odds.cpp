@@ -217,6 +217,21 @@ int Percentile(const std::map<int, long long>& counts, int percent) {
     return counts.rbegin()->first;
 }
 
+std::optional<SExpectedRating> ExpectedRating(const std::map<int, long long>& points) {
+    SExpectedRating rating;
+    long long sum = 0;
+    for (const auto& [value, count] : points) {
+        rating.runs += count;
+        sum += value * count;
+    }
+    if (rating.runs == 0)
+        return std::nullopt;
+    rating.points = static_cast<int>((2 * sum + rating.runs) / (2 * rating.runs));
+    rating.low = Percentile(points, 10);
+    rating.high = Percentile(points, 90);
+    return rating;
+}
+
 std::string FinishName(const SEntryOdds& entry, int way, int location) {
     if (way < kWayPin || way > kWayDq)
         return "no finish";

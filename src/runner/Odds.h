@@ -84,7 +84,7 @@ struct SEntryOdds {
     // -1 where the run decides.
     int bookedWinner = -1;
     std::pair<int, int> bookedFinish{-1, -1};
-    std::map<int, long long> points;  // rating points -> runs, for the rated kinds
+    std::map<int, long long> points; // rating points -> runs, for the rated kinds
 };
 
 class COdds {
@@ -108,6 +108,17 @@ private:
 // The value at or below which `percent` per cent of the counted values lie (nearest rank);
 // 0 for an empty count.
 int Percentile(const std::map<int, long long>& counts, int percent);
+
+// The expected rating of a match over the runs that rated it: the mean points, rounded half
+// up, and the middle 80 % of the runs (from the 10th to the 90th percentile).
+struct SExpectedRating {
+    long long runs = 0;
+    int points = 0;
+    int low = 0;
+    int high = 0;
+};
+// nullopt when no run rated the match.
+std::optional<SExpectedRating> ExpectedRating(const std::map<int, long long>& points);
 
 // "Pin at Ring" for a finish of the entry; "no finish" for way -1.
 std::string FinishName(const SEntryOdds& entry, int way, int location);

@@ -32,22 +32,15 @@ nlohmann::json Share(long long count, long long runs) {
 
 // The expected rating: the mean points of the runs that held the match, and the range of the
 // middle 80 % of them, each with its stars.
-nlohmann::json RatingJson(const std::map<int, long long>& points) {
-    long long runs = 0;
-    long long sum = 0;
-    for (const auto& [value, count] : points) {
-        runs += count;
-        sum += value * count;
-    }
-    const int mean = static_cast<int>((2 * sum + runs) / (2 * runs));
+nlohmann::json RatingJson(const SExpectedRating& expected) {
     auto at = [](int value) {
         return nlohmann::json{{"points", value},
                               {"stars", StarsText(kTextFormat, QuartersOf(value))}};
     };
-    nlohmann::json rating = at(mean);
-    rating["runs"] = runs;
-    rating["p10"] = at(Percentile(points, 10));
-    rating["p90"] = at(Percentile(points, 90));
+    nlohmann::json rating = at(expected.points);
+    rating["runs"] = expected.runs;
+    rating["p10"] = at(expected.low);
+    rating["p90"] = at(expected.high);
     rating["formula"] = rating::kFormulaVersion;
     return rating;
 }
@@ -101,8 +94,8 @@ nlohmann::json OddsJson(const SOddsHeader& header, const COdds& odds) {
         }
         if (!entry.title.empty())
             item["title_changes"] = Share(entry.titleChanges, runs);
-        if (header.ratings && !entry.points.empty())
-            item["rating"] = RatingJson(entry.points);
+        if (const auto expected = ExpectedRating(entry.points); header.ratings && expected)
+            item["rating"] = RatingJson(*expected);
         entries.push_back(item);
     }
     root["entries"] = entries;

@@ -1,7 +1,9 @@
 #include "runner/OddsView.h"
 
 #include "card/Card.h"
+#include "formats/ReportFormats.h"
 #include "runner/OddsReport.h"
+#include "runner/Rating.h"
 
 #include <algorithm>
 
@@ -59,6 +61,11 @@ SFinishChart FinishChart(const SEntryOdds& entry, long long runs) {
     return chart;
 }
 
+// The stars as glyphs, as the window draws them.
+std::string Stars(int points) {
+    return StarsText(kMarkdownFormat, QuartersOf(points));
+}
+
 std::vector<SLengthBin> LengthBins(const std::map<int, long long>& lengths) {
     std::vector<SLengthBin> bins;
     if (lengths.empty())
@@ -111,6 +118,7 @@ std::vector<SOddsMatchView> OddsView(const COdds& odds) {
             match.median = Percentile(entry.lengths, 50);
             match.p90 = Percentile(entry.lengths, 90);
         }
+        match.rating = ExpectedRating(entry.points);
         matches.push_back(std::move(match));
     }
     return matches;
@@ -123,6 +131,17 @@ std::pair<std::string, std::string> Favourite(const SOddsMatchView& match) {
         return {*match.bookedWinner, kBookedShare};
     const SOddsBar& top = match.wins.front();
     return {top.label, PerCent(top.runs, match.runs) + " %"};
+}
+
+std::string ExpectedStars(const SOddsMatchView& match) {
+    return match.rating ? Stars(match.rating->points) : std::string();
+}
+
+std::string RatingRange(const SOddsMatchView& match) {
+    if (!match.rating)
+        return {};
+    return "Expected " + Stars(match.rating->points) + "; 80 % of runs from " +
+           Stars(match.rating->low) + " to " + Stars(match.rating->high);
 }
 
 } // namespace qorv

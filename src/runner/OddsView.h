@@ -51,6 +51,8 @@ struct SOddsMatchView {
     std::vector<SLengthBin> lengths; // at most kLengthBins, no gaps from the shortest on
     int median = 0;
     int p90 = 0;
+    // The expected rating, once a run has rated the match (never for tournaments).
+    std::optional<SExpectedRating> rating;
 };
 
 inline constexpr int kLengthBins = 30;
@@ -63,5 +65,11 @@ std::vector<SOddsMatchView> OddsView(const COdds& odds);
 // The favourite's line in the list of matches: ("Cole Ransom", "41.7 %"), or the booked
 // winner with "booked" when every run ended as booked; ("", "") before any run.
 std::pair<std::string, std::string> Favourite(const SOddsMatchView& match);
+
+// The expected stars in the list of matches ("★★¾"); empty before a run rated the match.
+std::string ExpectedStars(const SOddsMatchView& match);
+// The expected stars with the range of 80 % of the runs, for the chosen match: "Expected ★★¾;
+// 80 % of runs from ★★ to ★★★½"; empty before a run rated the match.
+std::string RatingRange(const SOddsMatchView& match);
 
 } // namespace qorv

@@ -1,5 +1,9 @@
 #include "shell/RosterTable.h"
 
+#include "card/Booking.h"
+#include "card/Card.h"
+#include "card/CardFile.h"
+#include "pages/ResultsLedger.h"
 #include "roster/Federation.h"
 #include "roster/Text.h"
 
@@ -53,6 +57,25 @@ void Record(SRosterRow& row, int wins, int losses) {
     Number(row, std::to_string(wins) + "\u2013" + std::to_string(losses),
            static_cast<long long>(wins) * 1000000 - losses);
 }
+// The record of `name` from the ledger when it has shows of the federation, else the
+// federation's own.
+void Record(SRosterRow& row, const SLedgerRecords& ledger,
+            const std::map<std::string, std::pair<int, int>, std::less<>>& counted,
+            std::string_view name, int wins, int losses) {
+    if (ledger.shows == 0)
+        return Record(row, wins, losses);
+    const auto found = counted.find(name);
+    return found == counted.end() ? Record(row, 0, 0)
+                                  : Record(row, found->second.first, found->second.second);
+}
+
+bool IsTeamKindName(std::string_view kind) {
+    for (int i = 0; i < kEntryKindCount; ++i)
+        if (kind == kCardFileKindNames[i])
+            return IsTagKind(static_cast<EEntryKind>(i));
+    return false;
+}
+
 void Titles(SRosterRow& row, const std::vector<std::string>& held) {
     Number(row, Joined(held), static_cast<long long>(held.size()));
 }
@@ -114,7 +137,39 @@ std::vector<std::string> TableColumns(ETable table) {
     return {};
 }
 
-std::vector<SRosterRow> TableRows(CFederation& f, ETable table) {
+int RecordColumn(ETable table) {
+    return table == ETable::Wrestlers || table == ETable::Teams
+               ? static_cast<int>(TableColumns(table).size()) - 1
+               : -1;
+}
+
+SLedgerRecords LedgerRecords(const SLedger& ledger, std::string_view federation) {
+    SLedgerRecords records;
+    for (const SLedgerShow& show : ledger.shows) {
+        if (show.federation != federation)
+            continue;
+        ++records.shows;
+        for (const SLedgerEntry& entry : show.entries) {
+            if (entry.winner.empty())
+                continue;
+            auto& counted = IsTeamKindName(entry.kind) ? records.teams : records.wrestlers;
+            for (const std::string& name : entry.participants) {
+                auto& [wins, losses] = counted[name];
+                ++(name == entry.winner ? wins : losses);
+            }
+        }
+    }
+    return records;
+}
+
+std::string RecordSource(const SLedgerRecords& records) {
+    if (records.shows == 0)
+        return "from the federation's records";
+    return "from the results ledger, " + std::to_string(records.shows) +
+           (records.shows == 1 ? " show" : " shows");
+}
+
+std::vector<SRosterRow> TableRows(CFederation& f, ETable table, const SLedgerRecords& ledger) {
     std::vector<SRosterRow> rows;
     auto add = [&rows](ESection section, std::string rowText) -> SRosterRow& {
         SRosterRow& row = rows.emplace_back();
@@ -132,7 +187,7 @@ std::vector<SRosterRow> TableRows(CFederation& f, ETable table) {
                 Text(row, w->m_stable == "None" ? "" : w->m_stable);
                 Number(row, w->m_weight, AtoI(w->m_weight));
                 Titles(row, Held(w->m_titles));
-                Record(row, w->m_wins, w->m_losses);
+                Record(row, ledger, ledger.wrestlers, w->FirstName(), w->m_wins, w->m_losses);
             }
         break;
     case ETable::Teams:
@@ -142,7 +197,7 @@ std::vector<SRosterRow> TableRows(CFederation& f, ETable table) {
                 const std::vector<std::string> members = Held(t->m_members);
                 Number(row, Joined(members), static_cast<long long>(members.size()));
                 Titles(row, Held(t->m_titles));
-                Record(row, t->m_wins, t->m_losses);
+                Record(row, ledger, ledger.teams, t->m_name, t->m_wins, t->m_losses);
             }
         break;
     case ETable::Titles:

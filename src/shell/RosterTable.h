@@ -5,13 +5,16 @@
 
 #include "shell/Roster.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qorv {
 
 class CFederation;
+struct SLedger;
 
 enum class ETable { Wrestlers, Teams, Titles, Crew };
 inline constexpr std::array<ETable, 4> kTables = {ETable::Wrestlers, ETable::Teams, ETable::Titles,
@@ -31,10 +34,28 @@ struct SRosterRow {
     std::vector<bool> numeric;
 };
 
+// The column of the record (W–L): the last of wrestlers and teams; -1 for the other tabs.
+int RecordColumn(ETable table);
+
+// The wins and losses the results ledger holds for one federation: a match counts for each
+// participant (wrestlers by first name alternative; a team's match for the team) with a
+// win for its winner and a loss for the others, and for nobody without a winner.
+struct SLedgerRecords {
+    int shows = 0; // the ledger's shows of the federation; none: the federation's records count
+    std::map<std::string, std::pair<int, int>, std::less<>> wrestlers; // name -> (wins, losses)
+    std::map<std::string, std::pair<int, int>, std::less<>> teams;
+};
+SLedgerRecords LedgerRecords(const SLedger& ledger, std::string_view federation);
+// Where the records come from, for the column's tooltip: "from the results ledger, 3 shows"
+// or "from the federation's records".
+std::string RecordSource(const SLedgerRecords& records);
+
 // The rows of a tab in roster order: wrestlers (name, alignment, stable, weight, titles
 // held, record W–L), teams (name, members, titles, record), titles (name, kind, holder),
-// crew (commentators then referees: name, role, detail).
-std::vector<SRosterRow> TableRows(CFederation& federation, ETable table);
+// crew (commentators then referees: name, role, detail). The record is the ledger's when
+// it holds shows of the federation, else the federation's own.
+std::vector<SRosterRow> TableRows(CFederation& federation, ETable table,
+                                  const SLedgerRecords& ledger = {});
 
 // <0, 0, >0 by one column: numbers by value (titles by how many, records by wins then
 // fewer losses), text ignoring letter case; ties by name.

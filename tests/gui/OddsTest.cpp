@@ -6,11 +6,13 @@
 
 #include "card/Card.h"
 #include "card/CardFile.h"
+#include "formats/ReportFormats.h"
 #include "gui/booking/BookCardDlg.h"
 #include "gui/booking/OddsDlg.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 #include "runner/Odds.h"
+#include "runner/Rating.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -172,6 +174,7 @@ private slots:
         Click(&book, "previewOdds");
         QTRY_VERIFY(done);
         QVERIFY(figures.contains("Archie Renamed"));
+        QVERIFY(figures.contains("rating: expected "));
         QCOMPARE(m_federation->m_changed, 1);
         QVERIFY(Names() == before);
 
@@ -181,7 +184,7 @@ private slots:
         cli.start(QORV_BINARY_DIR "/qorv-cli",
                   {"odds", QString::fromStdString(card), "--fed", QString::fromStdString(saved),
                    "--program-dir", QString::fromStdString(m_seam->Path("")), "--runs", "7",
-                   "--seed", "3", "--quiet"});
+                   "--seed", "3", "--quiet", "--ratings"});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(figures, QString::fromUtf8(cli.readAllStandardOutput()));
@@ -235,6 +238,8 @@ private slots:
 
     // The bars of a singles match, a battle royal and a tournament are the saved figures,
     // favourite first; the chosen row drives the chart, and the chart saves as PNG and SVG.
+    // The rating column and the line under the charts give the saved expected stars; the
+    // tournament, which is not rated, shows none.
     void chartBarsAreTheFigures() {
         const auto card = Booked("harbor-havoc.json");
         COddsDlg dialog(*card, *m_federation);
@@ -260,6 +265,22 @@ private slots:
                          QString::fromStdString(entry.at("wins")[i].at("name").get<std::string>()));
                 QCOMPARE(bars[i].second, entry.at("wins")[i].at("percent").get<double>());
             }
+            QString rating;
+            QString range;
+            if (entry.contains("rating")) {
+                const auto stars = [&](const nlohmann::json& at) {
+                    return QString::fromStdString(
+                        StarsText(kMarkdownFormat, QuartersOf(at.at("points").get<int>())));
+                };
+                const auto& figures = entry.at("rating");
+                rating = stars(figures);
+                range = QString("Expected %1; 80 % of runs from %2 to %3")
+                            .arg(rating, stars(figures.at("p10")), stars(figures.at("p90")));
+            }
+            QCOMPARE(rating.isEmpty(), std::string_view(kind) == "tournament");
+            QCOMPARE(matches->topLevelItem(row)->text(4), rating);
+            QCOMPARE(matches->topLevelItem(row)->toolTip(4), range);
+            QCOMPARE(Child<QLabel>(&dialog, "rating")->text(), range);
         }
         // The battle royal has no finishes or length tab.
         QVERIFY(!Child<QTabWidget>(&dialog, "charts")->isTabEnabled(1));

@@ -8,6 +8,7 @@
 #include "gui/RosterList.h"
 #include "gui/RosterUndo.h"
 
+#include "pages/ResultsLedger.h"
 #include "roster/Federation.h"
 
 #include <QAction>
@@ -118,6 +119,43 @@ private slots:
         QVERIFY(frame.Undo().Undo());
         QVERIFY(Names(wrestlers).contains(c));
         frame.Federation().m_changed = false;
+    }
+
+    // The record column says where its figures come from; a show of the federation in the
+    // results ledger replaces the federation's records at the next refresh.
+    void recordsComeFromTheLedgerWhenItHasShows() {
+        CMainFrame frame;
+        QVERIFY(frame.OpenFile(m_seam->Path("sample.qfd")));
+        const CFederation& fed = frame.Federation();
+        QTableView* wrestlers = frame.RosterTable().View(ETable::Wrestlers);
+        const int record = RecordColumn(ETable::Wrestlers);
+        auto tip = [&] {
+            return wrestlers->model()->headerData(record, Qt::Horizontal, Qt::ToolTipRole);
+        };
+        QCOMPARE(tip().toString(), QString("Wins and losses, from the federation's records"));
+
+        const std::string winner = fed.m_wrestlers[0]->FirstName();
+        const std::string loser = fed.m_wrestlers[1]->FirstName();
+        SLedgerShow show;
+        show.federation = fed.m_name;
+        show.event = "Harbor Havoc";
+        SLedgerEntry match;
+        match.kind = "singles";
+        match.participants = {winner, loser};
+        match.winner = winner;
+        show.entries = {match};
+        QVERIFY(AppendLedgerShow(LedgerPath(m_seam->Path("")), show));
+        frame.RosterTable().Refresh();
+        QCOMPARE(tip().toString(), QString("Wins and losses, from the results ledger, 1 show"));
+        auto cell = [&](const std::string& name) {
+            for (int row = 0; row < wrestlers->model()->rowCount(); ++row)
+                if (wrestlers->model()->index(row, 0).data().toString().toStdString() == name)
+                    return wrestlers->model()->index(row, record).data().toString();
+            return QString();
+        };
+        QCOMPARE(cell(winner), QString("1\u20130"));
+        QCOMPARE(cell(loser), QString("0\u20131"));
+        QCOMPARE(cell(fed.m_wrestlers[2]->FirstName()), QString("0\u20130"));
     }
 
 private:

@@ -47,6 +47,7 @@ protected:
     }
     nlohmann::json Json() {
         SOddsHeader header;
+        header.ratings = true;
         header.runsAsked = header.runsDone = odds->Runs();
         std::ostringstream out;
         WriteOddsJson(out, header, *odds);
@@ -141,6 +142,31 @@ TEST_F(OddsViewTest, BookedOutcomesAreNamedWhileTheRunsKeepThem) {
     EXPECT_FALSE(view[1].winsAsBooked);
     EXPECT_FALSE(view[1].finishAsBooked);
     EXPECT_EQ(Favourite(view[1]), (std::pair<std::string, std::string>{"Tomasz Wren", "75.0 %"}));
+}
+
+// The expected stars are the mean and 80 % range the JSON form gives; the runs that did not
+// rate the match (not held) count for nothing, and a tournament or an unrated match shows none.
+TEST_F(OddsViewTest, RatingsAreTheJsonFiguresInStars) {
+    EXPECT_EQ(RatingRange(OddsView(*odds)[0]), "");
+    const int tournamentWinner = Participant(13, 0);
+    for (int points : {40, 40, 45, 55, 69, 75, -1})
+        Add({{2, {Participant(2, 0), kWayDq, 0, 0, 20, points}},
+             {13, {tournamentWinner, -1, -1, 0, 0, 60}}});
+    const auto view = OddsView(*odds);
+    const auto json = Json().at("entries")[0].at("rating");
+    ASSERT_TRUE(view[0].rating);
+    EXPECT_EQ(view[0].rating->runs, 6);
+    EXPECT_EQ(view[0].rating->points, json.at("points").get<int>());
+    EXPECT_EQ(view[0].rating->low, json.at("p10").at("points").get<int>());
+    EXPECT_EQ(view[0].rating->high, json.at("p90").at("points").get<int>());
+    EXPECT_EQ(ExpectedStars(view[0]), "\u2605\u2605\u00BD"); // 54 points
+    EXPECT_EQ(RatingRange(view[0]),
+              "Expected \u2605\u2605\u00BD; 80 % of runs from \u2605\u2605 to "
+              "\u2605\u2605\u2605\u00BE");
+    for (std::size_t i = 1; i < view.size(); ++i) {
+        EXPECT_FALSE(view[i].rating) << view[i].heading;
+        EXPECT_EQ(ExpectedStars(view[i]), "");
+    }
 }
 
 } // namespace

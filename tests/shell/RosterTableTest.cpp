@@ -2,11 +2,16 @@
 
 #include "shell/RosterTable.h"
 
+#include "pages/ResultsLedger.h"
 #include "roster/Federation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <stdlib.h>
 
 namespace qorv {
 namespace {
@@ -100,6 +105,84 @@ TEST_F(RosterTableTest, TheFilterMatchesAnyCellIgnoringCase) {
     for (const auto& [filter, kept] : cases)
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(RowMatches(rows[i], filter), kept[i]) << filter << " row " << i;
+}
+
+// A ledger in a folder of its own: two shows of this federation, one of another, a damaged line.
+class LedgerRecordsTest : public RosterTableTest {
+protected:
+    void SetUp() override {
+        RosterTableTest::SetUp();
+        fed.m_name = "Tidewater";
+        auto team = std::make_unique<CTeam>();
+        team->m_name = "Harbor Boys";
+        team->m_wins = 7;
+        team->m_losses = 7;
+        fed.AddTeam(std::move(team));
+        m_dir = (std::filesystem::temp_directory_path() / "qorv-ledger-records-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(m_dir.data()), nullptr);
+        m_dir += '/';
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    void Show(const std::string& federation, std::vector<SLedgerEntry> entries) {
+        SLedgerShow show;
+        show.federation = federation;
+        show.event = "Harbor Havoc";
+        show.entries = std::move(entries);
+        ASSERT_TRUE(AppendLedgerShow(LedgerPath(m_dir), show));
+    }
+    static SLedgerEntry Match(const char* kind, std::vector<std::string> participants,
+                              const char* winner) {
+        SLedgerEntry entry;
+        entry.kind = kind;
+        entry.participants = std::move(participants);
+        entry.winner = winner;
+        return entry;
+    }
+    // The record cells of the wrestlers' and the teams' tabs, in roster order.
+    std::vector<std::string> Records(const SLedgerRecords& ledger) {
+        std::vector<std::string> cells;
+        for (ETable table : {ETable::Wrestlers, ETable::Teams})
+            for (const SRosterRow& row : TableRows(fed, table, ledger))
+                cells.push_back(row.cells[RecordColumn(table)]);
+        return cells;
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(LedgerRecordsTest, RecordsComeFromTheLedgersShowsOfTheFederation) {
+    // No ledger, or one of another federation only: the federation's own records.
+    SLedgerRecords none = LedgerRecords(ReadLedger(LedgerPath(m_dir)), fed.m_name);
+    EXPECT_EQ(Records(none),
+              (std::vector<std::string>{"12\u20133", "12\u20131", "0\u20130", "7\u20137"}));
+    EXPECT_EQ(RecordSource(none), "from the federation's records");
+    Show("Other Federation", {Match("singles", {"Vic Sable", "Cole Ransom"}, "Vic Sable")});
+    none = LedgerRecords(ReadLedger(LedgerPath(m_dir)), fed.m_name);
+    EXPECT_EQ(none.shows, 0);
+    EXPECT_EQ(Records(none)[0], "12\u20133");
+
+    // Wrestlers by their first alternative, the tag match for the team only, no winner for
+    // nobody, the segment for nothing; the other federation's show and the damaged line
+    // are left out.
+    Show("Tidewater",
+         {Match("singles", {"Cole Ransom", "Vic Sable"}, "Cole Ransom"), Match("text", {}, ""),
+          Match("tag", {"Harbor Boys", "Vic Sable"}, "Harbor Boys")});
+    std::ofstream(LedgerPath(m_dir), std::ios::app) << "{not a show\n";
+    Show("Tidewater",
+         {Match("three-way", {"Cole Ransom", "Vic Sable", "ace Dunmore"}, "ace Dunmore"),
+          Match("singles", {"Cole Ransom", "Vic Sable"}, "")});
+    const SLedgerRecords ledger = LedgerRecords(ReadLedger(LedgerPath(m_dir)), fed.m_name);
+    EXPECT_EQ(ledger.shows, 2);
+    EXPECT_EQ(RecordSource(ledger), "from the results ledger, 2 shows");
+    EXPECT_EQ(Records(ledger),
+              (std::vector<std::string>{"1\u20131", "0\u20132", "1\u20130", "1\u20130"}));
+    // Sorting follows the ledger's figures: by wins, then fewer losses.
+    auto rows = TableRows(fed, ETable::Wrestlers, ledger);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return CompareRows(a, b, 5) < 0; });
+    EXPECT_EQ(rows.front().rowText, "Vic Sable");
+    EXPECT_EQ(rows.back().rowText, "ace Dunmore");
 }
 
 } // namespace

@@ -129,6 +129,8 @@ void COddsDlg::Start() {
     source.federation = CopyFederation(m_federation);
     source.asRead = std::make_unique<CFederationSnapshot>(*source.federation);
     source.settings = MakeRunSettings(*seed, std::nullopt, false, ProgramDir(), Clock());
+    // Runs that are only counted rate their matches only when asked to.
+    source.settings.ratings = true;
     CCard booked;
     CRandom booking(*seed);
     auto error = ParseCardText(CardFileText(m_card, m_federation), "the card", source.card);
@@ -216,6 +218,7 @@ void COddsDlg::Finished() {
     header.runsDone = run->odds->Runs();
     header.firstSeed = run->collector->FirstSeed();
     header.partial = header.runsDone < header.runsAsked;
+    header.ratings = true;
     std::ostringstream json;
     WriteOddsJson(json, header, *run->odds);
     m_json = json.str();
@@ -265,6 +268,8 @@ void COddsDlg::ShowFigures(const COdds& odds) {
         item->setToolTip(1, Q(match.heading));
         item->setText(2, Q(favourite));
         item->setText(3, Q(share));
+        item->setText(4, Q(ExpectedStars(match)));
+        item->setToolTip(4, Q(RatingRange(match)));
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -299,6 +304,7 @@ void COddsDlg::ShowMatch() {
                                              : QString());
     Show(m_finishesChart, FinishesChart(match, colours));
     Show(m_lengthChart, LengthChart(match, colours));
+    m_ui->rating->setText(Q(RatingRange(match)));
 }
 
 QChartView* COddsDlg::CurrentChart() const {

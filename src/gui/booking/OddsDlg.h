@@ -1,7 +1,7 @@
 #pragma once
 // "Preview Odds": the card as booked in Book a Card, run many times on the federation as it
-// is in the window, with the figures `qorv-cli odds` gives, drawn as charts of the match
-// chosen in the list of the card's matches. The runs are made on threads of this program,
+// is in the window, with the figures `qorv-cli odds --ratings` gives, drawn as charts of the
+// match chosen in the list of the card's matches. The runs are made on threads of this program,
 // on a copy of the card and federation, so the window stays responsive and the open
 // federation is never touched; the charts follow the runs as they come in.
 
@@ -35,7 +35,8 @@ public:
     COddsDlg(const CCard& card, const CFederation& federation, QWidget* parent = nullptr);
     ~COddsDlg() override;
 
-    // The figures as text, as `qorv-cli odds` prints them; empty until a run has ended.
+    // The figures as text, as `qorv-cli odds --ratings` prints them; empty until a run has
+    // ended.
     QString Figures() const;
     bool Running() const { return m_run != nullptr; }
 
