@@ -68,6 +68,12 @@ struct SInput {
     std::string path;
 };
 
+// The stored shows the ledger names: a kept show lost to a report could not be had again.
+void AddStoredShows(std::vector<SInput>& inputs, const std::string& ledgerPath) {
+    for (std::string& path : StoredShowPaths(ledgerPath))
+        inputs.push_back({"the stored show", std::move(path)});
+}
+
 // The files a run reads: the federation and its title history, the card, the gimmicks of
 // its entries, the commentary banks of the crew, com.dat and the moves library; and the
 // results ledger, which a run only appends to and nothing may replace.
@@ -89,6 +95,7 @@ std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& car
         if (const CCommentator* commentator = federation.m_commentators[i].get())
             inputs.push_back(
                 {"the commentary bank", CCommentaryBank::PathFor(commentator->m_commentaryFile)});
+    AddStoredShows(inputs, LedgerPath(ProgramDir()));
     return inputs;
 }
 
@@ -622,9 +629,8 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         path = DefaultReportPath(ProgramDir(), show.event, format->extension,
                                  date ? *date : Clock().Today());
     }
-    const std::vector<SInput> inputs = {
-        {"the results ledger", ledgerPath},
-        {"the stored show", StoredShowPath(ledgerPath, show.stored)}};
+    std::vector<SInput> inputs = {{"the results ledger", ledgerPath}};
+    AddStoredShows(inputs, ledgerPath);
     if (!toStandardOutput) {
         auto refusal = CheckOutput("the report", path, inputs);
         if (!refusal)

@@ -70,7 +70,8 @@ public:
     // Whether an append would have passed kMaxReportBytes.
     bool Full() const { return m_full; }
     // `name` (or a text from a file) as the format writes a name; as it is when the format
-    // has no escape; nothing when the report keeps nothing.
+    // has no escape; nothing when the report keeps nothing. Never a text escaped already, nor
+    // one holding stars or fragments: the show stream keeps a name's bytes as they are.
     std::string Escape(std::string_view name) const {
         if (!Keeps())
             return {};

@@ -212,6 +212,14 @@ std::string StoredShowPath(const std::string& ledgerPath, const std::string& nam
     return folder.empty() ? name : folder + "/" + name;
 }
 
+std::vector<std::string> StoredShowPaths(const std::string& ledgerPath) {
+    std::vector<std::string> paths;
+    for (const SLedgerShow& show : ReadLedger(ledgerPath).shows)
+        if (IsStoredShowName(show.stored))
+            paths.push_back(StoredShowPath(ledgerPath, show.stored));
+    return paths;
+}
+
 bool WriteStoredShow(const std::string& path, std::string_view bytes, std::string* error) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

@@ -59,6 +59,10 @@ bool IsStoredShowName(std::string_view name);
 // The stored show's path: the ledger's folder and the name.
 std::string StoredShowPath(const std::string& ledgerPath, const std::string& name);
 
+// The paths of the stored shows the ledger at `ledgerPath` names, for the outputs that must
+// never replace one.
+std::vector<std::string> StoredShowPaths(const std::string& ledgerPath);
+
 // Writes the bytes to `path` through a temporary file, making the shows folder when missing.
 // False with the reason.
 bool WriteStoredShow(const std::string& path, std::string_view bytes, std::string* error);

@@ -284,9 +284,13 @@ void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     if (!m_context.m_settings.ratings)
         return;
     CReport& report = m_report;
+    // The stars and the dash are the format's own; only the words go through its escape.
+    const SReportFormat& format = *m_context.m_format;
     report << report.Bold() << "Rating:" << report.BoldEnd() << " "
-           << report.Escape(WhyLine(*m_context.m_format, *m_ratings[index])) << report.LineBreak()
-           << report.LineBreak();
+           << StarsText(format, m_ratings[index]->quarters);
+    if (const std::string words = WhyWords(*m_ratings[index]); !words.empty())
+        report << StarsDash(format) << Name(words);
+    report << report.LineBreak() << report.LineBreak();
 }
 
 void CCardRunner::RunEntries(bool captions) {
