@@ -6,7 +6,7 @@ _qorv_cli() {
     command=${COMP_WORDS[1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "run list rank site tidy ledger odds help --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "run list rank site tidy ledger export odds help --help --version" -- "$cur"))
         return
     fi
     case $prev in
@@ -31,8 +31,9 @@ _qorv_cli() {
                 return
             fi
             options="--fed --program-dir --wait --help" ;;
+        export) options="--format --out --split --program-dir --open --help" ;;
         odds) options="--fed --program-dir --runs --seed --jobs --json --quiet --ratings --help" ;;
-        help) COMPREPLY=($(compgen -W "run list rank site tidy ledger odds" -- "$cur")); return ;;
+        help) COMPREPLY=($(compgen -W "run list rank site tidy ledger export odds" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
