@@ -6,6 +6,7 @@
 
 #include "narration/ReportName.h"
 #include "pages/ResultsLedger.h"
+#include "pages/StoredShow.h"
 #include "roster/TextLines.h"
 #include "runner/FlowFixture.h"
 #include "shell/FedCommands.h"
@@ -142,7 +143,13 @@ TEST_F(RunCardFlowTest, AShowsResultsWaitForTheSaveAndAreDroppedWithNo) {
     EXPECT_TRUE(AskToSave(federation));
     EXPECT_EQ(seam.desktop.messages.size(), 1u) << "only the question";
     EXPECT_EQ(History(), std::vector<std::string>{"Ace wins World title on 1/1/2026"});
-    EXPECT_EQ(ReadLedger(ledger).shows.size(), 1u);
+    const SLedger kept = ReadLedger(ledger);
+    ASSERT_EQ(kept.shows.size(), 1u);
+    // The stored show goes with its line, and gives the report back.
+    const auto stored = ReadStoredShow(ledger, kept.shows[0]);
+    ASSERT_TRUE(std::holds_alternative<SStoredShow>(stored));
+    EXPECT_EQ(RenderStoredShow(std::get<SStoredShow>(stored), *card.m_format),
+              ReadText(dir + "results/night.txt"));
     EXPECT_TRUE(federation.m_waitingShows.empty());
     EXPECT_FALSE(federation.m_changed);
     CFederation saved;
@@ -160,6 +167,9 @@ TEST_F(RunCardFlowTest, AShowsResultsWaitForTheSaveAndAreDroppedWithNo) {
     EXPECT_TRUE(NewFederation(federation));
     EXPECT_EQ(ReadText(history), "Ace wins World title on 1/1/2026\n");
     EXPECT_EQ(ReadLedger(ledger).shows.size(), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "results/shows"),
+                            std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(ReadText(dir + "fed.qfd"), fedBefore);
 }
 
