@@ -17,11 +17,9 @@ constexpr std::array<bool, 256> kReplaced = [] {
     return replaced;
 }();
 
-// OneLine and the entities in one pass: the runs between replaced bytes, nearly every name
-// whole, are copied in one piece.
-std::string Escape(std::string_view text, bool quotes) {
-    std::string out;
-    out.reserve(text.size());
+// OneLine and the entities in one pass, appended to `out`: the runs between replaced bytes,
+// nearly every name whole, are copied in one piece.
+void AppendEscape(std::string& out, std::string_view text, bool quotes) {
     std::size_t i = 0;
     for (;;) {
         std::size_t run = i;
@@ -29,7 +27,7 @@ std::string Escape(std::string_view text, bool quotes) {
             ++run;
         out.append(text.data() + i, run - i);
         if (run == text.size())
-            return out;
+            return;
         i = run + 1;
         switch (text[run]) {
         case '&':
@@ -50,6 +48,17 @@ std::string Escape(std::string_view text, bool quotes) {
                 ++i;
         }
     }
+}
+
+std::string Escape(std::string_view text, bool quotes) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscape(out, text, quotes);
+    return out;
+}
+
+void AppendHtmlEscape(std::string& out, std::string_view text) {
+    AppendEscape(out, text, false);
 }
 
 std::string Header(const SReportFacts& facts) {
@@ -117,6 +126,8 @@ const SReportFormat kHtmlFormat{
     kHomePageLink,
     "</a>",
     EStarForm::Glyphs,
+    nullptr,
+    AppendHtmlEscape,
 };
 
 } // namespace qorv

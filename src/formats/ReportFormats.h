@@ -38,6 +38,7 @@ struct SReportFacts {
 };
 
 using FEscape = std::string (*)(std::string_view name);
+using FAppendEscape = void (*)(std::string& out, std::string_view name);
 
 // How a format writes a match rating's stars: "***1/2", or with the star and fraction glyphs;
 // the show stream keeps the quarters for the format it is rendered in.
@@ -60,6 +61,16 @@ struct SReportFormat {
     // A recap format writes the show's results, a line or two a match, in this markup's
     // fragments and escape instead of the play-by-play; nullptr for a report format.
     const SReportFormat* recapMarkup = nullptr;
+    // The escape appending to a text in place of making a new one, where the format has one.
+    FAppendEscape appendEscape = nullptr;
+
+    // `name` through the escape, appended to `out`.
+    void AppendEscaped(std::string& out, std::string_view name) const {
+        if (appendEscape)
+            appendEscape(out, name);
+        else
+            out += escape(name);
+    }
 
     // "Hypertext Document (*.htm)|*.htm||": the chooser filter of this kind alone.
     std::string ChooserFilter() const;

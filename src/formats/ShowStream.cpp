@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace qorv {
 
@@ -46,16 +48,48 @@ bool Special(char c) {
     return kSpecial[static_cast<unsigned char>(c)];
 }
 
+// The first special byte of `text` from `from` on, or its size: eight bytes at a time, since
+// nearly every byte of a report is none (a word with a byte below a blank is looked at
+// byte by byte).
+std::size_t FindSpecial(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    std::size_t i = from;
+    for (;;) {
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (((word - 0x20 * kOnes) & ~word & 0x80 * kOnes) != 0)
+                break; // a byte below a blank: a tab, a line break or a special
+            i += 8;
+        }
+        const std::size_t stop = std::min(i + 8, text.size());
+        for (; i < stop; ++i)
+            if (Special(text[i]))
+                return i;
+        if (i >= text.size())
+            return text.size();
+    }
+}
+
+void AppendStreamEscape(std::string& out, std::string_view text) {
+    out += kNameOpen;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t special = FindSpecial(text, at);
+        out.append(text.data() + at, special - at);
+        if (special == text.size())
+            break;
+        out += kProtect;
+        out += text[special];
+        at = special + 1;
+    }
+    out += kNameClose;
+}
+
 std::string StreamEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
-    out += kNameOpen;
-    for (const char c : text) {
-        if (Special(c))
-            out += kProtect;
-        out += c;
-    }
-    out += kNameClose;
+    AppendStreamEscape(out, text);
     return out;
 }
 
@@ -81,9 +115,7 @@ public:
     bool Render(std::string& out, bool inName) {
         bool sound = true;
         while (m_at < m_stream.size()) {
-            std::size_t run = m_at;
-            while (run < m_stream.size() && !Special(m_stream[run]))
-                ++run;
+            const std::size_t run = FindSpecial(m_stream, m_at);
             out.append(m_stream.data() + m_at, run - m_at);
             if (run == m_stream.size()) {
                 m_at = run;
@@ -144,6 +176,13 @@ public:
                     sound = false;
                 break;
             case kNameOpen: {
+                // Nearly every name holds no marker: escaped straight from the stream.
+                const std::size_t end = FindSpecial(m_stream, m_at);
+                if (end < m_stream.size() && m_stream[end] == kNameClose) {
+                    m_format.AppendEscaped(out, m_stream.substr(m_at, end - m_at));
+                    m_at = end + 1;
+                    break;
+                }
                 std::string plain;
                 if (!Render(plain, true) || !m_closed)
                     sound = false;
@@ -191,6 +230,8 @@ const SReportFormat kShowStreamFormat{
     "\x12",
     "\x13",
     EStarForm::Stream,
+    nullptr,
+    AppendStreamEscape,
 };
 
 std::string StreamStars(int quarters) {

@@ -11,6 +11,11 @@ std::string Flat(std::string_view text) {
     return std::string(OneLine(text, buffer));
 }
 
+void AppendFlat(std::string& out, std::string_view text) {
+    std::string buffer;
+    out += OneLine(text, buffer);
+}
+
 std::string Header(const SReportFacts&) {
     return {};
 }
@@ -35,6 +40,8 @@ const SReportFormat kTextFormat{
     "",
     "",
     EStarForm::Plain,
+    nullptr,
+    AppendFlat,
 };
 
 } // namespace qorv

@@ -31,8 +31,9 @@ inline constexpr const char* kMaxReportSize = "64 MB";
 class CReport {
 public:
     CReport() = default;
-    explicit CReport(CReportFormat format, FEscape escape = nullptr)
-        : m_format(std::move(format)), m_escape(escape) {}
+    explicit CReport(CReportFormat format, FEscape escape = nullptr,
+                     FAppendEscape appendEscape = nullptr)
+        : m_format(std::move(format)), m_escape(escape), m_appendEscape(appendEscape) {}
     // The report of a run in `format`; with "Moves in Block format" on, no move break.
     CReport(const SReportFormat& format, bool blockFormat)
         : CReport(ChooseReportFormat(format.id, blockFormat), format.escape) {}
@@ -53,8 +54,15 @@ public:
         return *this;
     }
     CReport& operator<<(SName name) {
-        if (Keeps())
+        if (!Keeps())
+            return *this;
+        if (!m_appendEscape) {
             Append(Escape(name.text));
+        } else if (2 * name.text.size() + 2 > kMaxReportBytes - m_text.size()) {
+            m_full = true; // what the escape could make of it at most
+        } else {
+            m_appendEscape(m_text, name.text);
+        }
         return *this;
     }
     CReport& operator<<(int value) {
@@ -108,6 +116,7 @@ private:
 
     CReportFormat m_format;
     FEscape m_escape = nullptr;
+    FAppendEscape m_appendEscape = nullptr; // the escape writing straight into m_text
     std::string m_text;
     bool m_discard = false;
     bool m_full = false;

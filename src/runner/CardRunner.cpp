@@ -218,7 +218,8 @@ void CCardRunner::RunKept() {
     // The show is written once in no format and rendered in the card's: the same text as a
     // run written in that format, and every other format from the same run.
     m_context.m_format = &kShowStreamFormat;
-    m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat.escape);
+    m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat.escape,
+                       kShowStreamFormat.appendEscape);
     RunEntries(true);
     m_context.m_format = &format;
     if (m_refusal)
