@@ -9,8 +9,9 @@ namespace qorv {
 
 namespace {
 
-// The marker bytes. Every other byte below a blank but the tab and the line breaks is
-// protected in a name (kProtect before it), so a name never reads as a marker.
+// The marker bytes: bytes below a blank other than the tab and the line breaks. A name is
+// kName, its length (seven bits a byte, lowest first, the high bit on all but the last) and
+// its bytes as they are, so that nothing in a name can read as a marker.
 enum EMarker : char {
     kLineBreak = '\x01',
     kBold = '\x02',
@@ -21,26 +22,24 @@ enum EMarker : char {
     kQuote = '\x07',
     kHeader = '\x0E',
     kFooter = '\x0F',
-    kNameOpen = '\x10',
-    kNameClose = '\x11',
+    kName = '\x10',
     kHomeLinkOpen = '\x12',
     kHomeLinkClose = '\x13',
     kStars = '\x14', // the next byte is 'A' + the quarters
     kStarsDash = '\x15',
-    kProtect = '\x1B',
 };
 
 constexpr char kStarsBase = 'A';
 constexpr int kMostQuarters = 20;
 
-constexpr bool Protected(unsigned char c) {
+constexpr bool Marker(unsigned char c) {
     return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
 constexpr std::array<bool, 256> kSpecial = [] {
     std::array<bool, 256> special{};
     for (int c = 0; c < 0x20; ++c)
-        special[c] = Protected(static_cast<unsigned char>(c));
+        special[c] = Marker(static_cast<unsigned char>(c));
     return special;
 }();
 
@@ -72,18 +71,15 @@ std::size_t FindSpecial(std::string_view text, std::size_t from) {
 }
 
 void AppendStreamEscape(std::string& out, std::string_view text) {
-    out += kNameOpen;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t special = FindSpecial(text, at);
-        out.append(text.data() + at, special - at);
-        if (special == text.size())
+    out += kName;
+    for (std::size_t size = text.size();; size >>= 7) {
+        if (size < 0x80) {
+            out += static_cast<char>(size);
             break;
-        out += kProtect;
-        out += text[special];
-        at = special + 1;
+        }
+        out += static_cast<char>(0x80 | (size & 0x7F));
     }
-    out += kNameClose;
+    out += text;
 }
 
 std::string StreamEscape(std::string_view text) {
@@ -101,8 +97,8 @@ std::string StreamFooter(const SReportFacts&) {
     return std::string(1, kFooter);
 }
 
-// One pass over the stream, rendering into `out`; inside a name (`depth` > 0) the text is
-// gathered plain and escaped as a whole at its close, as the run escaped it.
+// One pass over the stream, rendering into `out`. False at a byte that is not one of the
+// stream's or a name that runs past its end; the rest is rendered all the same.
 class CRenderer {
 public:
     CRenderer(std::string_view stream, const SReportFormat& format, bool blockFormat,
@@ -110,17 +106,13 @@ public:
         : m_stream(stream), m_format(format),
           m_fragments(ChooseReportFormat(format.id, blockFormat)), m_facts(facts) {}
 
-    // Renders from m_at into `out` until the end, or until the name's close when `inName`.
-    // False at a byte that is not one of the stream's.
-    bool Render(std::string& out, bool inName) {
+    bool Render(std::string& out) {
         bool sound = true;
         while (m_at < m_stream.size()) {
             const std::size_t run = FindSpecial(m_stream, m_at);
             out.append(m_stream.data() + m_at, run - m_at);
-            if (run == m_stream.size()) {
-                m_at = run;
+            if (run == m_stream.size())
                 break;
-            }
             const char marker = m_stream[run];
             m_at = run + 1;
             switch (marker) {
@@ -169,33 +161,14 @@ public:
                     sound = false;
                 }
                 break;
-            case kProtect:
-                if (m_at < m_stream.size() && inName && Special(m_stream[m_at]))
-                    out += m_stream[m_at++];
-                else
+            case kName:
+                if (const auto size = NameSize()) {
+                    m_format.AppendEscaped(out, m_stream.substr(m_at, *size));
+                    m_at += *size;
+                } else {
                     sound = false;
-                break;
-            case kNameOpen: {
-                // Nearly every name holds no marker: escaped straight from the stream.
-                const std::size_t end = FindSpecial(m_stream, m_at);
-                if (end < m_stream.size() && m_stream[end] == kNameClose) {
-                    m_format.AppendEscaped(out, m_stream.substr(m_at, end - m_at));
-                    m_at = end + 1;
-                    break;
+                    m_at = m_stream.size();
                 }
-                std::string plain;
-                if (!Render(plain, true) || !m_closed)
-                    sound = false;
-                m_closed = false;
-                out += m_format.escape ? m_format.escape(plain) : plain;
-                break;
-            }
-            case kNameClose:
-                if (inName) {
-                    m_closed = true;
-                    return sound;
-                }
-                sound = false;
                 break;
             default:
                 sound = false;
@@ -205,12 +178,23 @@ public:
     }
 
 private:
+    // The length of the name at m_at, read past; nullopt when it runs past the stream.
+    std::optional<std::size_t> NameSize() {
+        std::size_t size = 0;
+        for (int shift = 0; shift < 35 && m_at < m_stream.size(); shift += 7) {
+            const auto byte = static_cast<unsigned char>(m_stream[m_at++]);
+            size |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                return size <= m_stream.size() - m_at ? std::optional(size) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     std::string_view m_stream;
     const SReportFormat& m_format;
     CReportFormat m_fragments;
     const SReportFacts& m_facts;
     std::size_t m_at = 0;
-    bool m_closed = false; // whether the innermost name ended at its close
 };
 
 } // namespace
@@ -247,8 +231,8 @@ std::optional<std::string> CheckShowStream(std::string_view stream) {
     const SReportFacts facts{};
     CRenderer renderer(stream, kTextFormat, false, facts);
     std::string ignored;
-    if (!renderer.Render(ignored, false))
-        return std::string("the show's text holds a byte it does not know or a name never closed");
+    if (!renderer.Render(ignored))
+        return std::string("the show's text holds a byte it does not know or a name cut short");
     return std::nullopt;
 }
 
@@ -257,7 +241,7 @@ std::string RenderShowStream(std::string_view stream, const SReportFormat& forma
     CRenderer renderer(stream, format, blockFormat, facts);
     std::string out;
     out.reserve(stream.size() + stream.size() / 4);
-    renderer.Render(out, false);
+    renderer.Render(out);
     return out;
 }
 

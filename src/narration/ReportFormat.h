@@ -58,7 +58,7 @@ public:
             return *this;
         if (!m_appendEscape) {
             Append(Escape(name.text));
-        } else if (2 * name.text.size() + 2 > kMaxReportBytes - m_text.size()) {
+        } else if (2 * name.text.size() + 8 > kMaxReportBytes - m_text.size()) {
             m_full = true; // what the escape could make of it at most
         } else {
             m_appendEscape(m_text, name.text);

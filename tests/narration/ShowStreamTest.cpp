@@ -1,7 +1,7 @@
 // The show stream rendered in a format gives what writing the report in that format gives,
 // for the hostile names too: markup, line breaks, bytes the stream uses as markers; stars and
 // the home link. (A text escaped already is never escaped again: the stream keeps a name's
-// marker bytes as bytes.)
+// bytes as they are, markers too.)
 #include "formats/ShowStream.h"
 #include "narration/ReportFormat.h"
 
@@ -50,13 +50,19 @@ TEST(ShowStreamTest, RendersEachFormatAsWritingInItDoes) {
 
 TEST(ShowStreamTest, RefusesWhatNoRunWrites) {
     for (const std::string& bad : std::vector<std::string>{
-             std::string("\x10never closed"), std::string("a\x11"), std::string("\x14"),
+             std::string("\x10\x40"
+                         "cut short"),
+             std::string("\x10\xff\xff\xff\xff\xff"), std::string("a\x11"), std::string("\x14"),
              std::string("\x14z"), std::string("\x1b\x01"), std::string("\x08"),
              std::string("\x10\x1bZ\x11")}) {
         EXPECT_TRUE(CheckShowStream(bad)) << bad;
         RenderShowStream(bad, kHtmlFormat, false, {}); // and renders without a crash
     }
     EXPECT_FALSE(CheckShowStream("plain\ttext\r\n"));
+    EXPECT_EQ(RenderShowStream(std::string("\x10\x03"
+                                           "a&b\x01"),
+                               kHtmlFormat, false, {}),
+              "a&amp;b<br>\n");
 }
 
 } // namespace
