@@ -122,6 +122,9 @@ std::variant<SStoredShow, std::string> ParseStoredShow(std::string_view bytes) {
         return Damaged("it claims " + std::to_string(size) + " bytes, more than a show holds");
 
     const std::string_view packed = bytes.substr(lineEnd + 1);
+    // Deflate packs at most about 1,032 to 1: a claim beyond that is no show of ours.
+    if (size > packed.size() * 1032 + 64)
+        return Damaged("it claims " + std::to_string(size) + " bytes, more than it holds");
     std::string payload(static_cast<std::size_t>(size), '\0');
     uLongf unpacked = static_cast<uLongf>(size);
     if (uncompress(reinterpret_cast<Bytef*>(payload.data()), &unpacked,
