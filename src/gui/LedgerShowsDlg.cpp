@@ -3,6 +3,7 @@
 #include "pages/ResultsLedger.h"
 #include "pages/StoredShow.h"
 #include "platform/Desktop.h"
+#include "shell/ExportShow.h"
 
 #include "ui_LedgerShowsDlg.h"
 
@@ -23,8 +24,8 @@ CLedgerShowsDlg::CLedgerShowsDlg(const std::string& ledgerPath, QWidget* parent)
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     m_ui->shows->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     connect(m_ui->removeButton, &QPushButton::clicked, this, &CLedgerShowsDlg::RemoveChosen);
-    connect(m_ui->shows, &QTreeWidget::currentItemChanged, this,
-            [this] { m_ui->removeButton->setEnabled(m_ui->shows->currentItem() != nullptr); });
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &CLedgerShowsDlg::ExportChosen);
+    connect(m_ui->shows, &QTreeWidget::currentItemChanged, this, [this] { EnableButtons(); });
     Fill();
 }
 
@@ -45,9 +46,20 @@ void CLedgerShowsDlg::Fill() {
     }
     if (m_ui->shows->topLevelItemCount() > 0)
         m_ui->shows->setCurrentItem(m_ui->shows->topLevelItem(0));
-    m_ui->removeButton->setEnabled(m_ui->shows->currentItem() != nullptr);
+    EnableButtons();
     m_ui->note->setText(ledger.unreadable.empty() ? QString()
                                                   : QString::fromStdString(ledger.unreadable));
+}
+
+void CLedgerShowsDlg::EnableButtons() {
+    const bool chosen = m_ui->shows->currentItem() != nullptr;
+    m_ui->removeButton->setEnabled(chosen);
+    m_ui->exportButton->setEnabled(chosen);
+}
+
+void CLedgerShowsDlg::ExportChosen() {
+    if (const QTreeWidgetItem* item = m_ui->shows->currentItem())
+        ExportLedgerShow(m_ledgerPath, item->data(0, Qt::UserRole).toInt());
 }
 
 void CLedgerShowsDlg::RemoveChosen() {

@@ -1,6 +1,7 @@
 #pragma once
-// The results ledger's shows (number, date, event, format), with Remove: takes a show's
-// line out of the ledger after asking, through the seam, about what that does not undo.
+// The results ledger's shows (number, date, event, format), with Export (the show again in
+// another format, from its stored copy) and Remove: takes a show's line out of the ledger
+// after asking, through the seam, about what that does not undo.
 
 #include <QDialog>
 
@@ -23,6 +24,9 @@ public:
 private:
     void Fill();
     void RemoveChosen();
+    // "&Export…": the selected show in a format chosen, from its stored copy.
+    void ExportChosen();
+    void EnableButtons();
 
     std::unique_ptr<Ui::CLedgerShowsDlg> m_ui;
     std::string m_ledgerPath;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <ctime>
 
 namespace qorv::gui {
@@ -34,11 +35,14 @@ QMessageBox::Icon BoxIcon(EIcon icon) {
     return QMessageBox::Warning;
 }
 
-std::optional<std::string> RunChooser(const SFileChoice& choice, bool save) {
+std::optional<SChosenFile> RunChooser(const SFileChoice& choice, bool save) {
     QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || choice.mayCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QtFilter(choice.filter));
+    const QStringList filters = QtFilter(choice.filter).split(";;");
+    dialog.setNameFilters(filters);
+    if (choice.initialFilter > 0 && choice.initialFilter < filters.size())
+        dialog.selectNameFilter(filters[choice.initialFilter]);
     dialog.setDefaultSuffix(Q(choice.defaultExt));
     if (!choice.directory.empty())
         dialog.setDirectory(Q(choice.directory));
@@ -47,7 +51,14 @@ std::optional<std::string> RunChooser(const SFileChoice& choice, bool save) {
         dialog.selectFile(Q(choice.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    const int filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return SChosenFile{dialog.selectedFiles().first().toStdString(), std::max(filter, 0)};
+}
+
+std::optional<std::string> PathOf(std::optional<SChosenFile> chosen) {
+    if (!chosen)
+        return std::nullopt;
+    return std::move(chosen->path);
 }
 
 } // namespace
@@ -127,10 +138,14 @@ EAnswer CQtDesktop::Ask(const std::string& title, const std::string& text, EButt
 }
 
 std::optional<std::string> CQtDesktop::ChooseOpenFile(const SFileChoice& choice) {
-    return RunChooser(choice, false);
+    return PathOf(RunChooser(choice, false));
 }
 
 std::optional<std::string> CQtDesktop::ChooseSaveFile(const SFileChoice& choice) {
+    return PathOf(RunChooser(choice, true));
+}
+
+std::optional<SChosenFile> CQtDesktop::ChooseSaveFileOfKind(const SFileChoice& choice) {
     return RunChooser(choice, true);
 }
 

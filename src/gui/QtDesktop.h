@@ -18,6 +18,7 @@ public:
     EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override;
     std::optional<std::string> ChooseOpenFile(const SFileChoice& choice) override;
     std::optional<std::string> ChooseSaveFile(const SFileChoice& choice) override;
+    std::optional<SChosenFile> ChooseSaveFileOfKind(const SFileChoice& choice) override;
     void OpenDocument(const std::string& path) override;
 };
 

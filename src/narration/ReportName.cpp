@@ -44,16 +44,25 @@ std::string DefaultReportName(std::string_view eventName, std::string_view exten
 
 std::string UnusedReportName(const std::string& folder, std::string_view eventName,
                              std::string_view extension, std::string_view date) {
+    const std::string plain = DefaultReportName(eventName, extension);
+    return UnusedReportName(folder,
+                            std::string_view(plain).substr(0, plain.size() - extension.size()),
+                            extension, date, {});
+}
+
+std::string UnusedReportName(const std::string& folder, std::string_view stem,
+                             std::string_view extension, std::string_view date,
+                             const std::function<bool(const std::string& path)>& alsoTaken) {
     // A link, even a dangling one, is somebody's file.
     auto taken = [&](const std::string& name) {
         struct stat info {};
-        return ::lstat((folder + name).c_str(), &info) == 0;
+        return ::lstat((folder + name).c_str(), &info) == 0 ||
+               (alsoTaken && alsoTaken(folder + name));
     };
-    const std::string plain = DefaultReportName(eventName, extension);
+    const std::string plain = std::string(stem) + std::string(extension);
     if (!taken(plain))
         return plain;
-    const std::string stem = plain.substr(0, plain.size() - extension.size());
-    const std::string dated = stem + "_" + std::string(date);
+    const std::string dated = std::string(stem) + "_" + std::string(date);
     std::string name = dated + std::string(extension);
     for (int number = 2; taken(name); ++number)
         name = dated + "_" + std::to_string(number) + std::string(extension);

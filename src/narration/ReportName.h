@@ -1,6 +1,7 @@
 #pragma once
 // The file name a report gets when the user names none: made from the event's name.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,11 @@ std::string DefaultReportName(std::string_view eventName, std::string_view exten
 // written "%5F", so no other event's name can give these.
 std::string UnusedReportName(const std::string& folder, std::string_view eventName,
                              std::string_view extension, std::string_view date);
+// The same rule for the file name `stem` + `extension` ("Harbor_Havoc", ".md"), a report
+// written beside another: a name is taken by a file there or when `alsoTaken` says so (an
+// input of the run by where it would be made).
+std::string UnusedReportName(const std::string& folder, std::string_view stem,
+                             std::string_view extension, std::string_view date,
+                             const std::function<bool(const std::string& path)>& alsoTaken);
 
 } // namespace qorv

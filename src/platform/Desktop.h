@@ -27,6 +27,13 @@ struct SFileChoice {
     std::string defaultExt;  // without the dot
     std::string directory;   // where the chooser starts
     bool mayCreate = false;  // an open chooser that also takes a new name
+    int initialFilter = 0;   // the filter shown first, counted from 0
+};
+
+// A save chooser's answer with the filter it was left on, counted from 0.
+struct SChosenFile {
+    std::string path;
+    int filter = 0;
 };
 
 class IDesktop {
@@ -40,6 +47,14 @@ public:
                         EButtons buttons = EButtons::YesNo) = 0;
     virtual std::optional<std::string> ChooseOpenFile(const SFileChoice& choice) = 0;
     virtual std::optional<std::string> ChooseSaveFile(const SFileChoice& choice) = 0;
+    // The save chooser, saying which filter was chosen too; a desktop that cannot tell says
+    // the filter it started on.
+    virtual std::optional<SChosenFile> ChooseSaveFileOfKind(const SFileChoice& choice) {
+        std::optional<std::string> path = ChooseSaveFile(choice);
+        if (!path)
+            return std::nullopt;
+        return SChosenFile{std::move(*path), choice.initialFilter};
+    }
     // Opens a file with the desktop's default application.
     virtual void OpenDocument(const std::string& path) = 0;
 };

@@ -7,8 +7,10 @@
 #include "runner/CardRunner.h"
 #include "shell/RunSummary.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorv {
 
@@ -29,8 +31,20 @@ SFileChoice ReportFileChoice(const CCard& card, const std::string& folder = {},
 // (for the window shown after the question). The federation is marked changed once the
 // entries run, and the show's title-history and ledger lines wait in its m_waitingShows
 // for the next save.
+// The same run writes the show in each of `alsoFormats` too, beside the chosen file: its name
+// with the format's own extension, or the run's next unused name (ReportBesideName) when that
+// is taken; a message names where they went.
 bool RunCard(CCard& card, CFederation& federation, const SRunSettings& settings,
              IRunProgress* progress = nullptr, const std::string& folder = {},
-             std::string* savedPath = nullptr, SRunSummary* summary = nullptr);
+             std::string* savedPath = nullptr, SRunSummary* summary = nullptr,
+             const std::vector<const SReportFormat*>& alsoFormats = {});
+
+// Where a run writes `format` beside its report at `reportPath`: the report's name with the
+// format's extension ("night.htm" gives "night.md"), or when a file is there already or
+// `taken` names it (an input of the run, a report written before), the same name with the
+// show's `date` and then a number (UnusedReportName).
+std::string ReportBesideName(const std::string& reportPath, const SReportFormat& format,
+                             const std::string& date,
+                             const std::function<bool(const std::string& path)>& taken);
 
 } // namespace qorv

@@ -1,6 +1,7 @@
 #include "shell/RunSummary.h"
 
 #include "formats/ReportFormats.h"
+#include "shell/ExportShow.h"
 
 namespace qorv {
 
@@ -22,6 +23,8 @@ SRunSummary SummaryOfRun(const SKeptRun& kept, const std::string& reportPath, bo
     SRunSummary summary;
     summary.caption = show.event + ", " + show.date;
     summary.reportPath = reportPath;
+    summary.show = kept.show;
+    summary.date = show.date;
 
     std::size_t& matches = summary.matches;
     for (const SLedgerEntry& entry : show.entries) {
@@ -48,6 +51,26 @@ SRunSummary SummaryOfRun(const SKeptRun& kept, const std::string& reportPath, bo
                           " reach the title history, the results ledger and the site when "
                           "the federation is saved.";
     return summary;
+}
+
+std::optional<std::string> ExportSummaryShow(const SRunSummary& summary) {
+    const std::size_t slash = summary.reportPath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : summary.reportPath.substr(0, slash + 1);
+    // Another format than the report's is offered first.
+    const SReportFormat* written = FormatOfReportPath(summary.reportPath);
+    const SReportFormat* format = &kHtmlFormat;
+    for (const SReportFormat* other : ReportFormats())
+        if (other != written) {
+            format = other;
+            break;
+        }
+    std::vector<SExportInput> inputs;
+    if (!summary.ledgerPath.empty())
+        inputs.push_back({"the results ledger", summary.ledgerPath});
+    return ExportShow(summary.show,
+                      ExportFileChoice(folder, summary.show.eventName, summary.date, *format),
+                      inputs);
 }
 
 } // namespace qorv

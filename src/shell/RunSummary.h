@@ -5,6 +5,7 @@
 
 #include "runner/CardRunner.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,18 @@ struct SRunSummary {
     std::size_t matches = 0; // a show of segments only has no results to show
     // Why the show is not on the site yet: its results wait for the federation's save.
     std::string waiting;
+    // The show itself, for "Export…" in another format, and the ledger it goes to.
+    SStoredShow show;
+    std::string date;
+    std::string ledgerPath;
 };
 
 // The summary of the kept run `kept` whose report was saved at `reportPath`; `waiting` tells
 // whether its results still wait for the federation's save.
 SRunSummary SummaryOfRun(const SKeptRun& kept, const std::string& reportPath, bool waiting);
+
+// The summary's "&Export…": the show written again in a format chosen, offered beside the
+// report (ExportShow; the ledger is never written over).
+std::optional<std::string> ExportSummaryShow(const SRunSummary& summary);
 
 } // namespace qorv

@@ -369,7 +369,8 @@ private slots:
         QCOMPARE(Seam().choices.back().directory, m_seam->Path("results/"));
 
         CBookCardDlg next(*m_federation);
-        Child<QRadioButton>(&next, "format_text")->setChecked(true);
+        Child<QCheckBox>(&next, "format_text")->click();
+        Child<QCheckBox>(&next, "format_html")->click();
         AddEntry(next, kCommercialBreak);
         Seam().files = {std::nullopt};
         Click(&next, "runCard");
@@ -920,25 +921,39 @@ private slots:
         QVERIFY(!Child<QCheckBox>(&options, "rateMatchesCheck")->isEnabled());
     }
 
-    void everyReportFormatHasItsChoiceAndTheCardFileKeepsIt() {
+    void everyReportFormatHasItsCheckBoxAndTheCardFileKeepsTheFirst() {
         CBookCardDlg card(*m_federation);
         QStringList captions;
         for (const char* name : {"html", "text", "bbcode", "markdown"})
-            captions << Child<QRadioButton>(&card, ("format_" + std::string(name)).c_str())->text();
+            captions << Child<QCheckBox>(&card, ("format_" + std::string(name)).c_str())->text();
         QCOMPARE(captions, QStringList({" For the World wide Web ", " For the Email or Newsgroup ",
                                         "For a &Forum (BBCode)", "For Chat (&Markdown)"}));
-        QVERIFY(Child<QRadioButton>(&card, "format_html")->isChecked());
+        auto box = [&](const char* name) {
+            return Child<QCheckBox>(&card, ("format_" + std::string(name)).c_str());
+        };
+        QVERIFY(box("html")->isChecked());
+        // The last one checked stays checked.
+        box("html")->click();
+        QVERIFY(box("html")->isChecked());
 
+        // The card's format is the first checked in registry order.
         AddEntry(card, kCommercialBreak);
-        Child<QRadioButton>(&card, "format_markdown")->setChecked(true);
+        box("markdown")->click();
         const std::string saved = m_seam->Path("chat.json");
         Seam().files = {saved};
         Click(&card, "saveCard");
+        QVERIFY(FileText(saved).find("\"format\": \"html\"") != std::string::npos);
+        box("html")->click();
+        QVERIFY(!box("html")->isChecked());
+        Seam().files = {saved};
+        Click(&card, "saveCard");
         QVERIFY(FileText(saved).find("\"format\": \"markdown\"") != std::string::npos);
-        Child<QRadioButton>(&card, "format_bbcode")->setChecked(true);
+        box("bbcode")->click();
+        box("text")->click();
         Seam().files = {saved};
         Click(&card, "openCard");
-        QVERIFY(Child<QRadioButton>(&card, "format_markdown")->isChecked());
+        for (const char* name : {"html", "text", "bbcode", "markdown", "results"})
+            QCOMPARE(box(name)->isChecked(), std::string(name) == "markdown");
         QCOMPARE(card.Card().m_format->id, EReportFormat::Markdown);
     }
 

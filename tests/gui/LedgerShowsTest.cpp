@@ -1,4 +1,5 @@
-// File > Shows…: the ledger's shows, and Remove by keyboard after the seam's question.
+// File > Shows…: the ledger's shows, Remove by keyboard after the seam's question, and
+// Export of a show that has no stored copy.
 
 #include "GuiSupport.h"
 
@@ -56,6 +57,18 @@ private slots:
         QCOMPARE(after.shows.size(), std::size_t{2});
         QCOMPARE(after.shows[1].event, std::string("Show 3"));
         QCOMPARE(shows->topLevelItemCount(), 2);
+
+        // Export the selected show; these were run by an older program.
+        seam.Desktop().messages.clear();
+        shows->setCurrentItem(shows->topLevelItem(0));
+        auto* exportButton = Child<QPushButton>(&dialog, "exportButton");
+        QCOMPARE(exportButton->text(), QString("&Export…"));
+        QTest::keyClick(exportButton, Qt::Key_Space);
+        QCOMPARE(seam.Desktop().messages.size(), std::size_t{1});
+        QCOMPARE(seam.Desktop().messages[0].text,
+                 std::string("Show 1, Show 1 of 2026-05-01, cannot be exported: the show has no "
+                             "stored copy: it was run by an older program"));
+        QVERIFY(seam.Desktop().choices.empty());
     }
 };
 

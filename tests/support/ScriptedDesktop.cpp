@@ -28,6 +28,18 @@ std::optional<std::string> CScriptedDesktop::ChooseSaveFile(const SFileChoice& c
     return ChooseOpenFile(choice);
 }
 
+std::optional<SChosenFile> CScriptedDesktop::ChooseSaveFileOfKind(const SFileChoice& choice) {
+    std::optional<std::string> path = ChooseSaveFile(choice);
+    int filter = choice.initialFilter;
+    if (!filters.empty()) {
+        filter = filters.front();
+        filters.pop_front();
+    }
+    if (!path)
+        return std::nullopt;
+    return SChosenFile{std::move(*path), filter};
+}
+
 void CScriptedDesktop::OpenDocument(const std::string& path) {
     opened.push_back(path);
 }

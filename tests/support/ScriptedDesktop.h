@@ -21,11 +21,14 @@ public:
     EAnswer Ask(const std::string& title, const std::string& text, EButtons buttons) override;
     std::optional<std::string> ChooseOpenFile(const SFileChoice& choice) override;
     std::optional<std::string> ChooseSaveFile(const SFileChoice& choice) override;
+    std::optional<SChosenFile> ChooseSaveFileOfKind(const SFileChoice& choice) override;
     void OpenDocument(const std::string& path) override;
 
     // Scripts: consumed in order; when empty, Ask answers No and choosers give nothing.
     std::deque<EAnswer> answers;
     std::deque<std::optional<std::string>> files;
+    // The filter each save chooser is left on; when empty, the one it started on.
+    std::deque<int> filters;
 
     // Records.
     std::vector<SRecordedMessage> messages; // messages and questions, in order

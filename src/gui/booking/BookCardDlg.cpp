@@ -18,8 +18,8 @@
 #include "roster/Text.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QUndoCommand>
@@ -53,12 +53,18 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     for (const char* name : kEntryKindNames)
         m_ui->kindList->addItem(name);
     m_ui->kindList->setCurrentRow(0);
-    // One radio button for each report format, in the registry's order.
+    // One check box for each report format, in the registry's order: one run writes each
+    // format checked, and one stays checked.
     m_formats = new QButtonGroup(this);
+    m_formats->setExclusive(false);
     QWidget* previous = m_ui->eventName;
     int at = 0;
     for (const SReportFormat* format : ReportFormats()) {
-        auto* button = new QRadioButton(Q(std::string(format->choice)), this);
+        auto* button = new QCheckBox(Q(std::string(format->choice)), this);
+        button->setToolTip(
+            tr("Write the show as a %1 (.%2); one run writes every format "
+               "checked")
+                .arg(Q(std::string(format->chooserName)), Q(std::string(format->extension))));
         button->setObjectName(Q("format_" + std::string(format->name)));
         m_ui->formatLayout->insertWidget(at++, button);
         m_formats->addButton(button, static_cast<int>(format->id));
@@ -93,7 +99,11 @@ CBookCardDlg::CBookCardDlg(CFederation& federation, QWidget* parent)
     });
     m_ui->cardList->installEventFilter(this);
     connect(m_ui->eventName, &QLineEdit::textEdited, this, &CBookCardDlg::Changed);
-    connect(m_formats, &QButtonGroup::buttonClicked, this, &CBookCardDlg::Changed);
+    connect(m_formats, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+        if (!button->isChecked() && CheckedFormats().empty())
+            button->setChecked(true); // the last one checked stays
+        Changed();
+    });
     connect(m_ui->moveUp, &QPushButton::clicked, this, &CBookCardDlg::MoveUp);
     connect(m_ui->moveDown, &QPushButton::clicked, this, &CBookCardDlg::MoveDown);
     connect(m_ui->remove, &QPushButton::clicked, this, &CBookCardDlg::Remove);
@@ -362,12 +372,30 @@ void CBookCardDlg::RefreshSelectedText() {
 
 void CBookCardDlg::TakeEventAndFormat() {
     m_card.m_eventName = ClipText(S(m_ui->eventName->text()), CCard::kEventNameWidth);
-    m_card.m_format = &ReportFormatOf(static_cast<EReportFormat>(m_formats->checkedId()));
+    const std::vector<const SReportFormat*> formats = CheckedFormats();
+    m_card.m_format = formats.empty() ? &kHtmlFormat : formats.front();
+}
+
+std::vector<const SReportFormat*> CBookCardDlg::CheckedFormats() const {
+    std::vector<const SReportFormat*> checked;
+    for (const SReportFormat* format : ReportFormats())
+        if (m_formats->button(static_cast<int>(format->id))->isChecked())
+            checked.push_back(format);
+    return checked;
+}
+
+void CBookCardDlg::CheckOnly(const SReportFormat& format) {
+    for (QAbstractButton* button : m_formats->buttons())
+        button->setChecked(m_formats->id(button) == static_cast<int>(format.id));
 }
 
 void CBookCardDlg::RunCard() {
     TakeEventAndFormat();
-    RunCardWithProgress(this, m_card, m_federation);
+    // The card's own format is the first checked; the others come from the same run.
+    std::vector<const SReportFormat*> others = CheckedFormats();
+    if (!others.empty())
+        others.erase(others.begin());
+    RunCardWithProgress(this, m_card, m_federation, others);
 }
 
 void CBookCardDlg::PreviewOdds() {
@@ -401,7 +429,7 @@ void CBookCardDlg::OpenCard() {
     }
     m_card = std::move(*opened);
     m_ui->eventName->setText(Q(m_card.m_eventName));
-    m_formats->button(static_cast<int>(m_card.m_format->id))->setChecked(true);
+    CheckOnly(*m_card.m_format);
     RebuildCardList();
     // Another card: the steps of this one no longer apply.
     m_undo->clear();

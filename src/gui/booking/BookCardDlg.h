@@ -1,5 +1,5 @@
 #pragma once
-// "Book a Card": the event name, the report format and the card's entries, added through
+// "Book a Card": the event name, the report formats and the card's entries, added through
 // the dialog of each kind (after the selected line), edited in it again, reordered,
 // removed, saved to and opened from a card file, and run.
 
@@ -57,8 +57,12 @@ private:
     void PreviewOdds();
     void SaveCard();
     void OpenCard();
-    // The event name and format from the boxes into the card.
+    // The event name and format from the boxes into the card: its format is the first
+    // checked, in registry order.
     void TakeEventAndFormat();
+    // The formats checked, in registry order; never empty.
+    std::vector<const SReportFormat*> CheckedFormats() const;
+    void CheckOnly(const SReportFormat& format);
     // The dialog of the entry's kind; with `booked`, opened on that entry. True on "&Ok".
     bool RunEntryDialog(CCardEntry& entry, const CCardEntry* booked = nullptr);
     void RebuildCardList();
@@ -78,7 +82,7 @@ private:
     // Every finish drawn while this dialog books, seeded when it opens.
     CRandom m_random;
     CCard m_card;
-    QButtonGroup* m_formats = nullptr; // the report format's radio buttons, by format id
+    QButtonGroup* m_formats = nullptr; // the report formats' check boxes, by format id
     QUndoStack* m_undo = nullptr;      // the card's edits, Ctrl+Z and Ctrl+Shift+Z
     // Whether the card differs from the last card file saved or opened.
     bool m_unsaved = true;

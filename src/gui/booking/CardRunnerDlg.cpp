@@ -60,7 +60,8 @@ void CCardRunnerDlg::Pause(int milliseconds) {
     Clock().Wait(milliseconds);
 }
 
-bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) {
+bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation,
+                         const std::vector<const SReportFormat*>& alsoFormats) {
     // The report chooser starts where the last report went; the first time in results/.
     QSettings settings;
     const std::string folder = S(settings.value(kReportFolderKey).toString());
@@ -70,7 +71,8 @@ bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation) 
         MakeRunSettings(std::nullopt, std::nullopt, DebugMode(), ProgramDir(), Clock());
     run.ratings = RatesMatches(federation);
     SRunSummary summary;
-    const bool saved = RunCard(card, federation, run, &progress, folder, &path, &summary);
+    const bool saved =
+        RunCard(card, federation, run, &progress, folder, &path, &summary, alsoFormats);
     progress.hide();
     if (!saved)
         return false;

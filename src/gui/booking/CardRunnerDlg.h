@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class CCardRunnerDlg;
@@ -45,7 +46,8 @@ inline constexpr const char* kReportFolderKey = "reports/folder";
 // The desktop's "R&un Card": the card runs with the progress window above `parent`; the
 // report chooser starts in the folder of the last report saved; the matches are rated when
 // the federation's options say so (RatesMatches); after the "view it?" question the results
-// summary shows what happened.
-bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation);
+// summary shows what happened. The same run writes the show in `alsoFormats` beside the report.
+bool RunCardWithProgress(QWidget* parent, CCard& card, CFederation& federation,
+                         const std::vector<const SReportFormat*>& alsoFormats = {});
 
 } // namespace qorv::gui

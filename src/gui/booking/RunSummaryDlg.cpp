@@ -29,6 +29,8 @@ CRunSummaryDlg::CRunSummaryDlg(const SRunSummary& summary, QAction* publish, QWi
     m_ui->openReport->setToolTip(Q(summary.reportPath));
     connect(m_ui->openReport, &QPushButton::clicked, this,
             [this] { Desktop().OpenDocument(m_summary.reportPath); });
+    connect(m_ui->exportShow, &QPushButton::clicked, this,
+            [this] { ExportSummaryShow(m_summary); });
     m_ui->publishSite->setVisible(publish != nullptr);
     if (publish)
         connect(m_ui->publishSite, &QPushButton::clicked, publish, &QAction::trigger);

@@ -1,6 +1,6 @@
 #pragma once
 // The results of the show just run: its recap with the stars, the show's rating and match
-// of the night, and the way on to the report and the site.
+// of the night, and the way on to the report, the show in another format and the site.
 
 #include "shell/RunSummary.h"
 
