@@ -228,6 +228,18 @@ WriteReportFiles(const std::vector<std::pair<std::string, std::string>>& files,
     return std::nullopt;
 }
 
+// Prints the paths of the files written, and opens the first when asked.
+void SayWritten(const std::vector<std::pair<std::string, std::string>>& files,
+                bool toStandardOutput, bool open, IDesktop& desktop, std::ostream& out) {
+    if (!toStandardOutput) {
+        for (const auto& file : files)
+            out << file.first << '\n';
+        out.flush();
+    }
+    if (open)
+        desktop.OpenDocument(files.front().first);
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(
@@ -435,13 +447,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     // The report stands; a lost history line is said and has a status of its own.
     for (const std::string& failure : historyFailures)
         err << failure << '\n';
-    if (!toStandardOutput) {
-        for (const auto& file : files)
-            out << file.first << '\n';
-        out.flush();
-    }
-    if (parsed.flags.count("--open"))
-        desktop.OpenDocument(files.front().first);
+    SayWritten(files, toStandardOutput, parsed.flags.count("--open") != 0, desktop, out);
     DoneWith(std::move(federation));
     return historyFailures.empty() ? kExitOk : kExitHistoryNotWritten;
 }
@@ -645,13 +651,7 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Refuse(err, *refusal);
     if (auto refusal = WriteReportFiles(files, toStandardOutput, out))
         return Refuse(err, *refusal);
-    if (!toStandardOutput) {
-        for (const auto& file : files)
-            out << file.first << '\n';
-        out.flush();
-    }
-    if (parsed.flags.count("--open"))
-        desktop.OpenDocument(files.front().first);
+    SayWritten(files, toStandardOutput, parsed.flags.count("--open") != 0, desktop, out);
     return kExitOk;
 }
 

@@ -104,7 +104,11 @@ public:
     CRenderer(std::string_view stream, const SReportFormat& format, bool blockFormat,
               const SReportFacts& facts)
         : m_stream(stream), m_format(format),
-          m_fragments(ChooseReportFormat(format.id, blockFormat)), m_facts(facts) {}
+          m_fragments(ChooseReportFormat(format.id, blockFormat)),
+          m_facts(facts), m_fragment{&m_fragments.m_lineBreak, &m_fragments.m_bold,
+                                     &m_fragments.m_boldEnd,   &m_fragments.m_center,
+                                     &m_fragments.m_centerEnd, &m_fragments.m_moveBreak,
+                                     &m_fragments.m_quote} {}
 
     bool Render(std::string& out) {
         bool sound = true;
@@ -115,28 +119,11 @@ public:
                 break;
             const char marker = m_stream[run];
             m_at = run + 1;
+            if (marker >= kLineBreak && marker <= kQuote) {
+                out += *m_fragment[marker - kLineBreak];
+                continue;
+            }
             switch (marker) {
-            case kLineBreak:
-                out += m_fragments.m_lineBreak;
-                break;
-            case kBold:
-                out += m_fragments.m_bold;
-                break;
-            case kBoldEnd:
-                out += m_fragments.m_boldEnd;
-                break;
-            case kCenter:
-                out += m_fragments.m_center;
-                break;
-            case kCenterEnd:
-                out += m_fragments.m_centerEnd;
-                break;
-            case kMoveBreak:
-                out += m_fragments.m_moveBreak;
-                break;
-            case kQuote:
-                out += m_fragments.m_quote;
-                break;
             case kHeader:
                 out += m_format.header(m_facts);
                 break;
@@ -194,6 +181,8 @@ private:
     const SReportFormat& m_format;
     CReportFormat m_fragments;
     const SReportFacts& m_facts;
+    // The fragment of each marker from kLineBreak to kQuote, in the markers' order.
+    std::array<const std::string*, 7> m_fragment;
     std::size_t m_at = 0;
 };
 

@@ -63,17 +63,21 @@ std::string Damaged(const std::string& why) {
 
 } // namespace
 
-std::string RenderStoredShow(const SStoredShow& show, const SReportFormat& format) {
-    if (!format.recapMarkup)
-        return RenderShowStream(show.stream, format, show.blockFormat, show.Facts());
-    const SReportFormat& markup = *format.recapMarkup;
+SRecapStars RecapStarsOf(const SStoredShow& show, const SReportFormat& markup) {
     SRecapStars stars;
     for (const std::optional<int>& quarters : show.entryQuarters)
         stars.entries.push_back(quarters ? StarsText(markup, *quarters) : "");
     stars.matchOfTheNight = show.matchOfTheNight;
     if (show.showQuarters)
         stars.show = StarsText(markup, *show.showQuarters);
-    return RecapText(show.results, show.Facts(), markup, stars);
+    return stars;
+}
+
+std::string RenderStoredShow(const SStoredShow& show, const SReportFormat& format) {
+    if (!format.recapMarkup)
+        return RenderShowStream(show.stream, format, show.blockFormat, show.Facts());
+    const SReportFormat& markup = *format.recapMarkup;
+    return RecapText(show.results, show.Facts(), markup, RecapStarsOf(show, markup));
 }
 
 std::string StoredShowBytes(const SStoredShow& show) {

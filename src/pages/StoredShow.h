@@ -37,6 +37,9 @@ struct SStoredShow {
     }
 };
 
+// The show's stars as its recap in `markup` writes them.
+SRecapStars RecapStarsOf(const SStoredShow& show, const SReportFormat& markup);
+
 // The show's report in `format`: the play-by-play rendered from its stream, or for a recap
 // format its recap.
 std::string RenderStoredShow(const SStoredShow& show, const SReportFormat& format);

@@ -490,13 +490,7 @@ SRecapStars RecapStarsOf(const std::vector<int>& cards,
                          const std::vector<ECardPlace>& places, const SReportFormat& markup) {
     SStoredShow noted;
     NoteStars(noted, cards, ratings, places);
-    SRecapStars stars;
-    for (const std::optional<int>& quarters : noted.entryQuarters)
-        stars.entries.push_back(quarters ? StarsText(markup, *quarters) : "");
-    stars.matchOfTheNight = noted.matchOfTheNight;
-    if (noted.showQuarters)
-        stars.show = StarsText(markup, *noted.showQuarters);
-    return stars;
+    return RecapStarsOf(noted, markup);
 }
 
 } // namespace qorv
