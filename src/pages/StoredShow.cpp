@@ -282,8 +282,12 @@ SShowToKeep PrepareKeptShow(const std::string& ledgerPath, SLedgerShow results, 
     results.stored = name;
     for (int n = 2;; ++n) {
         kept.storedPath = StoredShowPath(ledgerPath, results.stored);
+        std::error_code ignored;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(kept.storedPath, ignored)))
+            break;
         std::string there;
-        if (!ReadPlainFile(kept.storedPath, there, kMaxStoredShowSize) || there == kept.stored)
+        if (ReadPlainFile(kept.storedPath, there, kMaxStoredShowSize, nullptr, ELinks::Refused) &&
+            there == kept.stored)
             break;
         results.stored = stem + "-" + std::to_string(n) + ".qshow";
     }

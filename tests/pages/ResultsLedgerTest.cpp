@@ -1,4 +1,5 @@
 #include "pages/ResultsLedger.h"
+#include "pages/StoredShow.h"
 
 #include "roster/TextLines.h"
 
@@ -158,6 +159,51 @@ TEST(ResultsLedger, AnAppendThatTheDiskCutsShortIsTakenBackWhole) {
     const SLedger ledger = ReadLedger(path);
     EXPECT_EQ(ledger.shows.size(), 2u);
     EXPECT_EQ(ledger.warnings, (std::vector<std::string>{path + ":2: not a show; line skipped"}));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace qorv
+
+namespace qorv {
+namespace {
+
+TEST(StoredShowTest, AKeptShowNeverReplacesAnotherFileAndReadsBackWhole) {
+    std::string dir = (std::filesystem::temp_directory_path() / "qorv-stored-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string ledger = dir + "/shows.jsonl";
+    SStoredShow show;
+    show.eventName = "Harbor Havoc";
+    show.federationName = "Tidewater";
+    show.stream = "plain text";
+    show.entryQuarters = {14, std::nullopt};
+    show.showQuarters = 14;
+    show.matchOfTheNight = 0;
+    const SLedgerShow results = SampleShow();
+
+    // Someone's file under the show's name stays; the show takes the next name.
+    SShowToKeep first = PrepareKeptShow(ledger, results, show);
+    std::filesystem::create_directories(dir + "/shows");
+    ASSERT_TRUE(WriteFileSafely(first.storedPath, "mine"));
+    const SShowToKeep kept = PrepareKeptShow(ledger, results, show);
+    EXPECT_NE(kept.storedPath, first.storedPath);
+    EXPECT_EQ(kept.storedPath.substr(kept.storedPath.size() - 8), "-2.qshow");
+    EXPECT_TRUE(KeepShow(ledger, kept.storedPath, kept.stored, kept.ledgerLine).empty());
+    std::string mine;
+    ASSERT_TRUE(ReadWholeFile(first.storedPath, mine));
+    EXPECT_EQ(mine, "mine");
+
+    const SLedger read = ReadLedger(ledger);
+    ASSERT_EQ(read.shows.size(), 1u);
+    const auto back = ReadStoredShow(ledger, read.shows[0]);
+    ASSERT_TRUE(std::holds_alternative<SStoredShow>(back));
+    const SStoredShow& again = std::get<SStoredShow>(back);
+    EXPECT_EQ(again.stream, show.stream);
+    EXPECT_EQ(again.entryQuarters, show.entryQuarters);
+    EXPECT_EQ(again.results.entries.size(), 2u);
+    EXPECT_EQ(RenderStoredShow(again, kTextFormat), "plain text");
+    // The same show kept again is the same file.
+    EXPECT_EQ(PrepareKeptShow(ledger, results, show).storedPath, kept.storedPath);
     std::filesystem::remove_all(dir);
 }
 
