@@ -447,10 +447,9 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     m_website = in.ReadLine(kWebsiteWidth);
     m_fontColor = in.ReadLine(kColorWidth);
     m_backgroundColor = in.ReadLine(kColorWidth);
-    for (int* field :
-         {&m_wrestlerCount, &m_teamCount, &m_titleCount, &m_commentatorCount, &m_refereeCount,
-          &m_blockFormat, &m_includeCommentary, &m_statMax, &m_matchHeadings, &m_onlyEndings})
-        in.ReadInt(*field);
+    in.ReadInts({&m_wrestlerCount, &m_teamCount, &m_titleCount, &m_commentatorCount,
+                 &m_refereeCount, &m_blockFormat, &m_includeCommentary, &m_statMax,
+                 &m_matchHeadings, &m_onlyEndings});
     in.SkipWhitespace();
 
     auto refuse = [&](const std::string& message) {

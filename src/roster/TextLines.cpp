@@ -31,6 +31,30 @@ namespace {
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Reads one number at `p`: the end of it, or nullptr when none reads there.
+inline const char* ParseInt(const char* p, const char* end, int& value) {
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digits = p;
+    // Past INT_MAX + 1 the number is refused; it stops growing there, so never overflows.
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    long long v = 0;
+    for (; p != end && IsDigit(*p); ++p)
+        if (v <= kLimit)
+            v = v * 10 + (*p - '0');
+    if (p == digits || v > (negative ? kLimit : INT_MAX))
+        return nullptr;
+    value = static_cast<int>(negative ? -v : v);
+    return p;
+}
 } // namespace
 
 CLineReader::CLineReader(std::string data, std::string name)
@@ -65,12 +89,12 @@ std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
     return FormatS(withLine, in.Name());
 }
 
-std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
     if (m_failed)
-        return {};
+        return std::nullopt;
     if (AtEnd()) {
         Fail();
-        return {};
+        return std::nullopt;
     }
     const std::size_t start = m_pos;
     std::size_t end = m_data.find(delimiter, start);
@@ -83,7 +107,12 @@ std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
     std::string_view field(m_data.data() + start, end - start);
     if (delimiter == '\n' && !field.empty() && field.back() == '\r')
         field.remove_suffix(1);
-    return ClipText(field, width);
+    return field;
+}
+
+std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+    const std::optional<std::string_view> field = TakeUntil(delimiter);
+    return field ? std::string(ClipView(*field, width)) : std::string();
 }
 
 std::string CLineReader::ReadField(std::size_t width) {
@@ -94,32 +123,64 @@ std::string CLineReader::ReadLine(std::size_t width) {
     return ReadUntil('\n', width);
 }
 
-// Numbers are most of a federation file: read through pointers.
+void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::size_t width) {
+    // TakeUntil's work written out again: this is most of the text of a federation file.
+    if (m_failed || AtEnd()) {
+        if (!m_failed)
+            Fail();
+        out.clear();
+        return;
+    }
+    const char* const begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    const void* const found = std::memchr(begin, delimiter, left);
+    std::size_t length =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
+    m_pos += found ? length + 1 : length;
+    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
+        --length;
+    const std::string_view text = ClipView(std::string_view(begin, length), width);
+    // Into a string too small for it a new string is cheaper: assign would reshape the old;
+    // into one large enough, append copies at once where assign checks for overlap.
+    if (text.size() > out.capacity()) {
+        out = std::string(text);
+    } else {
+        out.clear();
+        out.append(text);
+    }
+}
+
 bool CLineReader::ReadInt(int& value) {
-    SkipWhitespace();
+    return ReadInts({&value});
+}
+
+bool CLineReader::ReadInts(std::initializer_list<int*> fields) {
     if (m_failed)
         return false;
     const char* const begin = m_data.data();
     const char* const end = begin + m_data.size();
     const char* p = begin + m_pos;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    const char* const digits = p;
-    // Past INT_MAX + 1 the number is refused; it stops growing there, so never overflows.
-    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-    long long v = 0;
-    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
-        if (v <= kLimit)
-            v = v * 10 + (*p - '0');
-    if (p == digits || v > (negative ? kLimit : INT_MAX)) {
-        Fail();
-        return false;
+    for (int* field : fields) {
+        while (p != end && IsSpace(*p))
+            ++p;
+        // Nearly every number of a federation file is one digit: read outright.
+        if (end - p >= 2 && IsDigit(p[0]) && !IsDigit(p[1])) {
+            *field = p[0] - '0';
+            ++p;
+            continue;
+        }
+        int value = 0;
+        const char* const after = ParseInt(p, end, value);
+        if (!after) {
+            // As a failed ReadInt leaves it: past the blanks, at the number that did not read.
+            m_pos = static_cast<std::size_t>(p - begin);
+            Fail();
+            return false;
+        }
+        *field = value;
+        p = after;
     }
     m_pos = static_cast<std::size_t>(p - begin);
-    value = static_cast<int>(negative ? -v : v);
     return true;
 }
 

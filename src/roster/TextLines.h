@@ -8,6 +8,7 @@
 // and say where.
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,15 @@ public:
     std::string ReadField(std::size_t width);
     // Text up to the line end (consumed; a CR before it is dropped), at most `width` kept.
     std::string ReadLine(std::size_t width);
+    // The same into `out`, whose memory is reused: a record read in place allocates only
+    // for a text longer than the string holds already.
+    void ReadFieldInto(std::string& out, std::size_t width) { ReadUntilInto('|', out, width); }
+    void ReadLineInto(std::string& out, std::size_t width) { ReadUntilInto('\n', out, width); }
     // A whitespace-separated decimal integer. False (and the reader failed) when none.
     bool ReadInt(int& value);
+    // ReadInt into each of `fields` in turn, stopping at the first that fails. Numbers are
+    // most of a federation file: one call a line keeps the position in a register.
+    bool ReadInts(std::initializer_list<int*> fields);
     // Passes over blanks and line ends.
     void SkipWhitespace();
     // Drops the rest of the current line, line end included.
@@ -59,6 +67,9 @@ public:
 
 private:
     std::string ReadUntil(char delimiter, std::size_t width);
+    void ReadUntilInto(char delimiter, std::string& out, std::size_t width);
+    // The text up to `delimiter` (consumed) unclipped; nullopt, and failed, at the end.
+    std::optional<std::string_view> TakeUntil(char delimiter);
     void Fail();
 
     std::string m_data;
