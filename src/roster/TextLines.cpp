@@ -58,7 +58,33 @@ inline const char* ParseInt(const char* p, const char* end, int& value) {
 } // namespace
 
 CLineReader::CLineReader(std::string data, std::string name)
-    : m_data(std::move(data)), m_name(std::move(name)) {}
+    : m_text(std::move(data)), m_data(m_text), m_name(std::move(name)) {}
+
+CLineReader::CLineReader(SFileBytes data, std::string name)
+    : m_bytes(std::move(data)), m_data(m_bytes.View()), m_name(std::move(name)) {}
+
+CLineReader::CLineReader(CLineReader&& other) noexcept
+    : m_text(std::move(other.m_text)), m_bytes(std::move(other.m_bytes)),
+      // A short text lives inside its string, so the view is made again, never moved.
+      m_data(m_bytes.bytes ? m_bytes.View() : std::string_view(m_text)),
+      m_name(std::move(other.m_name)), m_pos(other.m_pos), m_failPos(other.m_failPos),
+      m_failed(other.m_failed) {
+    other.m_data = {};
+}
+
+CLineReader& CLineReader::operator=(CLineReader&& other) noexcept {
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_bytes = std::move(other.m_bytes);
+        m_data = m_bytes.bytes ? m_bytes.View() : std::string_view(m_text);
+        other.m_data = {};
+        m_name = std::move(other.m_name);
+        m_pos = other.m_pos;
+        m_failPos = other.m_failPos;
+        m_failed = other.m_failed;
+    }
+    return *this;
+}
 
 std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
     std::string data;
@@ -98,7 +124,7 @@ std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
     }
     const std::size_t start = m_pos;
     std::size_t end = m_data.find(delimiter, start);
-    if (end == std::string::npos) {
+    if (end == std::string_view::npos) {
         end = m_data.size();
         m_pos = end;
     } else {
@@ -199,7 +225,7 @@ void CLineReader::DiscardLine() {
     if (m_failed)
         return;
     const std::size_t end = m_data.find('\n', m_pos);
-    m_pos = end == std::string::npos ? m_data.size() : end + 1;
+    m_pos = end == std::string_view::npos ? m_data.size() : end + 1;
 }
 
 CLineWriter::CLineWriter(Sink sink, std::size_t chunk) : m_sink(std::move(sink)), m_chunk(chunk) {
@@ -318,7 +344,7 @@ std::string SizeText(std::size_t bytes) {
 
 } // namespace
 
-bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+bool ReadPlainFile(const std::string& path, SFileBytes& out, std::size_t maxSize,
                    std::string* error, ELinks links) {
     const auto fail = [&](std::string reason) {
         if (error)
@@ -346,17 +372,20 @@ bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSiz
     }
     // One read into a buffer of the file's size: a federation file can be tens of megabytes.
     // Whatever follows (a file still growing) is read on, up to the bound.
-    std::string data;
-    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+    auto data = std::make_unique_for_overwrite<char[]>(room);
     std::size_t filled = 0;
     int failure = 0;
     for (;;) {
-        if (filled == data.size()) {
+        if (filled == room) {
             if (filled > maxSize)
                 break;
-            data.resize(std::min(std::max<std::size_t>(data.size() * 2, 65536), maxSize + 1));
+            room = std::min(std::max<std::size_t>(room * 2, 65536), maxSize + 1);
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), data.get(), filled);
+            data = std::move(larger);
         }
-        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        const ssize_t n = ::read(fd, data.get() + filled, room - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -370,8 +399,17 @@ bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSiz
         return fail("it cannot be read");
     if (filled > maxSize)
         return fail("it is larger than " + SizeText(maxSize));
-    data.resize(filled);
-    out = std::move(data);
+    out.bytes = std::move(data);
+    out.size = filled;
+    return true;
+}
+
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error, ELinks links) {
+    SFileBytes data;
+    if (!ReadPlainFile(path, data, maxSize, error, links))
+        return false;
+    out.assign(data.View());
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,24 @@ inline std::string_view ClipView(std::string_view text, std::size_t width) {
     return text.substr(0, cut);
 }
 
+// A file's bytes as read, in memory that was not cleared first: a federation file can be
+// tens of megabytes, and clearing them costs as much as reading them.
+struct SFileBytes {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    std::string_view View() const { return {bytes.get(), size}; }
+};
+
 class CLineReader {
 public:
     // `name` is the file's name as messages give it.
     explicit CLineReader(std::string data, std::string name = {});
+    explicit CLineReader(SFileBytes data, std::string name = {});
+    CLineReader(CLineReader&& other) noexcept;
+    CLineReader& operator=(CLineReader&& other) noexcept;
+    CLineReader(const CLineReader&) = delete;
+    CLineReader& operator=(const CLineReader&) = delete;
     // Reads a whole file (named by its path); nullopt when it cannot be opened.
     static std::optional<CLineReader> FromFile(const std::string& path);
 
@@ -72,7 +87,10 @@ private:
     std::optional<std::string_view> TakeUntil(char delimiter);
     void Fail();
 
-    std::string m_data;
+    // The text read: one of the two stores, seen through m_data.
+    std::string m_text;
+    SFileBytes m_bytes;
+    std::string_view m_data;
     std::string m_name;
     std::size_t m_pos = 0;
     std::size_t m_failPos = 0;
@@ -219,6 +237,9 @@ enum class ELinks { Followed, Refused };
 // False otherwise, with one reason in `error` ("it is not a plain file", "it is larger than
 // 64 MiB", "no such file or directory").
 bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error = nullptr, ELinks links = ELinks::Followed);
+// The same into bytes that were not cleared before the read.
+bool ReadPlainFile(const std::string& path, SFileBytes& out, std::size_t maxSize,
                    std::string* error = nullptr, ELinks links = ELinks::Followed);
 
 // Writes `data` to a temporary file beside `path`, then renames it over `path`, so the

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstring>
 
 namespace qorv {
 namespace {
@@ -78,6 +79,23 @@ TEST(LineReader, InPlaceReadsEqualTheCopyingReads) {
     EXPECT_EQ(inPlace.FailedLine(), copying.FailedLine());
     inPlace.ReadLineInto(into, 100);
     EXPECT_EQ(into, "");
+}
+
+// A short text lives inside its string: a moved reader must read its own copy, not the
+// string it was moved from.
+TEST(LineReader, AMovedReaderReadsOnWhereItWas) {
+    SFileBytes bytes{std::make_unique<char[]>(4), 4};
+    std::memcpy(bytes.bytes.get(), "c\nd\n", 4);
+    CLineReader fromText("a\nb\n", "text");
+    CLineReader fromBytes(std::move(bytes), "bytes");
+    for (CLineReader* in : {&fromText, &fromBytes}) {
+        const std::string first = in->ReadLine(10);
+        CLineReader moved(std::move(*in));
+        CLineReader assigned("", "other");
+        assigned = std::move(moved);
+        EXPECT_EQ(first + assigned.ReadLine(10), in == &fromText ? "ab" : "cd");
+        EXPECT_FALSE(assigned.Failed());
+    }
 }
 
 TEST(LineReader, FieldsRunAcrossLineEndsAndTheEndFailsTheNextRead) {
