@@ -3,6 +3,7 @@
 #include "roster/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -27,9 +28,17 @@
 namespace qorv {
 
 namespace {
-// A blank, a tab, a line end, a vertical tab or a form feed (\t to \r are 9 to 13).
+// A blank, a tab, a line end, a vertical tab or a form feed (\t to \r are 9 to 13): looked
+// up, as the blanks between numbers are most of what the number reader passes over.
+constexpr std::array<bool, 256> kSpaces = [] {
+    std::array<bool, 256> spaces{};
+    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        spaces[c] = true;
+    return spaces;
+}();
+
 bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return kSpaces[static_cast<unsigned char>(c)];
 }
 
 bool IsDigit(char c) {
@@ -224,6 +233,17 @@ void CLineReader::SkipWhitespace() {
 void CLineReader::DiscardLine() {
     if (m_failed)
         return;
+    // After a line's numbers nearly always only its end is left: looked at before a search.
+    const std::size_t left = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+    const char* const p = m_data.data() + m_pos;
+    if (left >= 2 && p[0] == '\r' && p[1] == '\n') {
+        m_pos += 2;
+        return;
+    }
+    if (left >= 1 && p[0] == '\n') {
+        m_pos += 1;
+        return;
+    }
     const std::size_t end = m_data.find('\n', m_pos);
     m_pos = end == std::string_view::npos ? m_data.size() : end + 1;
 }
