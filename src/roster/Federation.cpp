@@ -445,7 +445,7 @@ std::vector<std::string> CFederation::DanglingReferences() const {
 
 // ---- the .qfd file ----
 
-bool CFederation::Read(CLineReader& in, std::string* error) {
+bool CFederation::Read(CLineReader& in, std::string* error, EMoveReading moves) {
     ClearLists(m_wrestlers);
     ClearLists(m_teams);
     ClearLists(m_titleRecords);
@@ -489,7 +489,7 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     for (int i = 0; i < m_wrestlerCount && !in.Failed(); ++i) {
         auto wrestler = std::make_unique<CWrestler>();
         std::string message;
-        if (!wrestler->Read(in, &message))
+        if (!wrestler->Read(in, &message, moves))
             return refuse(message);
         m_wrestlers[i] = std::move(wrestler);
     }
@@ -731,7 +731,8 @@ std::string FederationText(const CFederation& federation) {
     return out.Data();
 }
 
-std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {
+std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation,
+                                              EMoveReading moves) {
     SFileBytes data;
     std::string reason;
     if (!ReadPlainFile(path, data, kAnySize, &reason))
@@ -741,7 +742,7 @@ std::optional<std::string> ReadFederationFile(const std::string& path, CFederati
     std::vector<int> converted;
     CLineReader in = FederationReader(std::move(data), path, converted);
     std::string error;
-    if (!federation.Read(in, &error))
+    if (!federation.Read(in, &error, moves))
         return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
     federation.m_convertedLines = std::move(converted);

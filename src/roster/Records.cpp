@@ -204,7 +204,7 @@ int CWrestler::CountMoves(int attackerStanding, int receiverStanding, int type) 
     return count;
 }
 
-bool CWrestler::Read(CLineReader& in, std::string* error) {
+bool CWrestler::Read(CLineReader& in, std::string* error, EMoveReading moves) {
     ClearMoves();
     in.SkipWhitespace();
     in.ReadFieldInto(m_name, kNameWidth);
@@ -238,11 +238,18 @@ bool CWrestler::Read(CLineReader& in, std::string* error) {
         return false;
     }
     count = CountOrZero(count);
-    for (int i = 0; i < count; ++i) {
-        auto move = std::make_unique<CMove>();
-        move->Read(in);
-        m_moves[i] = std::move(move);
-        m_moveCount = i + 1;
+    if (moves == EMoveReading::Passed) {
+        // One record read over and over: its strings keep their memory.
+        CMove passed;
+        for (int i = 0; i < count; ++i)
+            passed.Read(in);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            auto move = std::make_unique<CMove>();
+            move->Read(in);
+            m_moves[i] = std::move(move);
+            m_moveCount = i + 1;
+        }
     }
 
     in.SkipWhitespace();
