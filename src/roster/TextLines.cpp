@@ -124,25 +124,23 @@ std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
     return FormatS(withLine, in.Name());
 }
 
-std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
+// Inline: the reads of text, most of a federation file, go through it.
+inline std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
     if (m_failed)
         return std::nullopt;
     if (AtEnd()) {
         Fail();
         return std::nullopt;
     }
-    const std::size_t start = m_pos;
-    std::size_t end = m_data.find(delimiter, start);
-    if (end == std::string_view::npos) {
-        end = m_data.size();
-        m_pos = end;
-    } else {
-        m_pos = end + 1;
-    }
-    std::string_view field(m_data.data() + start, end - start);
-    if (delimiter == '\n' && !field.empty() && field.back() == '\r')
-        field.remove_suffix(1);
-    return field;
+    const char* const begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    const void* const found = std::memchr(begin, delimiter, left);
+    std::size_t length =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
+    m_pos += found ? length + 1 : length;
+    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
+        --length;
+    return std::string_view(begin, length);
 }
 
 std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
@@ -159,22 +157,8 @@ std::string CLineReader::ReadLine(std::size_t width) {
 }
 
 void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::size_t width) {
-    // TakeUntil's work written out again: this is most of the text of a federation file.
-    if (m_failed || AtEnd()) {
-        if (!m_failed)
-            Fail();
-        out.clear();
-        return;
-    }
-    const char* const begin = m_data.data() + m_pos;
-    const std::size_t left = m_data.size() - m_pos;
-    const void* const found = std::memchr(begin, delimiter, left);
-    std::size_t length =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
-    m_pos += found ? length + 1 : length;
-    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
-        --length;
-    const std::string_view text = ClipView(std::string_view(begin, length), width);
+    const std::optional<std::string_view> field = TakeUntil(delimiter);
+    const std::string_view text = field ? ClipView(*field, width) : std::string_view();
     // Into a string too small for it a new string is cheaper: assign would reshape the old;
     // into one large enough, append copies at once where assign checks for overlap.
     if (text.size() > out.capacity()) {
