@@ -214,7 +214,9 @@ int ListCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     std::string fedPath;
     if (auto it = parsed.values.find("--fed"); it != parsed.values.end()) {
         fedPath = it->second;
-        if (auto error = ReadFederationFile(fedPath, *federation))
+        // A listing shows no moves: they are read (a damaged file is refused alike) but
+        // not kept, which is most of the memory and time of reading a large roster.
+        if (auto error = ReadFederationFile(fedPath, *federation, EMoveReading::Passed))
             return Refuse(err, *error);
         // Told before any save: the names are shown converted, the file is still the old one.
         if (!federation->m_convertedLines.empty())

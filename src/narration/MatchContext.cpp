@@ -25,7 +25,8 @@ int CMatchContext::FilledCommentators() const {
     return filled;
 }
 
-void CMatchContext::RedrawName(CWrestler& wrestler) {
+// Out of line, so that a draw for a wrestler seen last keeps to a few instructions.
+[[gnu::noinline]] CMatchContext::SNameSplit& CMatchContext::SplitName(const CWrestler& wrestler) {
     const std::string& name = wrestler.m_name;
     auto [found, added] = m_nameSplits.try_emplace(&wrestler);
     SNameSplit& split = found->second;
@@ -47,8 +48,24 @@ void CMatchContext::RedrawName(CWrestler& wrestler) {
             start = end + 1;
         }
     }
-    const int count = static_cast<int>(split.alternatives.size());
-    const auto [start, size] = split.alternatives[static_cast<std::size_t>(m_random.Draw(count))];
+    auto& recent = m_recentSplits.recent;
+    if (recent[0].wrestler != &wrestler) {
+        recent[1] = recent[0];
+        recent[0] = {&wrestler, &split};
+    }
+    return split;
+}
+
+void CMatchContext::RedrawName(CWrestler& wrestler) {
+    const std::string& name = wrestler.m_name;
+    const auto& recent = m_recentSplits.recent;
+    SNameSplit* split = recent[0].wrestler == &wrestler   ? recent[0].split
+                        : recent[1].wrestler == &wrestler ? recent[1].split
+                                                          : nullptr;
+    if (!split || split->nameSize != name.size())
+        split = &SplitName(wrestler);
+    const int count = static_cast<int>(split->alternatives.size());
+    const auto [start, size] = split->alternatives[static_cast<std::size_t>(m_random.Draw(count))];
     const std::string_view pick(name.data() + start, size);
     if (wrestler.m_displayName != pick)
         wrestler.m_displayName.assign(pick);

@@ -124,6 +124,26 @@ struct CMatchContext {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> alternatives;
     };
     std::unordered_map<const CWrestler*, SNameSplit> m_nameSplits;
+    // The splits of the two wrestlers drawn last, nearly always a move's attacker and
+    // defender, found again without hashing: a run draws a name for every move. They point
+    // into m_nameSplits (whose entries stay put), so a copy of the context starts without.
+    struct SRecentSplits {
+        struct SRecent {
+            const CWrestler* wrestler = nullptr;
+            SNameSplit* split = nullptr;
+        };
+        std::array<SRecent, 2> recent{};
+        SRecentSplits() = default;
+        SRecentSplits(const SRecentSplits&) {}
+        SRecentSplits& operator=(const SRecentSplits&) {
+            recent = {};
+            return *this;
+        }
+    };
+    SRecentSplits m_recentSplits;
+    // The split of the wrestler's name from m_nameSplits, made there when his name is new to
+    // the run or has another length, and kept as the most recent.
+    SNameSplit& SplitName(const CWrestler& wrestler);
     // The entry being run so far; and whether title changes reach the history file (off
     // for runs that are only counted).
     SMatchOutcome m_outcome;

@@ -42,15 +42,19 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
 bool IsValidUtf8(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     for (std::size_t i = 0; i < text.size();) {
-        // Runs of ASCII, nearly all of a file, are passed over 32 bytes at a time.
-        std::uint64_t words[4];
-        if (i + sizeof words <= text.size()) {
+        // Runs of ASCII, nearly all of a file, are passed over 64 bytes at a time.
+        std::uint64_t words[8];
+        bool ascii = true;
+        while (ascii && i + sizeof words <= text.size()) {
             std::memcpy(words, text.data() + i, sizeof words);
-            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+            ascii = ((words[0] | words[1] | words[2] | words[3] | words[4] | words[5] | words[6] |
+                      words[7]) &
+                     kHighBits) == 0;
+            if (ascii)
                 i += sizeof words;
-                continue;
-            }
         }
+        if (i == text.size())
+            break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

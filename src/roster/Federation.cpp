@@ -111,6 +111,17 @@ void WriteRecords(CLineWriter& out, const std::array<std::unique_ptr<T>, N>& lis
             list[i]->Write(out);
 }
 
+// The reader of a federation file's bytes; the lines that are not UTF-8 are read as
+// Windows-1252 and go to `converted`. A file in UTF-8 is read where it lies.
+CLineReader FederationReader(SFileBytes data, const std::string& path,
+                             std::vector<int>& converted) {
+    if (IsValidUtf8(data.View()))
+        return CLineReader(std::move(data), path);
+    std::string text(data.View());
+    converted = ConvertLegacyLines(text);
+    return CLineReader(std::move(text), path);
+}
+
 std::string TooManyMessage(int count, const char* records, const char* holder, int room) {
     return "The file lists " + std::to_string(count) + " " + records + "; " + holder +
            " has room for " + std::to_string(room) + ".";
@@ -434,7 +445,7 @@ std::vector<std::string> CFederation::DanglingReferences() const {
 
 // ---- the .qfd file ----
 
-bool CFederation::Read(CLineReader& in, std::string* error) {
+bool CFederation::Read(CLineReader& in, std::string* error, EMoveReading moves) {
     ClearLists(m_wrestlers);
     ClearLists(m_teams);
     ClearLists(m_titleRecords);
@@ -447,10 +458,9 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     m_website = in.ReadLine(kWebsiteWidth);
     m_fontColor = in.ReadLine(kColorWidth);
     m_backgroundColor = in.ReadLine(kColorWidth);
-    for (int* field :
-         {&m_wrestlerCount, &m_teamCount, &m_titleCount, &m_commentatorCount, &m_refereeCount,
-          &m_blockFormat, &m_includeCommentary, &m_statMax, &m_matchHeadings, &m_onlyEndings})
-        in.ReadInt(*field);
+    in.ReadInts({&m_wrestlerCount, &m_teamCount, &m_titleCount, &m_commentatorCount,
+                 &m_refereeCount, &m_blockFormat, &m_includeCommentary, &m_statMax,
+                 &m_matchHeadings, &m_onlyEndings});
     in.SkipWhitespace();
 
     auto refuse = [&](const std::string& message) {
@@ -479,7 +489,7 @@ bool CFederation::Read(CLineReader& in, std::string* error) {
     for (int i = 0; i < m_wrestlerCount && !in.Failed(); ++i) {
         auto wrestler = std::make_unique<CWrestler>();
         std::string message;
-        if (!wrestler->Read(in, &message))
+        if (!wrestler->Read(in, &message, moves))
             return refuse(message);
         m_wrestlers[i] = std::move(wrestler);
     }
@@ -536,23 +546,23 @@ void CFederation::Write(CLineWriter& out) const {
 bool CFederation::Load(const std::string& path, std::string* error) {
     // Taken before the reading: a change made while it reads is then noticed at the save.
     const SFileStamp stamp = StampOf(path);
-    std::string data;
-    if (!ReadWholeFile(path, data)) {
+    SFileBytes data;
+    if (!ReadPlainFile(path, data, kAnySize)) {
         // The roster in memory is kept when the file cannot be read at all.
         if (error)
             *error = FormatS("Could not open %s", path);
         return false;
     }
     // Read beside the roster in memory, which is replaced only when the whole file reads.
-    if (LooksLikeUtf16(data)) {
+    if (LooksLikeUtf16(data.View())) {
         if (error)
             *error = FormatS(kUtf16Refusal, path);
         return false;
     }
     auto fresh = std::make_unique<CFederation>();
     fresh->Reset();
-    std::vector<int> converted = ConvertLegacyLines(data);
-    CLineReader in(std::move(data), path);
+    std::vector<int> converted;
+    CLineReader in = FederationReader(std::move(data), path, converted);
     if (!fresh->Read(in, error))
         return false;
     *this = std::move(*fresh);
@@ -721,17 +731,18 @@ std::string FederationText(const CFederation& federation) {
     return out.Data();
 }
 
-std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation) {
-    std::string data;
+std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation,
+                                              EMoveReading moves) {
+    SFileBytes data;
     std::string reason;
-    if (!ReadWholeFile(path, data, &reason))
+    if (!ReadPlainFile(path, data, kAnySize, &reason))
         return path + ": the federation file cannot be read: " + reason;
-    if (LooksLikeUtf16(data))
+    if (LooksLikeUtf16(data.View()))
         return FormatS(kUtf16Refusal, path);
-    std::vector<int> converted = ConvertLegacyLines(data);
-    CLineReader in(std::move(data), path);
+    std::vector<int> converted;
+    CLineReader in = FederationReader(std::move(data), path, converted);
     std::string error;
-    if (!federation.Read(in, &error))
+    if (!federation.Read(in, &error, moves))
         return error.starts_with(path) ? error : path + ": " + error;
     federation.m_path = path;
     federation.m_convertedLines = std::move(converted);

@@ -141,7 +141,9 @@ public:
     // counts say refuses the whole file: the federation is reset, `error` says why
     // (kNotFederationFile with the reader's name and line for damage), and false is
     // returned. A text longer than its field is clipped without complaint.
-    bool Read(CLineReader& in, std::string* error = nullptr);
+    // With EMoveReading::Passed the wrestlers are read without their moves.
+    bool Read(CLineReader& in, std::string* error = nullptr,
+              EMoveReading moves = EMoveReading::Kept);
     // Writes the .qfd text of the federation as it stands: nothing is tidied or sorted and
     // m_changed is left alone, so a copy can be written without touching the open roster.
     void Write(CLineWriter& out) const;
@@ -164,7 +166,8 @@ public:
 
 // Reads the federation file at `path` for a command: the refusal line naming the path and
 // why, or nullopt (m_path is then `path`).
-std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation);
+std::optional<std::string> ReadFederationFile(const std::string& path, CFederation& federation,
+                                              EMoveReading moves = EMoveReading::Kept);
 
 // A copy of every record and setting; a team's match-time links to its members are left
 // unset, as reading the file leaves them.

@@ -16,7 +16,7 @@ const char* const kDefaultHeight = "6'3\"";
 
 void ReadTitleSlots(CLineReader& in, std::array<std::string, kMaxTitleSlots>& titles) {
     for (auto& slot : titles)
-        slot = in.ReadField(CWrestler::kTitleWidth);
+        in.ReadFieldInto(slot, CWrestler::kTitleWidth);
 }
 
 void WriteTitleSlots(CLineWriter& out, const std::array<std::string, kMaxTitleSlots>& titles) {
@@ -52,15 +52,13 @@ bool HoldsTitleSlot(const std::array<std::string, kMaxTitleSlots>& titles,
 // ---- CMove ----
 
 void CMove::Read(CLineReader& in) {
-    m_name = in.ReadLine(kNameWidth);
+    in.ReadLineInto(m_name, kNameWidth);
     if (m_name.empty())
         m_name = "None";
     for (auto& text : m_texts)
-        text = in.ReadLine(kTextWidth);
-    for (int* field :
-         {&m_attackerStandingBefore, &m_attackerStandingAfter, &m_receiverStandingBefore,
-          &m_receiverStandingAfter, &m_lift, &m_damage, &m_type, &m_illegal, &m_highRisk})
-        in.ReadInt(*field);
+        in.ReadLineInto(text, kTextWidth);
+    in.ReadInts({&m_attackerStandingBefore, &m_attackerStandingAfter, &m_receiverStandingBefore,
+                 &m_receiverStandingAfter, &m_lift, &m_damage, &m_type, &m_illegal, &m_highRisk});
     in.DiscardLine();
 }
 
@@ -206,24 +204,23 @@ int CWrestler::CountMoves(int attackerStanding, int receiverStanding, int type) 
     return count;
 }
 
-bool CWrestler::Read(CLineReader& in, std::string* error) {
+bool CWrestler::Read(CLineReader& in, std::string* error, EMoveReading moves) {
     ClearMoves();
     in.SkipWhitespace();
-    m_name = in.ReadField(kNameWidth);
-    m_hometown = in.ReadField(kHometownWidth);
-    m_stable = in.ReadField(kStableWidth);
-    m_ringIntro = in.ReadField(kRingIntroWidth);
-    m_escort = in.ReadLine(kEscortWidth);
+    in.ReadFieldInto(m_name, kNameWidth);
+    in.ReadFieldInto(m_hometown, kHometownWidth);
+    in.ReadFieldInto(m_stable, kStableWidth);
+    in.ReadFieldInto(m_ringIntro, kRingIntroWidth);
+    in.ReadLineInto(m_escort, kEscortWidth);
     int alignment = static_cast<int>(m_alignment);
-    for (int* field : {&m_escortInterferes, &m_strength, &m_speed, &m_vitality, &m_charisma,
-                       &m_wins, &m_losses, &alignment, &m_push})
-        in.ReadInt(*field);
+    in.ReadInts({&m_escortInterferes, &m_strength, &m_speed, &m_vitality, &m_charisma, &m_wins,
+                 &m_losses, &alignment, &m_push});
     m_alignment = static_cast<EAlignment>(alignment);
     in.DiscardLine();
-    m_weight = in.ReadLine(kWeightWidth);
+    in.ReadLineInto(m_weight, kWeightWidth);
     if (m_weight.empty() || m_weight == "0")
         m_weight = kDefaultWeight;
-    m_height = in.ReadLine(kHeightWidth);
+    in.ReadLineInto(m_height, kHeightWidth);
     if (m_height.empty())
         m_height = kDefaultHeight;
 
@@ -241,11 +238,18 @@ bool CWrestler::Read(CLineReader& in, std::string* error) {
         return false;
     }
     count = CountOrZero(count);
-    for (int i = 0; i < count; ++i) {
-        auto move = std::make_unique<CMove>();
-        move->Read(in);
-        m_moves[i] = std::move(move);
-        m_moveCount = i + 1;
+    if (moves == EMoveReading::Passed) {
+        // One record read over and over: its strings keep their memory.
+        CMove passed;
+        for (int i = 0; i < count; ++i)
+            passed.Read(in);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            auto move = std::make_unique<CMove>();
+            move->Read(in);
+            m_moves[i] = std::move(move);
+            m_moveCount = i + 1;
+        }
     }
 
     in.SkipWhitespace();
@@ -309,7 +313,7 @@ void CTeam::Read(CLineReader& in) {
     in.ReadInt(m_escortInterferes);
     in.SkipWhitespace();
     for (auto& member : m_members)
-        member = in.ReadField(kMemberWidth);
+        in.ReadFieldInto(member, kMemberWidth);
     in.SkipWhitespace();
     ReadTitleSlots(in, m_titles);
     in.SkipWhitespace();

@@ -66,6 +66,11 @@ struct CMove {
     void Write(CLineWriter& out) const;
 };
 
+// What reading a wrestler keeps of his moves: all of them, or none, for a reader that
+// shows only names (list). Passed moves are read all the same, so a damaged file is
+// refused alike, at the same line.
+enum class EMoveReading { Kept, Passed };
+
 struct CWrestler {
     static constexpr std::size_t kNameWidth = 298;
     static constexpr std::size_t kDisplayNameWidth = 299;
@@ -129,7 +134,8 @@ struct CWrestler {
 
     // Reads a wrestler block. A move count beyond kMaxMoves makes the read fail:
     // false, the record holds no moves, and `error` (when given) names the count and the room.
-    bool Read(CLineReader& in, std::string* error = nullptr);
+    bool Read(CLineReader& in, std::string* error = nullptr,
+              EMoveReading moves = EMoveReading::Kept);
     void Write(CLineWriter& out) const;
 };
 

@@ -3,6 +3,7 @@
 #include "roster/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -27,14 +28,72 @@
 namespace qorv {
 
 namespace {
-// A blank, a tab, a line end, a vertical tab or a form feed (\t to \r are 9 to 13).
+// A blank, a tab, a line end, a vertical tab or a form feed (\t to \r are 9 to 13): looked
+// up, as the blanks between numbers are most of what the number reader passes over.
+constexpr std::array<bool, 256> kSpaces = [] {
+    std::array<bool, 256> spaces{};
+    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        spaces[c] = true;
+    return spaces;
+}();
+
 bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return kSpaces[static_cast<unsigned char>(c)];
+}
+
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Reads one number at `p`: the end of it, or nullptr when none reads there.
+inline const char* ParseInt(const char* p, const char* end, int& value) {
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digits = p;
+    // Past INT_MAX + 1 the number is refused; it stops growing there, so never overflows.
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    long long v = 0;
+    for (; p != end && IsDigit(*p); ++p)
+        if (v <= kLimit)
+            v = v * 10 + (*p - '0');
+    if (p == digits || v > (negative ? kLimit : INT_MAX))
+        return nullptr;
+    value = static_cast<int>(negative ? -v : v);
+    return p;
 }
 } // namespace
 
 CLineReader::CLineReader(std::string data, std::string name)
-    : m_data(std::move(data)), m_name(std::move(name)) {}
+    : m_text(std::move(data)), m_data(m_text), m_name(std::move(name)) {}
+
+CLineReader::CLineReader(SFileBytes data, std::string name)
+    : m_bytes(std::move(data)), m_data(m_bytes.View()), m_name(std::move(name)) {}
+
+CLineReader::CLineReader(CLineReader&& other) noexcept
+    : m_text(std::move(other.m_text)), m_bytes(std::move(other.m_bytes)),
+      // A short text lives inside its string, so the view is made again, never moved.
+      m_data(m_bytes.bytes ? m_bytes.View() : std::string_view(m_text)),
+      m_name(std::move(other.m_name)), m_pos(other.m_pos), m_failPos(other.m_failPos),
+      m_failed(other.m_failed) {
+    other.m_data = {};
+}
+
+CLineReader& CLineReader::operator=(CLineReader&& other) noexcept {
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_bytes = std::move(other.m_bytes);
+        m_data = m_bytes.bytes ? m_bytes.View() : std::string_view(m_text);
+        other.m_data = {};
+        m_name = std::move(other.m_name);
+        m_pos = other.m_pos;
+        m_failPos = other.m_failPos;
+        m_failed = other.m_failed;
+    }
+    return *this;
+}
 
 std::optional<CLineReader> CLineReader::FromFile(const std::string& path) {
     std::string data;
@@ -65,25 +124,28 @@ std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
     return FormatS(withLine, in.Name());
 }
 
-std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+// Inline: the reads of text, most of a federation file, go through it.
+inline std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
     if (m_failed)
-        return {};
+        return std::nullopt;
     if (AtEnd()) {
         Fail();
-        return {};
+        return std::nullopt;
     }
-    const std::size_t start = m_pos;
-    std::size_t end = m_data.find(delimiter, start);
-    if (end == std::string::npos) {
-        end = m_data.size();
-        m_pos = end;
-    } else {
-        m_pos = end + 1;
-    }
-    std::string_view field(m_data.data() + start, end - start);
-    if (delimiter == '\n' && !field.empty() && field.back() == '\r')
-        field.remove_suffix(1);
-    return ClipText(field, width);
+    const char* const begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    const void* const found = std::memchr(begin, delimiter, left);
+    std::size_t length =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
+    m_pos += found ? length + 1 : length;
+    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
+        --length;
+    return std::string_view(begin, length);
+}
+
+std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
+    const std::optional<std::string_view> field = TakeUntil(delimiter);
+    return field ? std::string(ClipView(*field, width)) : std::string();
 }
 
 std::string CLineReader::ReadField(std::size_t width) {
@@ -94,32 +156,50 @@ std::string CLineReader::ReadLine(std::size_t width) {
     return ReadUntil('\n', width);
 }
 
-// Numbers are most of a federation file: read through pointers.
+void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::size_t width) {
+    const std::optional<std::string_view> field = TakeUntil(delimiter);
+    const std::string_view text = field ? ClipView(*field, width) : std::string_view();
+    // Into a string too small for it a new string is cheaper: assign would reshape the old;
+    // into one large enough, append copies at once where assign checks for overlap.
+    if (text.size() > out.capacity()) {
+        out = std::string(text);
+    } else {
+        out.clear();
+        out.append(text);
+    }
+}
+
 bool CLineReader::ReadInt(int& value) {
-    SkipWhitespace();
+    return ReadInts({&value});
+}
+
+bool CLineReader::ReadInts(std::initializer_list<int*> fields) {
     if (m_failed)
         return false;
     const char* const begin = m_data.data();
     const char* const end = begin + m_data.size();
     const char* p = begin + m_pos;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    const char* const digits = p;
-    // Past INT_MAX + 1 the number is refused; it stops growing there, so never overflows.
-    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-    long long v = 0;
-    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
-        if (v <= kLimit)
-            v = v * 10 + (*p - '0');
-    if (p == digits || v > (negative ? kLimit : INT_MAX)) {
-        Fail();
-        return false;
+    for (int* field : fields) {
+        while (p != end && IsSpace(*p))
+            ++p;
+        // Nearly every number of a federation file is one digit: read outright.
+        if (end - p >= 2 && IsDigit(p[0]) && !IsDigit(p[1])) {
+            *field = p[0] - '0';
+            ++p;
+            continue;
+        }
+        int value = 0;
+        const char* const after = ParseInt(p, end, value);
+        if (!after) {
+            // As a failed ReadInt leaves it: past the blanks, at the number that did not read.
+            m_pos = static_cast<std::size_t>(p - begin);
+            Fail();
+            return false;
+        }
+        *field = value;
+        p = after;
     }
     m_pos = static_cast<std::size_t>(p - begin);
-    value = static_cast<int>(negative ? -v : v);
     return true;
 }
 
@@ -137,8 +217,19 @@ void CLineReader::SkipWhitespace() {
 void CLineReader::DiscardLine() {
     if (m_failed)
         return;
+    // After a line's numbers nearly always only its end is left: looked at before a search.
+    const std::size_t left = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+    const char* const p = m_data.data() + m_pos;
+    if (left >= 2 && p[0] == '\r' && p[1] == '\n') {
+        m_pos += 2;
+        return;
+    }
+    if (left >= 1 && p[0] == '\n') {
+        m_pos += 1;
+        return;
+    }
     const std::size_t end = m_data.find('\n', m_pos);
-    m_pos = end == std::string::npos ? m_data.size() : end + 1;
+    m_pos = end == std::string_view::npos ? m_data.size() : end + 1;
 }
 
 CLineWriter::CLineWriter(Sink sink, std::size_t chunk) : m_sink(std::move(sink)), m_chunk(chunk) {
@@ -257,7 +348,7 @@ std::string SizeText(std::size_t bytes) {
 
 } // namespace
 
-bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+bool ReadPlainFile(const std::string& path, SFileBytes& out, std::size_t maxSize,
                    std::string* error, ELinks links) {
     const auto fail = [&](std::string reason) {
         if (error)
@@ -285,17 +376,20 @@ bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSiz
     }
     // One read into a buffer of the file's size: a federation file can be tens of megabytes.
     // Whatever follows (a file still growing) is read on, up to the bound.
-    std::string data;
-    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+    auto data = std::make_unique_for_overwrite<char[]>(room);
     std::size_t filled = 0;
     int failure = 0;
     for (;;) {
-        if (filled == data.size()) {
+        if (filled == room) {
             if (filled > maxSize)
                 break;
-            data.resize(std::min(std::max<std::size_t>(data.size() * 2, 65536), maxSize + 1));
+            room = std::min(std::max<std::size_t>(room * 2, 65536), maxSize + 1);
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), data.get(), filled);
+            data = std::move(larger);
         }
-        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        const ssize_t n = ::read(fd, data.get() + filled, room - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -309,8 +403,17 @@ bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSiz
         return fail("it cannot be read");
     if (filled > maxSize)
         return fail("it is larger than " + SizeText(maxSize));
-    data.resize(filled);
-    out = std::move(data);
+    out.bytes = std::move(data);
+    out.size = filled;
+    return true;
+}
+
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error, ELinks links) {
+    SFileBytes data;
+    if (!ReadPlainFile(path, data, maxSize, error, links))
+        return false;
+    out.assign(data.View());
     return true;
 }
 

@@ -8,6 +8,8 @@
 // and say where.
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +31,24 @@ inline std::string_view ClipView(std::string_view text, std::size_t width) {
     return text.substr(0, cut);
 }
 
+// A file's bytes as read, in memory that was not cleared first: a federation file can be
+// tens of megabytes, and clearing them costs as much as reading them.
+struct SFileBytes {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    std::string_view View() const { return {bytes.get(), size}; }
+};
+
 class CLineReader {
 public:
     // `name` is the file's name as messages give it.
     explicit CLineReader(std::string data, std::string name = {});
+    explicit CLineReader(SFileBytes data, std::string name = {});
+    CLineReader(CLineReader&& other) noexcept;
+    CLineReader& operator=(CLineReader&& other) noexcept;
+    CLineReader(const CLineReader&) = delete;
+    CLineReader& operator=(const CLineReader&) = delete;
     // Reads a whole file (named by its path); nullopt when it cannot be opened.
     static std::optional<CLineReader> FromFile(const std::string& path);
 
@@ -41,8 +57,15 @@ public:
     std::string ReadField(std::size_t width);
     // Text up to the line end (consumed; a CR before it is dropped), at most `width` kept.
     std::string ReadLine(std::size_t width);
+    // The same into `out`, whose memory is reused: a record read in place allocates only
+    // for a text longer than the string holds already.
+    void ReadFieldInto(std::string& out, std::size_t width) { ReadUntilInto('|', out, width); }
+    void ReadLineInto(std::string& out, std::size_t width) { ReadUntilInto('\n', out, width); }
     // A whitespace-separated decimal integer. False (and the reader failed) when none.
     bool ReadInt(int& value);
+    // ReadInt into each of `fields` in turn, stopping at the first that fails. Numbers are
+    // most of a federation file: one call a line keeps the position in a register.
+    bool ReadInts(std::initializer_list<int*> fields);
     // Passes over blanks and line ends.
     void SkipWhitespace();
     // Drops the rest of the current line, line end included.
@@ -59,9 +82,15 @@ public:
 
 private:
     std::string ReadUntil(char delimiter, std::size_t width);
+    void ReadUntilInto(char delimiter, std::string& out, std::size_t width);
+    // The text up to `delimiter` (consumed) unclipped; nullopt, and failed, at the end.
+    std::optional<std::string_view> TakeUntil(char delimiter);
     void Fail();
 
-    std::string m_data;
+    // The text read: one of the two stores, seen through m_data.
+    std::string m_text;
+    SFileBytes m_bytes;
+    std::string_view m_data;
     std::string m_name;
     std::size_t m_pos = 0;
     std::size_t m_failPos = 0;
@@ -208,6 +237,9 @@ enum class ELinks { Followed, Refused };
 // False otherwise, with one reason in `error` ("it is not a plain file", "it is larger than
 // 64 MiB", "no such file or directory").
 bool ReadPlainFile(const std::string& path, std::string& out, std::size_t maxSize,
+                   std::string* error = nullptr, ELinks links = ELinks::Followed);
+// The same into bytes that were not cleared before the read.
+bool ReadPlainFile(const std::string& path, SFileBytes& out, std::size_t maxSize,
                    std::string* error = nullptr, ELinks links = ELinks::Followed);
 
 // Writes `data` to a temporary file beside `path`, then renames it over `path`, so the

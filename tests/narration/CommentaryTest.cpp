@@ -160,6 +160,39 @@ TEST(CommentaryWriters, WriteMoveTextOpensTheBlockAndKnowsTheEventNames) {
     EXPECT_EQ(run.context.m_random.State(), 3u);
 }
 
+// RedrawName keeps each name split for the run and the last two wrestlers at hand: it must
+// draw exactly what PickAlternative(-1) draws, for any count of alternatives, a wrestler
+// coming back after others, a name that changed length, and in a copy of the context.
+TEST(CommentaryWriters, RedrawNameDrawsAsPickAlternative) {
+    std::array<CWrestler, 4> drawn;
+    std::array<CWrestler, 4> picked;
+    const char* names[] = {"Rook", "Korvan;The Gray Wall", "A;Bb;Ccc", "One;Two;Three;Four"};
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        drawn[i].m_name = picked[i].m_name = names[i];
+    CMatchContext context;
+    context.m_random.Seed(7);
+    CRandom random(7);
+    const int order[] = {0, 1, 0, 1, 2, 3, 2, 0, 3, 3, 1, 2, 0, 1};
+    for (int round = 0; round < 3; ++round) {
+        for (const int i : order) {
+            context.RedrawName(drawn[i]);
+            picked[i].PickAlternative(-1, random);
+            EXPECT_EQ(drawn[i].m_displayName, picked[i].m_displayName) << round << " " << i;
+        }
+        if (round == 0) // a name of another length is split again
+            drawn[2].m_name = picked[2].m_name = "Longer;Names;Now";
+        if (round == 1) {
+            CMatchContext copy = context;
+            for (const int i : order) {
+                copy.RedrawName(drawn[i]);
+                picked[i].PickAlternative(-1, random);
+                EXPECT_EQ(drawn[i].m_displayName, picked[i].m_displayName) << "copy " << i;
+            }
+            context.m_random = copy.m_random;
+        }
+    }
+}
+
 TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
     CCommentator al = Commentator("Al", "a.qcm");
     CCommentator bo = Commentator("Bo", "b.qcm");

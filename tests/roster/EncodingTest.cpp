@@ -30,6 +30,9 @@ TEST(Encoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252) {
         {std::string(40, 'a') + "\xE9", std::string(40, 'a') + "\xC3\xA9", true},
         {std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'),
          std::string(31, 'a') + "\xC3\xA9" + std::string(40, 'b'), false},
+        {std::string(140, 'a') + "\xE9", std::string(140, 'a') + "\xC3\xA9", true},
+        {std::string(63, 'a') + "\xC3\xA9" + std::string(80, 'b'),
+         std::string(63, 'a') + "\xC3\xA9" + std::string(80, 'b'), false},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

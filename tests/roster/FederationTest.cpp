@@ -579,6 +579,41 @@ TEST(FederationFile, CountsBeyondTheRoomAreRefusedWhole) {
     }
 }
 
+// A listing reads the wrestlers without their moves: it must keep everything else and refuse
+// the same files at the same lines.
+TEST(FederationFile, ReadingWithoutMovesKeepsTheRestAndRefusesAlike) {
+    const std::string header = "A\r\nB\r\nC\r\nD\r\nE\r\n2 0 0 0 0 1 1 10 1 0\r\n";
+    const std::string move = "Slam\r\nhits\r\n#ATT# hits #REC# with a long slam.\r\n\r\n"
+                             "1 0 0 0 1 5 2 0 0\r\n";
+    const std::string wrestler =
+        "Bob;Bobby||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n2\r\n" + move + move +
+        "Gold||||||||||\r\n";
+    const std::string cases[] = {
+        header + wrestler + wrestler,
+        header + wrestler + wrestler.substr(0, wrestler.size() - 40), // cut inside a move
+        header + wrestler + "Al||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n1\r\n" +
+            "Slam\r\n\r\n\r\n\r\n1 0 x\r\n", // a move's number that does not read
+        header + "Al||||None\r\n0 7 5 5 5 1 2 0 50\r\n225\r\n6'3\"\r\n301\r\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        CFederation kept;
+        CFederation passed;
+        CLineReader keptIn(text, "f.qfd");
+        CLineReader passedIn(text, "f.qfd");
+        std::string keptError;
+        std::string passedError;
+        const bool read = kept.Read(keptIn, &keptError);
+        EXPECT_EQ(passed.Read(passedIn, &passedError, EMoveReading::Passed), read);
+        EXPECT_EQ(passedError, keptError);
+        for (int i = 0; i < kept.m_wrestlerCount; ++i) {
+            EXPECT_EQ(passed.m_wrestlers[i]->m_moveCount, 0);
+            kept.m_wrestlers[i]->ClearMoves();
+        }
+        EXPECT_EQ(Saved(passed), Saved(kept));
+    }
+}
+
 // Found by fuzzing: the first referee behind a commentator kept the blanks before its name,
 // a later one lost them, and the save's sort moved the name from one place to the other.
 TEST(FederationFile, RefereeNamesReadTheSameWhereverTheSaveSortsThem) {

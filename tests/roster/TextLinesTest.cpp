@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstring>
 
 namespace qorv {
 namespace {
@@ -46,12 +47,54 @@ TEST(LineReader, NumbersHoldAnIntAndNothingPastIt) {
         {"-", false, 0},
         {"", false, 0},
         {" +-1", false, 0},
+        {"5", true, 5},
+        {"5x", true, 5},
+        {"3\r\n", true, 3},
     };
     for (const auto& c : cases) {
         CLineReader in(c.text);
         int value = 0;
         EXPECT_EQ(in.ReadInt(value), c.read) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+// The reads into a string and of several numbers at once are the federation reader's: they
+// must give what the copying reads give, up to the line where the data fails.
+TEST(LineReader, InPlaceReadsEqualTheCopyingReads) {
+    const std::string text = "a name long enough to need memory of its own|x\r\n1 22 -3 y 4\nz";
+    CLineReader copying(text, "f");
+    CLineReader inPlace(text, "f");
+    std::string into = "an old text, longer than the next one read into it";
+    inPlace.ReadFieldInto(into, 100);
+    EXPECT_EQ(into, copying.ReadField(100));
+    inPlace.ReadLineInto(into, 100);
+    EXPECT_EQ(into, copying.ReadLine(100));
+    int a[5] = {0, 0, 0, 9, 9};
+    int b[5] = {0, 0, 0, 9, 9};
+    EXPECT_FALSE(inPlace.ReadInts({&a[0], &a[1], &a[2], &a[3], &a[4]}));
+    for (int& value : b)
+        copying.ReadInt(value);
+    EXPECT_EQ(std::vector<int>(a, a + 5), std::vector<int>(b, b + 5));
+    EXPECT_EQ(inPlace.FailedLine(), copying.FailedLine());
+    inPlace.ReadLineInto(into, 100);
+    EXPECT_EQ(into, "");
+}
+
+// A short text lives inside its string: a moved reader must read its own copy, not the
+// string it was moved from.
+TEST(LineReader, AMovedReaderReadsOnWhereItWas) {
+    SFileBytes bytes{std::make_unique<char[]>(4), 4};
+    std::memcpy(bytes.bytes.get(), "c\nd\n", 4);
+    CLineReader fromText("a\nb\n", "text");
+    CLineReader fromBytes(std::move(bytes), "bytes");
+    for (CLineReader* in : {&fromText, &fromBytes}) {
+        const std::string first = in->ReadLine(10);
+        CLineReader moved(std::move(*in));
+        CLineReader assigned("", "other");
+        assigned = std::move(moved);
+        EXPECT_EQ(first + assigned.ReadLine(10), in == &fromText ? "ab" : "cd");
+        EXPECT_FALSE(assigned.Failed());
     }
 }
 
