@@ -36,21 +36,21 @@ constexpr bool Marker(unsigned char c) {
     return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
-constexpr std::array<bool, 256> kSpecial = [] {
-    std::array<bool, 256> special{};
+constexpr std::array<bool, 256> kMarkerBytes = [] {
+    std::array<bool, 256> markers{};
     for (int c = 0; c < 0x20; ++c)
-        special[c] = Marker(static_cast<unsigned char>(c));
-    return special;
+        markers[c] = Marker(static_cast<unsigned char>(c));
+    return markers;
 }();
 
-bool Special(char c) {
-    return kSpecial[static_cast<unsigned char>(c)];
+bool IsMarker(char c) {
+    return kMarkerBytes[static_cast<unsigned char>(c)];
 }
 
-// The first special byte of `text` from `from` on, or its size: eight bytes at a time, since
+// The first marker byte of `text` from `from` on, or its size: eight bytes at a time, since
 // nearly every byte of a report is none (a word with a byte below a blank is looked at
 // byte by byte).
-std::size_t FindSpecial(std::string_view text, std::size_t from) {
+std::size_t FindMarker(std::string_view text, std::size_t from) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     std::size_t i = from;
     for (;;) {
@@ -58,12 +58,12 @@ std::size_t FindSpecial(std::string_view text, std::size_t from) {
             std::uint64_t word;
             std::memcpy(&word, text.data() + i, 8);
             if (((word - 0x20 * kOnes) & ~word & 0x80 * kOnes) != 0)
-                break; // a byte below a blank: a tab, a line break or a special
+                break; // a byte below a blank: a tab, a line break or a marker
             i += 8;
         }
         const std::size_t stop = std::min(i + 8, text.size());
         for (; i < stop; ++i)
-            if (Special(text[i]))
+            if (IsMarker(text[i]))
                 return i;
         if (i >= text.size())
             return text.size();
@@ -113,7 +113,7 @@ public:
     bool Render(std::string& out) {
         bool sound = true;
         while (m_at < m_stream.size()) {
-            const std::size_t run = FindSpecial(m_stream, m_at);
+            const std::size_t run = FindMarker(m_stream, m_at);
             out.append(m_stream.data() + m_at, run - m_at);
             if (run == m_stream.size())
                 break;
