@@ -637,6 +637,8 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     std::vector<SInput> inputs = {{"the results ledger", ledgerPath}};
     AddStoredShows(inputs, ledgerPath);
+    if (auto federation = FederationOfTitleHistory(path); federation && !toStandardOutput)
+        return Refuse(err, path + ": the report would replace the title history of " + *federation);
     if (!toStandardOutput) {
         auto refusal = CheckOutput("the report", path, inputs);
         if (!refusal)

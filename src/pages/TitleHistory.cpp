@@ -1,5 +1,7 @@
 #include "pages/TitleHistory.h"
 
+#include <filesystem>
+
 #include "formats/ReportFormats.h"
 #include "roster/Encoding.h"
 #include "roster/Federation.h"
@@ -21,6 +23,18 @@ std::string TitleHistoryLine(const std::string& holder, const std::string& title
     return ClipText(holder, CWrestler::kDisplayNameWidth) + " wins " +
            ClipText(title, CTitle::kNameWidth) + " title on " + std::to_string(date.month) + "/" +
            std::to_string(date.day) + "/" + std::to_string(date.year);
+}
+
+std::optional<std::string> FederationOfTitleHistory(const std::string& path) {
+    constexpr std::string_view kEnd = ".qfd.txt";
+    if (path.size() <= kEnd.size() ||
+        path.compare(path.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+        return std::nullopt;
+    std::string federation = path.substr(0, path.size() - 4);
+    std::error_code missing;
+    if (!std::filesystem::exists(federation, missing))
+        return std::nullopt;
+    return federation;
 }
 
 std::string TitleHistoryPath(const CFederation& federation) {

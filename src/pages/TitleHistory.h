@@ -18,6 +18,10 @@ std::string TitleHistoryLine(const std::string& holder, const std::string& title
 
 // The history file (m_path + ".txt") and the page (m_path + ".htm").
 std::string TitleHistoryPath(const CFederation& federation);
+// The federation file whose title history `path` would be ("FED.qfd" for "FED.qfd.txt") when
+// that file is there; nullopt for any other path. An output that is not a history must not
+// replace one.
+std::optional<std::string> FederationOfTitleHistory(const std::string& path);
 std::string TitleHistoryPagePath(const CFederation& federation);
 
 // Called by the match flows when a title has a new holder (a wrestler's display name or a

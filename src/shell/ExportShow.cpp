@@ -2,6 +2,7 @@
 
 #include "narration/ReportName.h"
 #include "pages/ResultsLedger.h"
+#include "pages/TitleHistory.h"
 #include "platform/Seam.h"
 #include "roster/FileLock.h"
 #include "roster/TextLines.h"
@@ -70,6 +71,13 @@ SFileChoice ExportFileChoice(const std::string& folder, const std::string& event
     return choice;
 }
 
+std::vector<SExportInput> KeptShowFiles(const std::string& ledgerPath) {
+    std::vector<SExportInput> files = {{"the results ledger", ledgerPath}};
+    for (std::string& path : StoredShowPaths(ledgerPath))
+        files.push_back({"the stored show", std::move(path)});
+    return files;
+}
+
 std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice& choice,
                                       const std::vector<SExportInput>& inputs) {
     const std::optional<SChosenFile> chosen = Desktop().ChooseSaveFileOfKind(choice);
@@ -90,6 +98,11 @@ std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice
             Desktop().Ask(kExportTitle, path + " already exists.\nDo you want to replace it?") !=
                 EAnswer::Yes)
             return std::nullopt;
+    }
+    if (auto federation = FederationOfTitleHistory(path)) {
+        Desktop().Message(kExportTitle,
+                          path + ": the report would replace the title history of " + *federation);
+        return std::nullopt;
     }
     for (const SExportInput& input : inputs)
         if (SameFile(path, input.path)) {
@@ -128,13 +141,10 @@ std::optional<std::string> ExportLedgerShow(const std::string& ledgerPath, int n
         return std::nullopt;
     }
     const SReportFormat* format = FindReportFormat(show.format);
-    std::vector<SExportInput> inputs = {{"the results ledger", ledgerPath}};
-    if (!show.stored.empty())
-        inputs.push_back({"the stored show", StoredShowPath(ledgerPath, show.stored)});
     return ExportShow(std::get<SStoredShow>(stored),
                       ExportFileChoice(FolderOf(ledgerPath), show.event, show.date,
                                        format ? *format : kHtmlFormat),
-                      inputs);
+                      KeptShowFiles(ledgerPath));
 }
 
 } // namespace qorv

@@ -37,9 +37,14 @@ struct SExportInput {
     std::string path;
 };
 
+// The files of the kept shows an export must never write over: the ledger at `ledgerPath`
+// and every stored show it names.
+std::vector<SExportInput> KeptShowFiles(const std::string& ledgerPath);
+
 // Asks for the file through `choice`, renders `show` in the format of the filter chosen (the
 // file named by that format's extension), refuses an input of `inputs`, writes through a
-// temporary file and offers to view it, naming where it went. The path written, or nullopt
+// temporary file and offers to view it (a federation's title history is never written over
+// either), naming where it went. The path written, or nullopt
 // (cancelled, refused or failed, the last two said).
 std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice& choice,
                                       const std::vector<SExportInput>& inputs);

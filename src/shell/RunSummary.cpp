@@ -67,7 +67,7 @@ std::optional<std::string> ExportSummaryShow(const SRunSummary& summary) {
         }
     std::vector<SExportInput> inputs;
     if (!summary.ledgerPath.empty())
-        inputs.push_back({"the results ledger", summary.ledgerPath});
+        inputs = KeptShowFiles(summary.ledgerPath);
     return ExportShow(summary.show,
                       ExportFileChoice(folder, summary.show.eventName, summary.date, *format),
                       inputs);

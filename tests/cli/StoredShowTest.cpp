@@ -136,8 +136,8 @@ TEST_F(CCliFixture, AnExportRefusesAMissingDamagedOrForeignCopy) {
         WriteFileSafely(ledgerPath, LedgerLine(older) + lines.substr(lines.find('\n') + 1)));
     EXPECT_NE(exported("1").err.find("no stored copy"), std::string::npos);
     EXPECT_NE(exported("3").err.find("no show 3 in"), std::string::npos);
-    // Neither an export nor a run replaces the ledger or a stored copy.
-    for (const std::string& input : {ledgerPath, stored}) {
+    // Neither an export nor a run replaces the ledger, a stored copy or a title history.
+    for (const std::string& input : {ledgerPath, stored, fedPath + ".txt"}) {
         const SProcessResult result =
             Cli({"export", "2", "--format", "html", "--out", input, "--program-dir", "prog"});
         EXPECT_EQ(result.status, 1) << input;

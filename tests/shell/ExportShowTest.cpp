@@ -129,6 +129,16 @@ TEST_F(ExportShowTest, WhatCannotBeExportedIsSaidAndNothingIsWrittenOver) {
     }
     EXPECT_EQ(Text(ledger), ledgerBytes);
     EXPECT_EQ(Text(storedPath), storedBytes);
+    // Nor a federation's title history, which a text report's name can take.
+    ASSERT_TRUE(std::filesystem::exists(federation.m_path));
+    seam.desktop.files.push_back(federation.m_path + ".txt");
+    seam.desktop.filters.push_back(1);
+    seam.desktop.messages.clear();
+    EXPECT_FALSE(ExportLedgerShow(ledger, 1));
+    ASSERT_EQ(seam.desktop.messages.size(), 1u);
+    EXPECT_NE(seam.desktop.messages[0].text.find("would replace the title history of"),
+              std::string::npos)
+        << seam.desktop.messages[0].text;
 
     // A show of an older program has no stored copy; a damaged copy is refused.
     SLedgerShow older = kept.shows[0];
@@ -146,7 +156,7 @@ TEST_F(ExportShowTest, WhatCannotBeExportedIsSaidAndNothingIsWrittenOver) {
     ASSERT_EQ(seam.desktop.messages.size(), 1u);
     EXPECT_NE(seam.desktop.messages[0].text.find("damaged"), std::string::npos)
         << seam.desktop.messages[0].text;
-    EXPECT_TRUE(seam.desktop.choices.size() == 2u) << "no chooser for a show that cannot go";
+    EXPECT_TRUE(seam.desktop.choices.size() == 3u) << "no chooser for a show that cannot go";
 }
 
 } // namespace
