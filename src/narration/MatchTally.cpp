@@ -4,6 +4,7 @@
 #include "card/Card.h"
 #include "roster/Records.h"
 
+#include <functional>
 #include <numeric>
 
 namespace qorv {
@@ -32,8 +33,10 @@ int SMatchTally::SideOf(const CCardEntry& entry, const CWrestler* wrestler) {
 }
 
 void SMatchTally::Note(const CMove& move, int location) {
-    if (std::find(m_moves.begin(), m_moves.end(), &move) == m_moves.end()) {
-        m_moves.push_back(&move);
+    // Kept sorted: a match notes a move hundreds of times and a new one seldom.
+    const auto at = std::lower_bound(m_moves.begin(), m_moves.end(), &move, std::less<>());
+    if (at == m_moves.end() || *at != &move) {
+        m_moves.insert(at, &move);
         distinctMoves = static_cast<int>(m_moves.size());
     }
     if (m_location >= 0 && location != m_location)

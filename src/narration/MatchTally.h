@@ -51,7 +51,7 @@ struct SMatchTally {
 
 private:
     void Note(const CMove& move, int location);
-    std::vector<const CMove*> m_moves; // distinct moves seen
+    std::vector<const CMove*> m_moves; // distinct moves seen, by address
     int m_location = -1;               // where the last move was tried
     int m_lastDamage = 0;              // of the last move that hit
 };
