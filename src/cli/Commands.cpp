@@ -68,12 +68,6 @@ struct SInput {
     std::string path;
 };
 
-// The stored shows the ledger names: a kept show lost to a report could not be had again.
-void AddStoredShows(std::vector<SInput>& inputs, const std::string& ledgerPath) {
-    for (std::string& path : StoredShowPaths(ledgerPath))
-        inputs.push_back({"the stored show", std::move(path)});
-}
-
 // The files a run reads: the federation and its title history, the card, the gimmicks of
 // its entries, the commentary banks of the crew, com.dat and the moves library; and the
 // results ledger, which a run only appends to and nothing may replace.
@@ -95,7 +89,6 @@ std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& car
         if (const CCommentator* commentator = federation.m_commentators[i].get())
             inputs.push_back(
                 {"the commentary bank", CCommentaryBank::PathFor(commentator->m_commentaryFile)});
-    AddStoredShows(inputs, LedgerPath(ProgramDir()));
     return inputs;
 }
 
@@ -126,6 +119,17 @@ std::optional<std::string> CheckOutput(const std::string& what, const std::strin
     if (auto refusal = CheckWritableTarget(path))
         return CouldNotSave(path, *refusal);
     return std::nullopt;
+}
+
+// CheckOutput for a report (or a part of one), and why it cannot go where it would: among the
+// stored shows of the program directory's ledger, or where its file cannot be made.
+std::optional<std::string> CheckReportOutput(const std::string& path,
+                                             const std::vector<SInput>& inputs) {
+    if (auto refusal = CheckOutput("the report", path, inputs))
+        return refusal;
+    if (auto stored = StoredShowAt(LedgerPath(ProgramDir()), path))
+        return path + ": the report would land among the stored shows, as " + *stored;
+    return CheckReportPath(path);
 }
 
 // Holds SIGINT and SIGTERM back while the outputs are put in place, so that the program
@@ -199,10 +203,7 @@ std::optional<std::string> AddReportFiles(const std::string& path, std::string t
                " characters; nothing written";
     for (std::size_t i = 0; i < texts->size(); ++i) {
         std::string part = PartPath(path, format.extension, static_cast<int>(i) + 1);
-        auto refusal = CheckOutput("the report", part, inputs);
-        if (!refusal)
-            refusal = CheckReportPath(part);
-        if (refusal)
+        if (auto refusal = CheckReportOutput(part, inputs))
             return refusal;
         files.emplace_back(std::move(part), std::move((*texts)[i]));
     }
@@ -360,9 +361,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (toStandardOutput)
             continue;
         const std::string& path = reportPaths.back();
-        auto refusal = CheckOutput("the report", path, inputs);
-        if (!refusal)
-            refusal = CheckReportPath(path);
+        auto refusal = CheckReportOutput(path, inputs);
         for (std::size_t k = 0; !refusal && k < i; ++k)
             if (reportPaths[k] == path || SameFile(reportPaths[k], path))
                 refusal = path + ": two formats would write one report";
@@ -528,6 +527,13 @@ int SiteCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitOk;
 }
 
+// The show number of `word` ("3"), as ledger list numbers the shows; 0 for anything else.
+int ShowNumber(const std::string& word) {
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        word.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? std::stoi(word) : 0;
+}
+
 int LedgerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SArguments parsed;
     if (auto problem = ParseArguments(args, {"--program-dir", "--fed"}, {"--wait"}, parsed))
@@ -570,10 +576,7 @@ int LedgerCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     if (parsed.values.count("--fed"))
         return Usage(err, "ledger remove takes no --fed: the show's number names it");
-    const std::string& word = words[1];
-    const bool digits = !word.empty() && word.size() <= 9 &&
-                        word.find_first_not_of("0123456789") == std::string::npos;
-    const int number = digits ? std::stoi(word) : 0;
+    const int number = ShowNumber(words[1]);
     if (number < 1)
         return Usage(err, "ledger remove needs a show number from ledger list (1, 2, ...)");
     SLedgerShow removed;
@@ -594,9 +597,7 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (parsed.positionals.size() != 1)
         return Usage(err, "export needs exactly one show number from ledger list");
     const std::string& word = parsed.positionals[0];
-    const bool digits = !word.empty() && word.size() <= 9 &&
-                        word.find_first_not_of("0123456789") == std::string::npos;
-    const int number = digits ? std::stoi(word) : 0;
+    const int number = ShowNumber(word);
     if (number < 1)
         return Usage(err, "export needs a show number from ledger list (1, 2, ...)");
     if (!parsed.values.count("--format"))
@@ -635,15 +636,11 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         path = DefaultReportPath(ProgramDir(), show.event, format->extension,
                                  date ? *date : Clock().Today());
     }
-    std::vector<SInput> inputs = {{"the results ledger", ledgerPath}};
-    AddStoredShows(inputs, ledgerPath);
+    const std::vector<SInput> inputs = {{"the results ledger", ledgerPath}};
     if (auto federation = FederationOfTitleHistory(path); federation && !toStandardOutput)
         return Refuse(err, path + ": the report would replace the title history of " + *federation);
     if (!toStandardOutput) {
-        auto refusal = CheckOutput("the report", path, inputs);
-        if (!refusal)
-            refusal = CheckReportPath(path);
-        if (refusal)
+        if (auto refusal = CheckReportOutput(path, inputs))
             return Refuse(err, *refusal);
     }
     std::vector<std::pair<std::string, std::string>> files;

@@ -2,6 +2,7 @@
 
 #include "formats/ShowStream.h"
 #include "narration/ReportFormat.h"
+#include "roster/FileLock.h"
 #include "roster/TextLines.h"
 
 #include <nlohmann/json.hpp>
@@ -219,12 +220,14 @@ std::string StoredShowPath(const std::string& ledgerPath, const std::string& nam
     return folder.empty() ? name : folder + "/" + name;
 }
 
-std::vector<std::string> StoredShowPaths(const std::string& ledgerPath) {
-    std::vector<std::string> paths;
-    for (const SLedgerShow& show : ReadLedger(ledgerPath).shows)
-        if (IsStoredShowName(show.stored))
-            paths.push_back(StoredShowPath(ledgerPath, show.stored));
-    return paths;
+std::optional<std::string> StoredShowAt(const std::string& ledgerPath, const std::string& path) {
+    const std::string target = ResolveLinks(path);
+    std::string folder = std::filesystem::path(target).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    if (!SameFile(folder, StoredShowPath(ledgerPath, "shows")))
+        return std::nullopt;
+    return target;
 }
 
 bool WriteStoredShow(const std::string& path, std::string_view bytes, std::string* error) {

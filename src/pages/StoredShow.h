@@ -62,9 +62,10 @@ bool IsStoredShowName(std::string_view name);
 // The stored show's path: the ledger's folder and the name.
 std::string StoredShowPath(const std::string& ledgerPath, const std::string& name);
 
-// The paths of the stored shows the ledger at `ledgerPath` names, for the outputs that must
-// never replace one.
-std::vector<std::string> StoredShowPaths(const std::string& ledgerPath);
+// The file an output at `path` would be (links followed) when it lies in the stored shows'
+// folder beside the ledger at `ledgerPath`, which only kept shows are written to; nullopt for
+// a path elsewhere. No ledger is read for it: an output is checked where it lands.
+std::optional<std::string> StoredShowAt(const std::string& ledgerPath, const std::string& path);
 
 // Writes the bytes to `path` through a temporary file, making the shows folder when missing.
 // False with the reason.

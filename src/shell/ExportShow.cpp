@@ -71,15 +71,8 @@ SFileChoice ExportFileChoice(const std::string& folder, const std::string& event
     return choice;
 }
 
-std::vector<SExportInput> KeptShowFiles(const std::string& ledgerPath) {
-    std::vector<SExportInput> files = {{"the results ledger", ledgerPath}};
-    for (std::string& path : StoredShowPaths(ledgerPath))
-        files.push_back({"the stored show", std::move(path)});
-    return files;
-}
-
 std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice& choice,
-                                      const std::vector<SExportInput>& inputs) {
+                                      const std::string& ledgerPath) {
     const std::optional<SChosenFile> chosen = Desktop().ChooseSaveFileOfKind(choice);
     if (!chosen)
         return std::nullopt;
@@ -104,12 +97,16 @@ std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice
                           path + ": the report would replace the title history of " + *federation);
         return std::nullopt;
     }
-    for (const SExportInput& input : inputs)
-        if (SameFile(path, input.path)) {
-            Desktop().Message(kExportTitle, path + ": the report would replace " + input.kind +
-                                                " " + input.path + ", which the export reads");
-            return std::nullopt;
-        }
+    std::optional<std::string> read;
+    if (!ledgerPath.empty() && SameFile(path, ledgerPath))
+        read = "the results ledger " + ledgerPath;
+    else if (auto stored = ledgerPath.empty() ? std::nullopt : StoredShowAt(ledgerPath, path))
+        read = "the stored show " + *stored;
+    if (read) {
+        Desktop().Message(kExportTitle, path + ": the report would replace " + *read +
+                                            ", which the export reads");
+        return std::nullopt;
+    }
     std::string reason;
     if (auto refusal = CheckWritableTarget(path)) {
         Desktop().Message(kExportTitle, CouldNotSave(path, *refusal));
@@ -144,7 +141,7 @@ std::optional<std::string> ExportLedgerShow(const std::string& ledgerPath, int n
     return ExportShow(std::get<SStoredShow>(stored),
                       ExportFileChoice(FolderOf(ledgerPath), show.event, show.date,
                                        format ? *format : kHtmlFormat),
-                      KeptShowFiles(ledgerPath));
+                      ledgerPath);
 }
 
 } // namespace qorv

@@ -31,23 +31,13 @@ std::string AllReportFormatsFilter();
 SFileChoice ExportFileChoice(const std::string& folder, const std::string& event,
                              const std::string& date, const SReportFormat& format);
 
-// A file the export reads, which it never writes over.
-struct SExportInput {
-    std::string kind; // "the results ledger"
-    std::string path;
-};
-
-// The files of the kept shows an export must never write over: the ledger at `ledgerPath`
-// and every stored show it names.
-std::vector<SExportInput> KeptShowFiles(const std::string& ledgerPath);
-
 // Asks for the file through `choice`, renders `show` in the format of the filter chosen (the
-// file named by that format's extension), refuses an input of `inputs`, writes through a
-// temporary file and offers to view it (a federation's title history is never written over
-// either), naming where it went. The path written, or nullopt
+// file named by that format's extension), refuses the ledger at `ledgerPath` (none when
+// empty), a stored show beside it and a federation's title history, writes through a
+// temporary file and offers to view it, naming where it went. The path written, or nullopt
 // (cancelled, refused or failed, the last two said).
 std::optional<std::string> ExportShow(const SStoredShow& show, const SFileChoice& choice,
-                                      const std::vector<SExportInput>& inputs);
+                                      const std::string& ledgerPath);
 
 // "&Export…" of the list of shows: show `number` of the ledger at `ledgerPath` read back from
 // its stored copy (or why it cannot be: no copy, a damaged one) and exported into the

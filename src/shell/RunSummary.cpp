@@ -65,12 +65,9 @@ std::optional<std::string> ExportSummaryShow(const SRunSummary& summary) {
             format = other;
             break;
         }
-    std::vector<SExportInput> inputs;
-    if (!summary.ledgerPath.empty())
-        inputs = KeptShowFiles(summary.ledgerPath);
     return ExportShow(summary.show,
                       ExportFileChoice(folder, summary.show.eventName, summary.date, *format),
-                      inputs);
+                      summary.ledgerPath);
 }
 
 } // namespace qorv
