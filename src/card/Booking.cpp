@@ -4,6 +4,7 @@
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
+#include "roster/RosterIndex.h"
 #include "roster/Text.h"
 
 #include <algorithm>
@@ -30,9 +31,9 @@ bool ValidIndexes(const std::vector<int>& indexes, int count) {
 
 // A team fields someone when one of its member slots names a roster wrestler; every slot
 // is looked up, empty ones included, as the match flows do.
-bool TeamHasRosterWrestler(const CTeam& team, CFederation& federation) {
+bool TeamHasRosterWrestler(const CTeam& team, CFederation& federation, const CRosterIndex* roster) {
     for (const std::string& member : team.m_members)
-        if (federation.FindWrestler(member) >= 0)
+        if ((roster ? roster->Wrestler(member) : federation.FindWrestler(member)) >= 0)
             return true;
     return false;
 }
@@ -72,10 +73,6 @@ int ParticipantCount(EEntryKind kind) {
     }
 }
 
-bool IsTagKind(EEntryKind kind) {
-    return kind >= kTag && kind <= kTagElimination;
-}
-
 std::string DefaultGimmickPath(EEntryKind kind) {
     return DefaultGimmickPath(kind, ProgramDir());
 }
@@ -112,7 +109,8 @@ bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestl
 }
 
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
-                                     CFederation& federation, CCardEntry& entry, CRandom& random) {
+                                     CFederation& federation, CCardEntry& entry, CRandom& random,
+                                     const CRosterIndex* roster) {
     const EEntryKind kind = entry.m_kind;
     const int count = ParticipantCount(kind);
     const bool tag = IsTagKind(kind);
@@ -139,7 +137,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
     if (tag)
         for (int index : choice.participants) {
             const CTeam& team = *federation.m_teams[index];
-            if (!TeamHasRosterWrestler(team, federation))
+            if (!TeamHasRosterWrestler(team, federation, roster))
                 return FormatS(kTeamWithoutWrestlers, team.m_name);
         }
 
@@ -296,7 +294,11 @@ void BookTournament(const std::array<std::string, 8>& slots,
 
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir) {
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir,
+                    const CRosterIndex* roster) {
+    const auto find = [&](const std::string& name) {
+        return roster ? roster->Wrestler(name) : federation.FindWrestler(name);
+    };
     entry.m_gimmickPath =
         ClipText(DefaultGimmickPath(kTournament, programDir), CCardEntry::kGimmickPathWidth);
     if (standard)
@@ -310,13 +312,13 @@ void BookTournament(const std::array<std::string, 8>& slots,
     for (int i = 0; i < 8; ++i) {
         if (EqualNoCase(slots[i], "none"))
             continue;
-        const int index = federation.FindWrestler(slots[i]);
+        const int index = find(slots[i]);
         if (index >= 0)
             entry.m_wrestlers[i] = federation.m_wrestlers[index].get();
     }
     entry.m_tournamentWinner = nullptr;
     if (winner) {
-        const int index = federation.FindWrestler(*winner);
+        const int index = find(*winner);
         if (index >= 0)
             entry.m_tournamentWinner = federation.m_wrestlers[index].get();
     }

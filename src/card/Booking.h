@@ -15,6 +15,7 @@ namespace qorv {
 
 class CFederation;
 class CGimmick;
+class CRosterIndex;
 
 // Messages of the booking dialogs.
 inline constexpr const char* kGimmickNotFound = "Gimmick file not found";
@@ -36,7 +37,9 @@ inline constexpr const char* kRunInTakesPart = "%s takes part in the match and c
 // Number of participants of a singles or tag match kind (2, 3 or 4); 0 for every other kind.
 int ParticipantCount(EEntryKind kind);
 // True for the tag kinds: tag, three-way tag, four-way tag, tag elimination.
-bool IsTagKind(EEntryKind kind);
+inline bool IsTagKind(EEntryKind kind) {
+    return kind >= kTag && kind <= kTagElimination;
+}
 
 // The gimmick a new entry of `kind` starts with: the program directory's
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.
@@ -86,9 +89,11 @@ bool TakesPart(EEntryKind kind, const std::vector<int>& participants, int wrestl
 // otherwise fills every field the dialog writes (participants, winner, run-ins, way options
 // of `gimmick`, the finish, title, list text) and returns nullopt. A three- or four-way
 // match left to the program draws its finish now: option random.Draw(n) + 1. A refused entry is
-// left as it was and nothing is drawn.
+// left as it was and nothing is drawn. With `roster` (the index of this roster, every wrestler
+// showing his first name) the teams' members are looked up in it.
 std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick& gimmick,
-                                     CFederation& federation, CCardEntry& entry, CRandom& random);
+                                     CFederation& federation, CCardEntry& entry, CRandom& random,
+                                     const CRosterIndex* roster = nullptr);
 
 // What a booked match or battle royal entry holds, as its dialog chose it, so that the
 // dialog can open on the entry again: participants found in the federation by the entry's
@@ -114,10 +119,12 @@ void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
                     CCardEntry& entry);
 // The same with the gimmick file's contents as read before (nullptr: it could not be read),
-// of the program directory `programDir`.
+// of the program directory `programDir`. With `roster` (the index of this roster, every
+// wrestler showing his first name) the wrestlers are looked up in it.
 void BookTournament(const std::array<std::string, 8>& slots,
                     const std::optional<std::string>& winner, CFederation& federation,
-                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir);
+                    CCardEntry& entry, const CGimmick* standard, const std::string& programDir,
+                    const CRosterIndex* roster = nullptr);
 
 // The custom text block's "&Ok": an empty description is refused; longer descriptions are
 // clipped to the list text's 98 bytes. Lines of `body` are separated by "\n".

@@ -7,18 +7,19 @@
 #include "resources/Gimmick.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
+#include "roster/RosterIndex.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qorv {
@@ -67,34 +68,40 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-// The keys each kind takes besides "kind".
-std::set<std::string> KeysOf(EEntryKind kind) {
+// Whether an entry of `kind` takes `key` besides "kind".
+bool TakesKey(EEntryKind kind, std::string_view key) {
+    using Keys = std::initializer_list<std::string_view>;
+    const auto any = [key](Keys keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
     switch (kind) {
     case kSingles:
     case kThreeWay:
     case kFourWay:
-        return {"wrestlers", "gimmick", "title", "winner", "finish", "runins"};
+        return any({"wrestlers", "gimmick", "title", "winner", "finish", "runins"});
     case kTag:
     case kThreeWayTag:
     case kFourWayTag:
     case kTagElimination:
-        return {"teams", "gimmick", "title", "winner", "finish", "runins"};
+        return any({"teams", "gimmick", "title", "winner", "finish", "runins"});
     case kBattleRoyal:
-        return {"wrestlers", "gimmick", "title", "winner"};
+        return any({"wrestlers", "gimmick", "title", "winner"});
     case kTextBlock:
-        return {"description", "body"};
+        return any({"description", "body"});
     case kCrewChange:
-        return {"commentators", "referee", "announcer"};
+        return any({"commentators", "referee", "announcer"});
     case kTournament:
-        return {"bracket", "winner"};
+        return any({"bracket", "winner"});
     default:
-        return {};
+        return false;
     }
 }
 
 // The participants are checked whole before the gimmick and the other keys are read.
 bool HasDuplicates(const std::vector<int>& participants) {
-    return std::set<int>(participants.begin(), participants.end()).size() != participants.size();
+    std::vector<int> sorted = participants;
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
 }
 
 // Line and column (from 1) of a byte offset, for a syntax error.
@@ -141,12 +148,16 @@ private:
     Error FindWrestlerIndex(const json& value, const char* key, int& index);
     int FindWrestler(const std::string& name);
 
+    const CRosterIndex& Index();
+
     CFederation& m_federation;
-    // The roster by first name as a display name holds it, lowest index first: the answers
-    // of CFederation::FindWrestler without a pass over the roster a name. Made at the first
-    // look-up by the pass FindWrestler makes for a name it does not find, which shows every
-    // wrestler by his first name; booking changes no name after it.
-    std::optional<std::unordered_map<std::string_view, int>> m_wrestlerIndex;
+    // The roster by name, made at the first look-up. Wrestlers are looked up only once the
+    // entry's dialog has shown every wrestler by his first name, and booking changes no name
+    // after that, so its answers are FindWrestler's, which shows the names it passes.
+    std::optional<CRosterIndex> m_index;
+    // Every wrestler shows his first name: the dialogs after the first show them again, which
+    // changes nothing, as booking changes no display name.
+    bool m_firstNamesShown = false;
     CCard& m_card;
     CRandom& m_random;
     const std::string& m_programDir;
@@ -173,15 +184,16 @@ Error CCardBooker::BookEntry(const json& item) {
     if (auto refusal = m_card.CheckAdd(kind, m_federation))
         return refusal;
 
-    const std::set<std::string> keys = KeysOf(kind);
     for (const auto& [key, value] : item.items())
-        if (key != "kind" && !keys.count(key))
+        if (key != "kind" && !TakesKey(kind, key))
             return "unknown key " + Quoted(key) + " for a " + kindName + " entry";
 
     // The dialog of a match kind opens listing the roster by first names. (It also tidies
     // the roster, which a federation just read already is.)
-    if (kind <= kBattleRoyal || kind == kTournament)
+    if ((kind <= kBattleRoyal || kind == kTournament) && !m_firstNamesShown) {
         ShowFirstNames(m_federation);
+        m_firstNamesShown = true;
+    }
 
     auto entry = std::make_unique<CCardEntry>();
     entry->m_kind = kind;
@@ -212,25 +224,20 @@ Error CCardBooker::BookEntry(const json& item) {
     return std::nullopt;
 }
 
+const CRosterIndex& CCardBooker::Index() {
+    if (!m_index)
+        m_index.emplace(m_federation);
+    return *m_index;
+}
+
 int CCardBooker::FindWrestler(const std::string& name) {
-    if (!m_wrestlerIndex) {
-        m_wrestlerIndex.emplace();
-        for (int i = 0; i < kMaxWrestlers; ++i)
-            if (CWrestler* wrestler = m_federation.m_wrestlers[i].get()) {
-                wrestler->PickFirstAlternative();
-                const std::string_view first =
-                    std::string_view(wrestler->m_name).substr(0, wrestler->m_name.find(';'));
-                m_wrestlerIndex->emplace(ClipView(first, CWrestler::kDisplayNameWidth), i);
-            }
-    }
-    const auto found = m_wrestlerIndex->find(name);
-    return found == m_wrestlerIndex->end() ? -1 : found->second;
+    return Index().Wrestler(name);
 }
 
 Error CCardBooker::FindWrestlerIndex(const json& value, const char* key, int& index) {
     if (!value.is_string())
         return Quoted(key) + " must hold wrestler names";
-    const std::string name = value.get<std::string>();
+    const std::string& name = value.get_ref<const std::string&>();
     index = FindWrestler(name);
     if (index < 0)
         return "no wrestler named " + Quoted(name) + " in the federation" +
@@ -257,8 +264,8 @@ Error CCardBooker::ReadTeamNames(const json& value, std::vector<int>& indexes) {
     for (const json& item : value) {
         if (!item.is_string())
             return std::string("\"teams\" must hold tag team names");
-        const std::string name = item.get<std::string>();
-        const int index = m_federation.FindTeam(name);
+        const std::string& name = item.get_ref<const std::string&>();
+        const int index = Index().Team(name);
         if (index < 0)
             return "no tag team named " + Quoted(name) + " in the federation" +
                    NearNameHint(name, TeamNames(m_federation));
@@ -318,7 +325,7 @@ Error CCardBooker::ReadTitle(const json& item, bool teamTitle, std::string& titl
     if (!value->is_string())
         return std::string("\"title\" must be a title name or null");
     const std::string name = value->get<std::string>();
-    const int index = m_federation.FindTitle(name);
+    const int index = Index().Title(name);
     if (index < 0)
         return "no title named " + Quoted(name) + " in the federation" +
                NearNameHint(name, TitleNames(m_federation));
@@ -455,7 +462,7 @@ Error CCardBooker::BookMatchEntry(const json& item, EEntryKind kind, CCardEntry&
         return error;
     if (auto error = ReadRunIns(item, count, choice.runIns))
         return error;
-    return BookMatch(choice, *gimmick, m_federation, entry, m_random);
+    return BookMatch(choice, *gimmick, m_federation, entry, m_random, &Index());
 }
 
 Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
@@ -576,7 +583,7 @@ Error CCardBooker::BookTournamentEntry(const json& item, CCardEntry& entry) {
     BookTournament(slots, winner, m_federation, entry,
                    ReadGimmick(ClipText(DefaultGimmickPath(kTournament, m_programDir),
                                         CCardEntry::kGimmickPathWidth)),
-                   m_programDir);
+                   m_programDir, &Index());
     return std::nullopt;
 }
 
@@ -686,39 +693,42 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
                                         CFederation& federation, CCard& card, CRandom& random,
-                                        const std::string& programDirNote) {
+                                        const std::string& programDirNote, GimmickFiles* gimmicks) {
     std::shared_ptr<const SParsedCard> parsed;
     if (auto error = ParseCardText(text, fileName, parsed))
         return error;
-    return BookParsedCard(*parsed, federation, card, random, programDirNote);
+    return BookParsedCard(*parsed, federation, card, random, programDirNote, gimmicks);
 }
 
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
                                         CCard& card, CRandom& random,
-                                        const std::string& programDirNote) {
+                                        const std::string& programDirNote, GimmickFiles* gimmicks) {
     std::string text;
     std::string reason;
     if (!ReadWholeFile(path, text, &reason))
         return path + ": the card file cannot be read: " + reason;
-    return BookCardText(text, path, federation, card, random, programDirNote);
+    return BookCardText(text, path, federation, card, random, programDirNote, gimmicks);
 }
 
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
                                           CFederation& federation, CCard& card, CRandom& random,
-                                          const std::string& programDirNote) {
+                                          const std::string& programDirNote,
+                                          GimmickFiles* gimmicks) {
     if (auto error = ReadFederationFile(fedPath, federation))
         return error;
-    return BookCardOnFederation(cardPath, fedPath, federation, card, random, programDirNote);
+    return BookCardOnFederation(cardPath, fedPath, federation, card, random, programDirNote,
+                                gimmicks);
 }
 
 std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
                                                 const std::string& fedPath, CFederation& federation,
                                                 CCard& card, CRandom& random,
-                                                const std::string& programDirNote) {
+                                                const std::string& programDirNote,
+                                                GimmickFiles* gimmicks) {
     if (auto refusal = BookEventRefusal(federation))
         return fedPath + ": " + *refusal;
     // The entries are booked in file order, drawing where the dialogs draw.
-    return BookCardFile(cardPath, federation, card, random, programDirNote);
+    return BookCardFile(cardPath, federation, card, random, programDirNote, gimmicks);
 }
 
 } // namespace qorv

@@ -31,9 +31,11 @@ int CardFileKindOf(std::string_view name);
 // hold the entries booked before the refused one. A name that is not found gets a hint
 // when one is near. `programDirNote` ends a refusal about a gimmick file looked for in the
 // program directory (where that directory came from).
+// With `gimmicks`, the gimmick files read are left there (see BookParsedCard).
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,
                                         CFederation& federation, CCard& card, CRandom& random,
-                                        const std::string& programDirNote = {});
+                                        const std::string& programDirNote = {},
+                                        GimmickFiles* gimmicks = nullptr);
 
 // The same in two steps, for a card booked many times (odds books it again for every seed):
 // the text parsed once, with the refusals the text alone earns, and booked from the parse.
@@ -50,20 +52,24 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,
                                         CCard& card, CRandom& random,
-                                        const std::string& programDirNote = {});
+                                        const std::string& programDirNote = {},
+                                        GimmickFiles* gimmicks = nullptr);
 
 // What `run` does before the run: reads the federation, makes the checks of "Book Event",
 // and books the card file, drawing from `random` (seeded by the caller as the run is);
 // `programDirNote` ends a refusal about a gimmick looked for in the program directory. The error
-// line, or nullopt.
+// line, or nullopt. With `gimmicks`, the gimmick files booking read are left there, for the
+// run not to read them again.
 std::optional<std::string> BookCardForRun(const std::string& cardPath, const std::string& fedPath,
                                           CFederation& federation, CCard& card, CRandom& random,
-                                          const std::string& programDirNote = {});
+                                          const std::string& programDirNote = {},
+                                          GimmickFiles* gimmicks = nullptr);
 // The same after the reading, on `federation` as read from `fedPath`.
 std::optional<std::string> BookCardOnFederation(const std::string& cardPath,
                                                 const std::string& fedPath, CFederation& federation,
                                                 CCard& card, CRandom& random,
-                                                const std::string& programDirNote = {});
+                                                const std::string& programDirNote = {},
+                                                GimmickFiles* gimmicks = nullptr);
 
 // The card file text of `card`, which BookCardText books back into the same entries: every
 // name as the reader matches it, the gimmick relative to the program directory when it lies

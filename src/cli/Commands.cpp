@@ -64,8 +64,18 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 
 // A file a command reads, which no output of the command may be.
 struct SInput {
+    SInput(std::string kind, std::string path) : kind(std::move(kind)), path(std::move(path)) {}
+
     std::string kind; // "the federation", "the card", ...
     std::string path;
+    // Looked at once, on the first check: a run checks several outputs against every input.
+    mutable std::optional<CFilePlace> place;
+
+    const CFilePlace& Place() const {
+        if (!place)
+            place.emplace(path);
+        return *place;
+    }
 };
 
 // The files a run reads: the federation and its title history, the card, the gimmicks of
@@ -79,16 +89,21 @@ std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& car
                                   {"the card", cardPath},
                                   {"com.dat", CommercialsPath(ProgramDir())},
                                   {"the moves library", ProgramDir() + kMovesLibraryPath}};
+    // Most entries share their gimmick: each file is checked once.
+    std::set<std::string> listed;
+    const auto add = [&](const char* kind, std::string path) {
+        if (listed.insert(path).second)
+            inputs.push_back({kind, std::move(path)});
+    };
     for (int i = 0; i < std::min(card.m_entryCount, kMaxEntries); ++i)
         if (const CCardEntry* entry = card.m_entries[i].get();
             entry && !entry->m_gimmickPath.empty()) {
-            inputs.push_back({"the gimmick", entry->m_gimmickPath});
-            inputs.push_back({"the gimmick", FromProgramDir(entry->m_gimmickPath)});
+            add("the gimmick", entry->m_gimmickPath);
+            add("the gimmick", FromProgramDir(entry->m_gimmickPath));
         }
     for (int i = 0; i < federation.m_commentatorCount; ++i)
         if (const CCommentator* commentator = federation.m_commentators[i].get())
-            inputs.push_back(
-                {"the commentary bank", CCommentaryBank::PathFor(commentator->m_commentaryFile)});
+            add("the commentary bank", CCommentaryBank::PathFor(commentator->m_commentaryFile));
     return inputs;
 }
 
@@ -99,10 +114,11 @@ std::vector<SInput> RunInputs(const std::string& fedPath, const std::string& car
 std::optional<std::string> CheckClash(const std::string& what, const std::string& path,
                                       const std::vector<SInput>& inputs,
                                       const std::string& except = {}) {
+    const CFilePlace place(path);
     for (const SInput& input : inputs) {
         if (!except.empty() && input.path == except)
             continue;
-        if (SameFile(path, input.path))
+        if (place.Same(input.Place()))
             return path + ": " + what + " would replace " + input.kind + " " + input.path +
                    ", which this command reads";
     }
@@ -319,8 +335,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     settings.ratings = parsed.flags.count("--ratings") != 0;
     // The card is booked with the run's seed, as Book a Card draws its finishes.
     CRandom booking(settings.Seed());
-    if (auto error =
-            BookCardForRun(cardPath, fedPath, *federation, *card, booking, ProgramDirNote(chosen)))
+    GimmickFiles gimmicks;
+    if (auto error = BookCardForRun(cardPath, fedPath, *federation, *card, booking,
+                                    ProgramDirNote(chosen), &gimmicks))
         return Refuse(err, *error);
     if (formats.empty())
         formats.push_back(card->m_format);
@@ -377,8 +394,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     CStderrProgress progress(err);
     const bool quiet = parsed.flags.count("--quiet") != 0;
     SKeptRun kept;
+    // The show itself serves only the other formats and the ledger's stored copy.
+    const EShowCopy copy = save || formats.size() > 1 ? EShowCopy::Kept : EShowCopy::ReportOnly;
     if (auto error = RunCardKept(*card, *federation, reportPath, settings, kept,
-                                 quiet ? nullptr : &progress))
+                                 quiet ? nullptr : &progress, copy, std::move(gimmicks)))
         return Refuse(err, *error);
     for (const std::string& message : kept.messages)
         desktop.Message(kMessageTitle, message, EIcon::Exclamation);

@@ -45,8 +45,7 @@ void Walk(CMatchContext& context, CCardEntry& entry, CReport& report,
     for (int moves = 0; moves < kMaxWalk && keepGoing(); ++moves) {
         beforeEach(moves);
         const int before = gimmick.m_current;
-        if (!MoveTo(gimmick, &report, &entry, -1, context.m_random) ||
-            gimmick.m_current == before) {
+        if (!MoveTo(context, &report, &entry, -1) || gimmick.m_current == before) {
             return;
         }
     }
@@ -153,10 +152,12 @@ bool Exchange(CCardEntry& entry, CMatchContext& context, CFederation& federation
 
     if (context.m_random.Draw(param(kChangePos)) == 0 && !quiet) {
         DebugTrace(context, report, "[DEBUG - Changepos]");
-        DebugTrace(context, report, "[GIMMICK = " + report.Escape(gimmick.m_name) + "]");
-        DebugTrace(context, report, "[LOCATION = " + report.Escape(gimmick.Current().m_name) + "]");
+        if (context.m_settings.debug) {
+            report << "[GIMMICK = " << Name(gimmick.m_name)
+                   << "][LOCATION = " << Name(gimmick.Current().m_name) << "]";
+        }
         OpenBlock(report, context);
-        MoveTo(gimmick, &report, &entry, -1, context.m_random);
+        MoveTo(context, &report, &entry, -1);
         if (gimmick.Current().m_countOut && context.m_countOutCount < 0) {
             context.m_countOutCount = 1;
         }

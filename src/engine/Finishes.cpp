@@ -14,6 +14,9 @@
 #include "roster/Random.h"
 #include "roster/Text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,14 +37,29 @@ struct SInterferers {
     bool Any() const { return !all.empty(); }
 };
 
+// Whether the booking sends anyone in from roster row r: a row's four flags read as one
+// word, as a finish passes every row of the roster.
+bool SendsIn(const CCardEntry& entry, int r) {
+    std::uint32_t flags = 0;
+    static_assert(sizeof flags == sizeof entry.m_interference[0]);
+    std::memcpy(&flags, entry.m_interference[static_cast<std::size_t>(r)].data(), sizeof flags);
+    return flags != 0;
+}
+
+int InterferenceRows(const CFederation& federation) {
+    return std::min({federation.m_wrestlerCount, kMaxWrestlers, kInterferenceRows});
+}
+
 // The roster wrestlers whom the booking sends in, in roster order.
 SInterferers FindInterferers(const CCardEntry& entry, const CFederation& federation) {
     SInterferers found;
-    const int rows = std::min({federation.m_wrestlerCount, kMaxWrestlers, kInterferenceRows});
+    const int rows = InterferenceRows(federation);
     for (int r = 0; r < rows; ++r) {
+        if (!SendsIn(entry, r)) {
+            continue;
+        }
         CWrestler* wrestler = federation.m_wrestlers[r].get();
-        const auto& flags = entry.m_interference[r];
-        if (!wrestler || !(flags[0] || flags[1] || flags[2] || flags[3])) {
+        if (!wrestler) {
             continue;
         }
         found.all.push_back({wrestler, r});
@@ -49,6 +67,17 @@ SInterferers FindInterferers(const CCardEntry& entry, const CFederation& federat
             .push_back(wrestler);
     }
     return found;
+}
+
+// Whether FindInterferers finds anyone.
+bool AnyInterferer(const CCardEntry& entry, const CFederation& federation) {
+    const int rows = InterferenceRows(federation);
+    for (int r = 0; r < rows; ++r) {
+        if (SendsIn(entry, r) && federation.m_wrestlers[r]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "A", "A and B", "A, B and C": each by his first name.
@@ -68,8 +97,9 @@ bool HasLocation(const CGimmick& gimmick) {
     return gimmick.m_current >= 0 && gimmick.m_current < kMaxLocations;
 }
 
-std::string CurrentLocationName(const CMatchContext& context) {
-    return HasLocation(context.m_gimmick) ? context.m_gimmick.Current().m_name : std::string();
+std::string_view CurrentLocationName(const CMatchContext& context) {
+    return HasLocation(context.m_gimmick) ? std::string_view(context.m_gimmick.Current().m_name)
+                                          : std::string_view();
 }
 
 // The ring of the match: the gimmick's first location.
@@ -96,7 +126,7 @@ bool RunInFor(CCardEntry& entry, CMatchContext& context, CFederation& federation
     }
     context.m_outcome.tally.runIns += static_cast<int>(interferers.all.size());
     const ParticipantAt participant = teams ? TeamParticipant : SinglesParticipant;
-    const std::string ref = report.Escape(RefereeName(context));
+    const SName ref = Name(RefereeName(context));
 
     OpenBlock(report, context);
     if (teams) {
@@ -216,7 +246,7 @@ void ForceWinner(CCardEntry& entry, ParticipantAt participant, CRandom& random) 
 void MoveToFinish(CCardEntry& entry, CMatchContext& context, CReport& report) {
     const int target = entry.m_forcedLocation;
     if (target >= 0 && target < kMaxLocations) {
-        MoveTo(context.m_gimmick, &report, &entry, target, context.m_random);
+        MoveTo(context, &report, &entry, target);
     }
 }
 
@@ -241,9 +271,9 @@ void CountOutFinish(CCardEntry& entry, CMatchContext& context, CFederation& fede
 }
 
 void DqFinish(CCardEntry& entry, CMatchContext& context, CReport& report, bool interference) {
-    const std::string a = report.Escape(NameOf(entry.m_attacker));
-    const std::string d = report.Escape(NameOf(entry.m_defender));
-    const std::string ref = report.Escape(RefereeName(context));
+    const SName a = Name(NameOf(entry.m_attacker));
+    const SName d = Name(NameOf(entry.m_defender));
+    const SName ref = Name(RefereeName(context));
     switch (context.m_random.Draw(5)) {
     case 0:
         report << d << " grabs a chair and hits " << a << " in the head. ";
@@ -277,7 +307,7 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
     if (!teams && EqualNoCase(entry.m_attacker->m_stable, kTributeStable)) {
         WriteTribute(entry, context, report);
     }
-    const bool interference = FindInterferers(entry, federation).Any();
+    const bool interference = AnyInterferer(entry, federation);
     if (!interference) {
         Brawl(entry, context, federation, report);
     }

@@ -11,16 +11,18 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace qorv {
 
 // The narrated name of a wrestler; empty when there is none (a booking that lost a record).
-inline std::string NameOf(const CWrestler* wrestler) {
-    return wrestler ? wrestler->m_displayName : std::string();
+// A view of the name: a redraw changes what it shows.
+inline std::string_view NameOf(const CWrestler* wrestler) {
+    return wrestler ? std::string_view(wrestler->m_displayName) : std::string_view();
 }
 
-inline std::string RefereeName(const CMatchContext& context) {
-    return context.m_referee ? context.m_referee->m_name : std::string();
+inline std::string_view RefereeName(const CMatchContext& context) {
+    return context.m_referee ? std::string_view(context.m_referee->m_name) : std::string_view();
 }
 
 // Singles participant i (0-based), or null beyond the booked count.

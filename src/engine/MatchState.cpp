@@ -21,33 +21,32 @@ namespace {
 // A charisma beyond any STATMAX would otherwise fill the report with stars.
 constexpr int kMaxStars = 1000;
 
-int Saturate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 void Prepare(CWrestler& wrestler, int strength) {
     wrestler.m_health = SaturatedProduct(wrestler.m_vitality, strength);
     wrestler.m_energy = SaturatedProduct(2, wrestler.m_vitality);
     wrestler.PickFirstAlternative();
 }
 
+// FindWrestler(name) for the look-ups of one PrepareParticipants: every wrestler the scan
+// passes shows his first name. Those an earlier look-up of the same call passed (below
+// `shownUpTo`) show it still, as nothing in between changes a display name but to it.
+int FindMember(CFederation& federation, const std::string& name, int& shownUpTo) {
+    for (int i = 0; i < kMaxWrestlers; ++i) {
+        CWrestler* wrestler = federation.m_wrestlers[i].get();
+        if (!wrestler)
+            continue;
+        if (i >= shownUpTo)
+            wrestler->PickFirstAlternative();
+        if (wrestler->m_displayName == name) {
+            shownUpTo = std::max(shownUpTo, i + 1);
+            return i;
+        }
+    }
+    shownUpTo = kMaxWrestlers;
+    return -1;
+}
+
 } // namespace
-
-void LowerBy(int& value, int amount) {
-    value = Saturate(static_cast<long long>(value) - amount);
-}
-
-int SaturatedProduct(int a, int b) {
-    return Saturate(static_cast<long long>(a) * b);
-}
-
-bool IsDown(const CWrestler& wrestler) {
-    return wrestler.m_standing == 0;
-}
-
-bool Quiet(const CFederation& federation) {
-    return federation.m_onlyEndings != 0;
-}
 
 void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text) {
     if (context.m_settings.debug) {
@@ -69,6 +68,7 @@ void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchConte
     // display name but to its first alternative, so the scan would find the same wrestler
     // and reset nothing new.
     std::vector<std::pair<std::string_view, int>> found;
+    int shownUpTo = 0;
     for (int t = 0; t < teamCount; ++t) {
         CTeam* team = entry.m_teams[t];
         if (!team) {
@@ -79,7 +79,7 @@ void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchConte
             auto known = std::find_if(found.begin(), found.end(),
                                       [&](const auto& seen) { return seen.first == member; });
             if (known == found.end()) {
-                found.emplace_back(member, federation.FindWrestler(member));
+                found.emplace_back(member, FindMember(federation, member, shownUpTo));
                 known = found.end() - 1;
             }
             const int index = known->second;

@@ -1,6 +1,11 @@
 #pragma once
 // Match state and the narration the other engine files share.
 
+#include "roster/Federation.h"
+#include "roster/Records.h"
+
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -8,9 +13,7 @@ namespace qorv {
 
 struct CCardEntry;
 struct CMatchContext;
-struct CWrestler;
 class CRandom;
-class CFederation;
 class CReport;
 
 void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchContext& context);
@@ -18,14 +21,25 @@ void GetsUp(const std::string& name, CReport& report, CMatchContext& context);
 void DescribeWrestler(CWrestler& wrestler, CReport& report, CRandom& random);
 // Written straight into the report, only in debug mode.
 void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text);
+// The small steps below are inline: the fight asks them at every move.
 // "Show only endings": the fight writes nothing but its effects.
-bool Quiet(const CFederation& federation);
-
+inline bool Quiet(const CFederation& federation) {
+    return federation.m_onlyEndings != 0;
+}
+inline int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 // value -= amount, held within the range of int (statistics read from files may be huge).
-void LowerBy(int& value, int amount);
+inline void LowerBy(int& value, int amount) {
+    value = Saturate(static_cast<long long>(value) - amount);
+}
 // a * b, held within the range of int.
-int SaturatedProduct(int a, int b);
+inline int SaturatedProduct(int a, int b) {
+    return Saturate(static_cast<long long>(a) * b);
+}
 // Standing 0: down.
-bool IsDown(const CWrestler& wrestler);
+inline bool IsDown(const CWrestler& wrestler) {
+    return wrestler.m_standing == 0;
+}
 
 } // namespace qorv

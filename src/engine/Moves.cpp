@@ -167,7 +167,9 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
                  CReport& report, CWrestler& attacker, CWrestler& defender, const CMove& move,
                  EAttemptCaller caller) {
     const bool quiet = Quiet(federation);
-    context.m_outcome.tally.Tried(entry, attacker, move, context.m_gimmick.m_current);
+    // Found once for the try and the hit: nothing between them changes the entry's sides.
+    const int side = SMatchTally::SideOf(entry, &attacker);
+    context.m_outcome.tally.Tried(side, move, context.m_gimmick.m_current);
     if (move.m_lift && !LiftTest(attacker, defender)) {
         context.RedrawName(attacker);
         context.RedrawName(defender);
@@ -191,7 +193,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
     if (caller != EAttemptCaller::Fight || !quiet) {
         WriteMoveText(move, report, federation, entry, context);
     }
-    context.m_outcome.tally.Landed(entry, attacker, move);
+    context.m_outcome.tally.Landed(side, move);
     attacker.m_standing = move.m_attackerStandingAfter;
     defender.m_standing = move.m_receiverStandingAfter;
     if (caller == EAttemptCaller::GetAdvantage) {

@@ -50,7 +50,7 @@ CWrestler* MaybeThirdWrestler(const CCardEntry& entry, CRandom& random) {
 
 void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     OpenBlock(report, context);
-    const std::string ref = report.Escape(RefereeName(context));
+    const SName ref = Name(RefereeName(context));
     switch (context.m_random.Draw(4)) {
     case 0:
         report << ref << " counts. ";
@@ -74,8 +74,8 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     }
     context.m_outcome.tally.KickOut(n);
 
-    const std::string a = report.Escape(NameOf(entry.m_attacker));
-    const std::string d = report.Escape(NameOf(entry.m_defender));
+    const SName a = Name(NameOf(entry.m_attacker));
+    const SName d = Name(NameOf(entry.m_defender));
     if (const CWrestler* third = MaybeThirdWrestler(entry, context.m_random)) {
         if (entry.m_kind == kThreeWay) {
             report << Name(third->m_displayName) << " kicks " << a << " off of  " << d << ". ";
@@ -92,9 +92,9 @@ void Pin(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
 
 void Submission(CCardEntry& entry, CMatchContext& context, CReport& report, int n) {
     OpenBlock(report, context);
-    const std::string ref = report.Escape(RefereeName(context));
-    const std::string a = report.Escape(NameOf(entry.m_attacker));
-    const std::string d = report.Escape(NameOf(entry.m_defender));
+    const SName ref = Name(RefereeName(context));
+    const SName a = Name(NameOf(entry.m_attacker));
+    const SName d = Name(NameOf(entry.m_defender));
     switch (context.m_random.Draw(4)) {
     case 0:
         report << ref << " asks " << d << " if he quits. ";

@@ -108,8 +108,8 @@ void Tag(CCardEntry& entry, CMatchContext& context, CFederation& federation, CRe
     if (!incoming) {
         return;
     }
-    const std::string o = report.Escape(NameOf(LegalMan(team)));
-    const std::string n = report.Escape(incoming->m_displayName);
+    const SName o = Name(NameOf(LegalMan(team)));
+    const SName n = Name(incoming->m_displayName);
 
     OpenBlock(report, context);
     switch (context.m_random.Draw(5)) {

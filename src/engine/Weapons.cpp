@@ -11,8 +11,8 @@
 #include "roster/Federation.h"
 #include "roster/Random.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace qorv {
 
@@ -21,8 +21,13 @@ namespace {
 enum class EWeaponUse { Swing, Cut, ThrowAt, Whip, Choke, ThrownInto, Shoots, SlammedOn };
 
 // The uses of a weapon in the order they are listed before one is drawn.
-std::vector<EWeaponUse> UsesOf(const CWeapon& weapon) {
-    std::vector<EWeaponUse> uses;
+struct SUses {
+    std::array<EWeaponUse, 8> uses;
+    int count = 0;
+};
+
+SUses UsesOf(const CWeapon& weapon) {
+    SUses uses;
     const std::pair<int, EWeaponUse> table[] = {
         {weapon.m_swing, EWeaponUse::Swing},     {weapon.m_cut, EWeaponUse::Cut},
         {weapon.m_throwAt, EWeaponUse::ThrowAt}, {weapon.m_whip, EWeaponUse::Whip},
@@ -31,14 +36,13 @@ std::vector<EWeaponUse> UsesOf(const CWeapon& weapon) {
     };
     for (const auto& [flag, use] : table) {
         if (flag != 0) {
-            uses.push_back(use);
+            uses.uses[static_cast<std::size_t>(uses.count++)] = use;
         }
     }
     return uses;
 }
 
-void WriteUse(CReport& report, EWeaponUse use, const std::string& a, const std::string& d,
-              const std::string& w) {
+void WriteUse(CReport& report, EWeaponUse use, SName a, SName d, SName w) {
     switch (use) {
     case EWeaponUse::Swing:
         report << a << " swings " << w << " and hits " << d << ". ";
@@ -79,34 +83,35 @@ void UseWeapon(CReport& report, CCardEntry& entry, CMatchContext& context) {
     if (!location.m_weaponsHere) {
         return;
     }
-    std::vector<CWeapon*> candidates;
+    std::array<CWeapon*, kMaxWeapons> candidates;
+    int count = 0;
     for (CWeapon& weapon : gimmick.m_weapons) {
         if (!weapon.m_name.empty() &&
             (weapon.m_location == 0 || weapon.m_location == gimmick.m_current + 1) &&
             weapon.m_willBreak != 2) {
-            candidates.push_back(&weapon);
+            candidates[static_cast<std::size_t>(count++)] = &weapon;
         }
     }
-    if (candidates.empty()) {
+    if (count == 0) {
         return;
     }
-    CWeapon& weapon = *candidates[context.m_random.Draw(static_cast<int>(candidates.size()))];
+    CWeapon& weapon = *candidates[static_cast<std::size_t>(context.m_random.Draw(count))];
     ++context.m_outcome.tally.weaponsUsed;
 
     if (context.m_settings.debug) {
         report << "Weapons that can be used from here:" << report.LineBreak();
-        for (const CWeapon* candidate : candidates) {
-            report << Name(candidate->m_name) << report.LineBreak();
+        for (int i = 0; i < count; ++i) {
+            report << Name(candidates[static_cast<std::size_t>(i)]->m_name) << report.LineBreak();
         }
     }
     OpenBlock(report, context);
 
-    const std::string a = report.Escape(NameOf(entry.m_attacker));
-    const std::string d = report.Escape(NameOf(entry.m_defender));
-    const std::vector<EWeaponUse> uses = UsesOf(weapon);
-    if (!uses.empty()) {
-        WriteUse(report, uses[context.m_random.Draw(static_cast<int>(uses.size()))], a, d,
-                 report.Escape(weapon.m_name));
+    const SName a = Name(NameOf(entry.m_attacker));
+    const SName d = Name(NameOf(entry.m_defender));
+    const SUses uses = UsesOf(weapon);
+    if (uses.count > 0) {
+        WriteUse(report, uses.uses[static_cast<std::size_t>(context.m_random.Draw(uses.count))], a,
+                 d, Name(weapon.m_name));
     }
     // Only a weapon that will break draws for it; a broken one is never a candidate again.
     if (weapon.m_willBreak != 0 && context.m_random.Draw(2) == 0) {

@@ -3,37 +3,16 @@
 // tag.
 #include "formats/ReportFormats.h"
 
-#include <cctype>
+#include "formats/Escapes.h"
 
 namespace qorv {
 
 namespace {
 
-// Whether `text` begins as the inside of a tag does ("b]", "/url]", "url=..."): after a "["
-// of the report's own (the one that opens a play-by-play block) it would open or close one.
-bool StartsLikeATag(std::string_view text) {
-    std::size_t i = !text.empty() && text[0] == '/' ? 1 : 0;
-    const std::size_t start = i;
-    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '*'))
-        ++i;
-    return i > start && i < text.size() && (text[i] == ']' || text[i] == '=');
-}
-
 // A zero-width space after every "[" keeps the bracket on screen but stops a forum from
 // reading a tag there; no forum agrees on an escape of its own.
 std::string Escape(std::string_view name) {
-    std::string buffer;
-    const std::string_view text = OneLine(name, buffer);
-    std::string out;
-    out.reserve(text.size());
-    if (StartsLikeATag(text))
-        out += kBbcodeTagBreak;
-    for (const char c : text) {
-        out += c;
-        if (c == '[')
-            out += kBbcodeTagBreak;
-    }
-    return out;
+    return escape::Escaped<escape::SBbcode>(name);
 }
 
 std::string Header(const SReportFacts& facts) {
@@ -66,6 +45,10 @@ const SReportFormat kBbcodeFormat{
     "[url=http://www.hollrane.example/qorv/]",
     "[/url]",
     EStarForm::Plain,
+    nullptr,
+    escape::Append<escape::SBbcode>,
+    escape::WriteInto<escape::SBbcode>,
+    escape::RoomFor<escape::SBbcode>,
 };
 
 } // namespace qorv

@@ -2,63 +2,16 @@
 // that what a member sent in cannot run as code in a published page.
 #include "formats/ReportFormats.h"
 
-#include <array>
+#include "formats/Escapes.h"
+
 #include <cctype>
 
 namespace qorv {
 
 namespace {
 
-// The bytes the escape replaces: the four of markup and the line breaks OneLine makes blanks.
-constexpr std::array<bool, 256> kReplaced = [] {
-    std::array<bool, 256> replaced{};
-    for (const unsigned char c : {'&', '<', '>', '"', '\r', '\n'})
-        replaced[c] = true;
-    return replaced;
-}();
-
-// OneLine and the entities in one pass, appended to `out`: the runs between replaced bytes,
-// nearly every name whole, are copied in one piece.
-void AppendEscape(std::string& out, std::string_view text, bool quotes) {
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t run = i;
-        while (run < text.size() && !kReplaced[static_cast<unsigned char>(text[run])])
-            ++run;
-        out.append(text.data() + i, run - i);
-        if (run == text.size())
-            return;
-        i = run + 1;
-        switch (text[run]) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += quotes ? "&quot;" : "\"";
-            break;
-        default: // a line break; "\r\n" is one
-            out += ' ';
-            if (text[run] == '\r' && i < text.size() && text[i] == '\n')
-                ++i;
-        }
-    }
-}
-
-std::string Escape(std::string_view text, bool quotes) {
-    std::string out;
-    out.reserve(text.size());
-    AppendEscape(out, text, quotes);
-    return out;
-}
-
 void AppendHtmlEscape(std::string& out, std::string_view text) {
-    AppendEscape(out, text, false);
+    escape::Append<escape::SHtml>(out, text);
 }
 
 std::string Header(const SReportFacts& facts) {
@@ -77,11 +30,11 @@ std::string Footer(const SReportFacts& facts) {
 } // namespace
 
 std::string HtmlEscape(std::string_view text) {
-    return Escape(text, false);
+    return escape::Escaped<escape::SHtml>(text);
 }
 
 std::string HtmlAttributeEscape(std::string_view text) {
-    return Escape(text, true);
+    return escape::Escaped<escape::SHtmlAttribute>(text);
 }
 
 std::string HtmlAttributeValue(std::string_view value) {
@@ -128,6 +81,8 @@ const SReportFormat kHtmlFormat{
     EStarForm::Glyphs,
     nullptr,
     AppendHtmlEscape,
+    escape::WriteInto<escape::SHtml>,
+    escape::RoomFor<escape::SHtml>,
 };
 
 } // namespace qorv

@@ -4,57 +4,14 @@
 // and a "<" or "[" starts no tag or link.
 #include "formats/ReportFormats.h"
 
-#include <cctype>
+#include "formats/Escapes.h"
 
 namespace qorv {
 
 namespace {
 
-bool Digit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 std::string Escape(std::string_view name) {
-    std::string buffer;
-    const std::string_view text = OneLine(name, buffer);
-    std::string out;
-    out.reserve(text.size() + 8);
-    // At the start of a line, after blanks, "-" or "+" opens a list item, as do digits before
-    // "." or ")".
-    std::size_t lead = 0;
-    while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t'))
-        ++lead;
-    std::size_t digits = lead;
-    while (digits < text.size() && Digit(text[digits]))
-        ++digits;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        // A "(" just after a "]" of the report's own (a debug trace) would start a link.
-        const bool opensMarkup = (i == lead && (c == '-' || c == '+')) ||
-                                 (digits > lead && i == digits && (c == '.' || c == ')')) ||
-                                 (i == 0 && c == '(');
-        switch (c) {
-        case '\\':
-        case '`':
-        case '*':
-        case '_':
-        case '#':
-        case '[':
-        case ']':
-        case '<':
-        case '>':
-        case '&':
-        case '~':
-        case '|':
-            out += '\\';
-            break;
-        default:
-            if (opensMarkup)
-                out += '\\';
-        }
-        out += c;
-    }
-    return out;
+    return escape::Escaped<escape::SMarkdown>(name);
 }
 
 std::string Header(const SReportFacts& facts) {
@@ -88,6 +45,10 @@ const SReportFormat kMarkdownFormat{
     "[",
     "](http://www.hollrane.example/qorv/)",
     EStarForm::Glyphs,
+    nullptr,
+    escape::Append<escape::SMarkdown>,
+    escape::WriteInto<escape::SMarkdown>,
+    escape::RoomFor<escape::SMarkdown>,
 };
 
 } // namespace qorv

@@ -39,6 +39,10 @@ struct SReportFacts {
 
 using FEscape = std::string (*)(std::string_view name);
 using FAppendEscape = void (*)(std::string& out, std::string_view name);
+// The escape written into room made for it, the end of what it wrote; and the room it needs
+// for a name of `size` bytes (it may copy whole blocks past what it writes).
+using FEscapeInto = char* (*)(char* to, std::string_view name);
+using FEscapeRoom = std::size_t (*)(std::size_t size);
 
 // How a format writes a match rating's stars: "***1/2", or with the star and fraction glyphs;
 // the show stream keeps the quarters for the format it is rendered in.
@@ -63,6 +67,9 @@ struct SReportFormat {
     const SReportFormat* recapMarkup = nullptr;
     // The escape appending to a text in place of making a new one, where the format has one.
     FAppendEscape appendEscape = nullptr;
+    // The escape writing into room made for it, where the format has one (with the room).
+    FEscapeInto escapeInto = nullptr;
+    FEscapeRoom escapeRoom = nullptr;
 
     // `name` through the escape, appended to `out`.
     void AppendEscaped(std::string& out, std::string_view name) const {

@@ -2,14 +2,11 @@
 // in plain text (the recap's text is the runner's; this is where it is named and filed).
 #include "formats/ReportFormats.h"
 
+#include "formats/Escapes.h"
+
 namespace qorv {
 
 namespace {
-
-std::string Flat(std::string_view text) {
-    std::string buffer;
-    return std::string(OneLine(text, buffer));
-}
 
 std::string Nothing(const SReportFacts&) {
     return {};
@@ -24,7 +21,7 @@ const SReportFormat kResultsFormat{
     "Results Recap",
     "Recap",
     {"\n", "", "", "", "", "\n", ""},
-    Flat,
+    escape::Escaped<escape::SText>,
     Nothing,
     Nothing,
     "",

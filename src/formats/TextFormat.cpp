@@ -1,19 +1,15 @@
 // The mail and newsgroup text: no markup, names as they are (each on one line).
 #include "formats/ReportFormats.h"
 
+#include "formats/Escapes.h"
+
 namespace qorv {
 
 namespace {
 
 // As it is, but on one line.
 std::string Flat(std::string_view text) {
-    std::string buffer;
-    return std::string(OneLine(text, buffer));
-}
-
-void AppendFlat(std::string& out, std::string_view text) {
-    std::string buffer;
-    out += OneLine(text, buffer);
+    return escape::Escaped<escape::SText>(text);
 }
 
 std::string Header(const SReportFacts&) {
@@ -41,7 +37,9 @@ const SReportFormat kTextFormat{
     "",
     EStarForm::Plain,
     nullptr,
-    AppendFlat,
+    escape::Append<escape::SText>,
+    escape::WriteInto<escape::SText>,
+    escape::RoomFor<escape::SText>,
 };
 
 } // namespace qorv

@@ -28,48 +28,68 @@ void RedrawNames(CCardEntry* match, CMatchContext& context) {
         context.RedrawName(*match->m_defender);
 }
 
+// What writing `text` would draw, for a report that keeps nothing: the names before each
+// placeholder.
+void RedrawNamesFor(std::string_view text, CCardEntry* match, CMatchContext& context) {
+    if (match)
+        context.RedrawNames(match->m_attacker, match->m_defender, CountPlaceholders(text));
+}
+
 // Names, places and moves come out as the report writes names (escaped for a web page): they
-// come from files members and other federations send round.
-std::optional<std::string> WrestlerName(const CCardEntry* match, std::string_view name,
-                                        const CReport& report) {
+// come from files members and other federations send round. Each writer below appends the
+// value of a placeholder it knows to the report and says whether it knew the name.
+bool WriteWrestlerName(const CCardEntry* match, std::string_view name, CReport& report) {
     if (!match)
-        return std::nullopt;
+        return false;
     const CWrestler* wrestler = name == "ATT"   ? match->m_attacker
                                 : name == "REC" ? match->m_defender
                                                 : nullptr;
     if (!wrestler)
-        return std::nullopt;
-    return report.Escape(wrestler->m_displayName);
+        return false;
+    report << Name(wrestler->m_displayName);
+    return true;
 }
 
 // The names every writer that has a context knows: REF, LOC, GND.
-std::optional<std::string> ContextName(const CMatchContext* context, std::string_view name,
-                                       const CReport& report) {
-    if (!context)
-        return std::nullopt;
-    if (name == "REF")
-        return context->m_referee ? std::optional(report.Escape(context->m_referee->m_name))
-                                  : std::nullopt;
-    if (name == "LOC")
-        return report.Escape(context->m_gimmick.Current().m_name);
-    if (name == "GND")
-        return report.Escape(context->m_gimmick.Current().m_floor);
-    return std::nullopt;
+bool WriteContextName(const CMatchContext& context, std::string_view name, CReport& report) {
+    if (name == "REF") {
+        if (context.m_referee)
+            report << Name(context.m_referee->m_name);
+        return true;
+    }
+    if (name == "LOC") {
+        report << Name(context.m_gimmick.Current().m_name);
+        return true;
+    }
+    if (name == "GND") {
+        report << Name(context.m_gimmick.Current().m_floor);
+        return true;
+    }
+    return false;
+}
+
+// The bank of a commentator new to the run, read now. Out of line: the bank is built on the
+// stack, which every call would otherwise pay for.
+[[gnu::noinline]] const CCommentaryBank& ReadBank(CMatchContext& context,
+                                                  const CCommentator* commentator) {
+    const std::string& file = commentator->m_commentaryFile;
+    CCommentaryBank bank;
+    // A bank that cannot be read stays empty: the commentator is silent.
+    bank.LoadPath(CCommentaryBank::PathFor(file, context.m_settings.programDir));
+    return context.m_bankCache.Add(commentator, file, std::move(bank));
+}
+
+[[gnu::noinline]] const CCommentaryBank& SilentBank() {
+    static const CCommentaryBank kSilent;
+    return kSilent;
 }
 
 const CCommentaryBank& BankOf(CMatchContext& context, const CCommentator* commentator) {
-    static const CCommentaryBank kSilent;
     if (!commentator)
-        return kSilent;
-    const std::string& file = commentator->m_commentaryFile;
-    auto found = context.m_bankCache.find(file);
-    if (found == context.m_bankCache.end()) {
-        CCommentaryBank bank;
-        // A bank that cannot be read stays empty: the commentator is silent.
-        bank.LoadPath(CCommentaryBank::PathFor(file, context.m_settings.programDir));
-        found = context.m_bankCache.emplace(file, std::move(bank)).first;
-    }
-    return found->second;
+        return SilentBank();
+    const CCommentaryBank* found =
+        context.m_bankCache.Find(commentator, commentator->m_commentaryFile);
+    return found ? *found : ReadBank(context, commentator);
 }
 
 // The categories an event may fall in (at most seven), drawn from once.
@@ -155,8 +175,11 @@ int EventCategory(int event, const CMove* move, CMatchContext& context) {
 }
 
 void WriteHeading(CReport& report, const CCommentator* speaker) {
+    if (!report.Keeps())
+        return;
     report << report.LineBreak() << report.LineBreak() << report.Quote() << report.Bold()
-           << Name(speaker ? speaker->m_name : std::string()) << report.BoldEnd() << " - ";
+           << Name(speaker ? std::string_view(speaker->m_name) : std::string_view())
+           << report.BoldEnd() << " - ";
 }
 
 // A spoken line closes the play-by-play block; the speaker is named when he changes or
@@ -192,19 +215,18 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
         i = context.m_random.Draw(kLinesPerCategory);
     } while (lines[i].empty());
 
-    const auto redraw = [match, &context] { RedrawNames(match, context); };
     if (!report.Keeps()) {
-        VisitPlaceholders(lines[i], redraw);
+        if (match)
+            context.RedrawNames(match->m_attacker, match->m_defender,
+                                bank.Placeholders(category, i));
         return;
     }
-    const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
-        if (auto value = WrestlerName(match, name, report))
-            return value;
-        if (auto value = ContextName(&context, name, report))
-            return value;
+    const auto redraw = [match, &context] { RedrawNames(match, context); };
+    const auto lookup = [&](std::string_view name, CReport& out) {
+        if (WriteWrestlerName(match, name, out) || WriteContextName(context, name, out))
+            return;
         if (name == "MOV" && move)
-            return report.Escape(move->m_name);
-        return std::nullopt;
+            out << Name(move->m_name);
     };
     WritePlaceholders(report, lines[i], lookup, redraw);
     report << " ";
@@ -223,47 +245,57 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
     OpenBlock(report, context);
     const auto redraw = [&match, &context] { RedrawNames(&match, context); };
     if (k >= 0 && !report.Keeps()) {
-        VisitPlaceholders(move.m_texts[k], redraw);
+        RedrawNamesFor(move.m_texts[k], &match, context);
     } else if (k >= 0) {
-        const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
-            if (auto value = WrestlerName(&match, name, report))
-                return value;
-            if (auto value = ContextName(&context, name, report))
-                return value;
-            if (name == "ANN")
-                return context.m_announcer
-                           ? std::optional(report.Escape(context.m_announcer->m_name))
-                           : std::nullopt;
-            if (name == "EVENT")
-                return report.Escape(context.m_eventName);
-            if (name == "FED")
-                return report.Escape(federation.m_name);
-            if (name == "OWNER")
-                return report.Escape(federation.m_owner);
-            return std::nullopt;
+        const auto lookup = [&](std::string_view name, CReport& out) {
+            if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))
+                return;
+            if (name == "ANN") {
+                if (context.m_announcer)
+                    out << Name(context.m_announcer->m_name);
+            } else if (name == "EVENT") {
+                out << Name(context.m_eventName);
+            } else if (name == "FED") {
+                out << Name(federation.m_name);
+            } else if (name == "OWNER") {
+                out << Name(federation.m_owner);
+            }
         };
         WritePlaceholders(report, move.m_texts[k], lookup, redraw);
     }
     report << " " << report.MoveBreak();
 }
 
-void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
-    context.m_lastSpeaker = context.m_speaker;
-    std::array<CCommentator*, 4> filled{};
-    int count = 0;
-    bool anotherExists = false;
+namespace {
+
+const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
+    CMatchContext::SCrew& crew = context.m_crew;
+    if (crew.seen == context.m_commentators)
+        return crew;
+    crew = {};
+    crew.seen = context.m_commentators;
     for (CCommentator* commentator : context.m_commentators) {
         if (commentator) {
-            filled[count++] = commentator;
-            anotherExists = anotherExists || commentator != context.m_lastSpeaker;
+            crew.filled[crew.count++] = commentator;
+            crew.oneCommentator = crew.oneCommentator && commentator == crew.filled[0];
         }
     }
-    if (count < 2 || !anotherExists)
+    return crew;
+}
+
+} // namespace
+
+void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+    CCommentator* const last = context.m_speaker;
+    context.m_lastSpeaker = last;
+    const CMatchContext::SCrew& crew = CrewOf(context);
+    const bool anotherExists = !crew.oneCommentator || crew.filled[0] != last;
+    if (crew.count < 2 || !anotherExists)
         return;
     CCommentator* chosen = nullptr;
     do {
-        chosen = filled[context.m_random.Draw(count)];
-    } while (chosen == context.m_lastSpeaker);
+        chosen = crew.filled[context.m_random.Draw(crew.count)];
+    } while (chosen == last);
     context.m_speaker = chosen;
 }
 

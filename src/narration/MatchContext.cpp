@@ -1,5 +1,6 @@
 #include "narration/MatchContext.h"
 
+#include "roster/Bytes.h"
 #include "roster/Records.h"
 #include "roster/TextLines.h"
 
@@ -33,6 +34,7 @@ int CMatchContext::FilledCommentators() const {
     if (added || split.nameSize != name.size()) {
         split.nameSize = name.size();
         split.alternatives.clear();
+        split.shownData = nullptr;
         const std::string_view all = name;
         std::size_t start = 0;
         for (;;) {
@@ -48,33 +50,53 @@ int CMatchContext::FilledCommentators() const {
             start = end + 1;
         }
     }
-    auto& recent = m_recentSplits.recent;
-    if (recent[0].wrestler != &wrestler) {
-        recent[1] = recent[0];
-        recent[0] = {&wrestler, &split};
-    }
+    m_recentSplits.Keep(wrestler, split);
     return split;
 }
 
-void CMatchContext::RedrawName(CWrestler& wrestler) {
-    const std::string& name = wrestler.m_name;
-    const auto& recent = m_recentSplits.recent;
-    SNameSplit* split = recent[0].wrestler == &wrestler   ? recent[0].split
-                        : recent[1].wrestler == &wrestler ? recent[1].split
-                                                          : nullptr;
-    if (!split || split->nameSize != name.size())
-        split = &SplitName(wrestler);
-    const int count = static_cast<int>(split->alternatives.size());
-    const auto [start, size] = split->alternatives[static_cast<std::size_t>(m_random.Draw(count))];
-    const std::string_view pick(name.data() + start, size);
-    if (wrestler.m_displayName != pick)
-        wrestler.m_displayName.assign(pick);
+[[gnu::noinline]] void CMatchContext::ShowAlternative(CWrestler& wrestler, SNameSplit& split,
+                                                      int k) {
+    const auto [start, size] = split.alternatives[static_cast<std::size_t>(k)];
+    const char* pick = wrestler.m_name.data() + start;
+    std::string& shown = wrestler.m_displayName;
+    // An alternative of the size shown is written over it in place: a name of many
+    // alternatives of one length is drawn again and again.
+    if (shown.size() != size)
+        shown.assign(pick, size);
+    else if (!SameBytes(shown.data(), pick, size))
+        CopyBytes(shown.data(), pick, size);
+    split.shownData = split.alternatives.size() == 1 ? shown.data() : nullptr;
+    split.shownSize = size;
 }
 
-const CMoveIndex& CMatchContext::MovesOf(const CWrestler& wrestler) {
+void CMatchContext::RedrawNames(CWrestler* a, CWrestler* d, int times) {
+    if (times <= 0)
+        return;
+    // Both splits are found first: m_nameSplits keeps its entries where they are.
+    SNameSplit* const aSplit = a ? &SplitOf(*a) : nullptr;
+    SNameSplit* const dSplit = d ? &SplitOf(*d) : nullptr;
+    const int aCount = aSplit ? static_cast<int>(aSplit->alternatives.size()) : 0;
+    const int dCount = dSplit ? static_cast<int>(dSplit->alternatives.size()) : 0;
+    int aDrawn = 0;
+    int dDrawn = 0;
+    for (int turn = 0; turn < times; ++turn) {
+        if (a)
+            aDrawn = m_random.Draw(aCount);
+        if (d)
+            dDrawn = m_random.Draw(dCount);
+    }
+    // d's after a's: when they are one wrestler, his last draw is d's.
+    if (a)
+        Show(*a, *aSplit, aDrawn);
+    if (d)
+        Show(*d, *dSplit, dDrawn);
+}
+
+[[gnu::noinline]] const CMoveIndex& CMatchContext::IndexMoves(const CWrestler& wrestler) {
     auto [found, added] = m_moveIndexes.try_emplace(&wrestler);
     if (added || !found->second.Fits(wrestler))
         found->second = CMoveIndex(wrestler);
+    m_recentMoves.Keep(wrestler, found->second);
     return found->second;
 }
 

@@ -79,6 +79,107 @@ public:
     virtual void Pause(int /*milliseconds*/) {}
 };
 
+// The values of the two wrestlers asked about last, found again without hashing: a run
+// asks about a move's attacker and defender over and over. They point into a node-based
+// map (whose entries stay put), so a copy starts without them.
+template <class Value> struct SRecentTwo {
+    struct SRecent {
+        const CWrestler* wrestler = nullptr;
+        Value* value = nullptr;
+    };
+    std::array<SRecent, 2> recent{};
+    SRecentTwo() = default;
+    SRecentTwo(const SRecentTwo&) {}
+    SRecentTwo& operator=(const SRecentTwo&) {
+        recent = {};
+        return *this;
+    }
+    Value* Find(const CWrestler& wrestler) const {
+        return recent[0].wrestler == &wrestler   ? recent[0].value
+               : recent[1].wrestler == &wrestler ? recent[1].value
+                                                 : nullptr;
+    }
+    void Keep(const CWrestler& wrestler, Value& value) {
+        if (recent[0].wrestler != &wrestler) {
+            recent[1] = recent[0];
+            recent[0] = {&wrestler, &value};
+        }
+    }
+};
+
+// The commentary banks read during a run, by file name, with the bank each of the last few
+// speakers spoke from: a run asks for the speaker's bank at every line. A remembered bank
+// is only given for the same file name, and forgotten whenever banks may go away.
+class CBankCache {
+public:
+    using Banks = std::map<std::string, CCommentaryBank, std::less<>>;
+
+    CBankCache() = default;
+    CBankCache(const CBankCache& other) : m_banks(other.m_banks) {}
+    CBankCache& operator=(const CBankCache& other) {
+        m_banks = other.m_banks;
+        m_recent = {};
+        return *this;
+    }
+    // Takes over the banks of an earlier run; hands them on to the next.
+    void Adopt(Banks&& banks) {
+        m_banks = std::move(banks);
+        m_recent = {};
+    }
+    Banks Release() {
+        Banks banks = std::move(m_banks);
+        m_banks.clear();
+        m_recent = {};
+        return banks;
+    }
+    void clear() {
+        m_banks.clear();
+        m_recent = {};
+    }
+    std::size_t size() const { return m_banks.size(); }
+    const CCommentaryBank& at(const std::string& file) const { return m_banks.at(file); }
+    // The bank of `file`, made empty when new, to be written: its lines are counted again
+    // when spoken.
+    CCommentaryBank& operator[](const std::string& file) {
+        CCommentaryBank& bank = m_banks[file];
+        bank.ForgetCounts();
+        return bank;
+    }
+    // The bank of `file` that `speaker` speaks from, kept as his; nullptr when not read yet.
+    const CCommentaryBank* Find(const CCommentator* speaker, const std::string& file) {
+        for (const SRecent& recent : m_recent)
+            if (recent.speaker == speaker && recent.speaker && *recent.file == file)
+                return recent.bank;
+        const auto found = m_banks.find(file);
+        if (found == m_banks.end())
+            return nullptr;
+        Keep(speaker, found);
+        return &found->second;
+    }
+    // Adds the bank read from `file`, kept as `speaker`'s.
+    const CCommentaryBank& Add(const CCommentator* speaker, const std::string& file,
+                               CCommentaryBank bank) {
+        const auto added = m_banks.insert_or_assign(file, std::move(bank)).first;
+        Keep(speaker, added);
+        return added->second;
+    }
+
+private:
+    // Map nodes stay put until they are erased, so these hold while the map is only added to.
+    struct SRecent {
+        const CCommentator* speaker = nullptr;
+        const std::string* file = nullptr;
+        const CCommentaryBank* bank = nullptr;
+    };
+    void Keep(const CCommentator* speaker, Banks::iterator at) {
+        m_recent[m_next] = {speaker, &at->first, &at->second};
+        m_next = (m_next + 1) % m_recent.size();
+    }
+    Banks m_banks;
+    std::array<SRecent, 4> m_recent{};
+    std::size_t m_next = 0;
+};
+
 struct CMatchContext {
     static constexpr std::size_t kReportPathWidth = 259;
     static constexpr std::size_t kEventNameWidth = 48;
@@ -97,12 +198,21 @@ struct CMatchContext {
     CCommentator* m_speaker = nullptr;
     CCommentator* m_lastSpeaker = nullptr;
     std::array<CCommentator*, 4> m_commentators{};
+    // The filled slots of m_commentators as ChooseSpeaker last saw them, found again while
+    // the slots hold the same commentators.
+    struct SCrew {
+        std::array<CCommentator*, 4> seen{};
+        std::array<CCommentator*, 4> filled{};
+        int count = 0;
+        bool oneCommentator = true; // every filled slot holds the same one
+    };
+    SCrew m_crew;
     CCommentator* m_announcer = nullptr;
     bool m_includeCommentary = true;
     bool m_blockOpen = false;
     int m_countOutCount = -1;
     // Banks read during this run, by file name: each bank file is read at most once a run.
-    std::map<std::string, CCommentaryBank, std::less<>> m_bankCache;
+    CBankCache m_bankCache;
     // Gimmicks read during this run, by path, as CGimmick::Load left them: each gimmick
     // file is read at most once a run. A file that could not be read is not kept.
     GimmickFiles m_gimmickCache;
@@ -110,40 +220,61 @@ struct CMatchContext {
     // nullopt until then.
     std::optional<std::optional<Commercials>> m_commercials;
     // The moves of every wrestler who drew one this run, by positions and type: a run never
-    // edits moves, so each wrestler's list is indexed once a run.
+    // edits moves, so each wrestler's list is indexed once a run. Whoever replaces the map
+    // clears m_recentMoves.
     std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;
-    const CMoveIndex& MovesOf(const CWrestler& wrestler);
+    SRecentTwo<CMoveIndex> m_recentMoves;
+    const CMoveIndex& MovesOf(const CWrestler& wrestler) {
+        const CMoveIndex* index = m_recentMoves.Find(wrestler);
+        return index && index->Fits(wrestler) ? *index : IndexMoves(wrestler);
+    }
+    // The index from m_moveIndexes, made there when new to the run or out of date, and kept
+    // as the most recent.
+    const CMoveIndex& IndexMoves(const CWrestler& wrestler);
     // Draws the wrestler's display name among his alternatives, as
     // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
-    void RedrawName(CWrestler& wrestler);
+    // Inline: a run draws a name for every placeholder of every move text.
+    void RedrawName(CWrestler& wrestler) {
+        SNameSplit& split = SplitOf(wrestler);
+        Show(wrestler, split, m_random.Draw(static_cast<int>(split.alternatives.size())));
+    }
+    // As `times` turns of RedrawName(*a) then RedrawName(*d) (either may be null) for a text
+    // nobody keeps: every draw is made, only the last of each is shown, since no name is
+    // read between them.
+    void RedrawNames(CWrestler* a, CWrestler* d, int times);
     // Where each alternative of a wrestler's name starts and how long it is as a display
     // name, by wrestler, with the length of the name split (a name of another length is
     // split again).
+    struct SNameSplit;
+    SNameSplit& SplitOf(const CWrestler& wrestler) {
+        SNameSplit* split = m_recentSplits.Find(wrestler);
+        return split && split->nameSize == wrestler.m_name.size() ? *split : SplitName(wrestler);
+    }
+    // Shows alternative k of the split as the wrestler's display name.
+    void Show(CWrestler& wrestler, SNameSplit& split, int k) {
+        // A name of one alternative: the display name left as the last draw showed it
+        // (same text, same size) still is it, as every writer of a display name writes
+        // an alternative of the name.
+        if (split.alternatives.size() == 1 && wrestler.m_displayName.data() == split.shownData &&
+            wrestler.m_displayName.size() == split.shownSize)
+            return;
+        ShowAlternative(wrestler, split, k);
+    }
     struct SNameSplit {
         std::size_t nameSize = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> alternatives;
+        // The display name's text and size as the last draw left it, for a name of one
+        // alternative; null when not known.
+        const char* shownData = nullptr;
+        std::size_t shownSize = 0;
     };
     std::unordered_map<const CWrestler*, SNameSplit> m_nameSplits;
-    // The splits of the two wrestlers drawn last, nearly always a move's attacker and
-    // defender, found again without hashing: a run draws a name for every move. They point
-    // into m_nameSplits (whose entries stay put), so a copy of the context starts without.
-    struct SRecentSplits {
-        struct SRecent {
-            const CWrestler* wrestler = nullptr;
-            SNameSplit* split = nullptr;
-        };
-        std::array<SRecent, 2> recent{};
-        SRecentSplits() = default;
-        SRecentSplits(const SRecentSplits&) {}
-        SRecentSplits& operator=(const SRecentSplits&) {
-            recent = {};
-            return *this;
-        }
-    };
-    SRecentSplits m_recentSplits;
+    SRecentTwo<SNameSplit> m_recentSplits;
     // The split of the wrestler's name from m_nameSplits, made there when his name is new to
     // the run or has another length, and kept as the most recent.
     SNameSplit& SplitName(const CWrestler& wrestler);
+    // Sets the display name to alternative k of the split.
+    void ShowAlternative(CWrestler& wrestler, SNameSplit& split, int k);
     // The entry being run so far; and whether title changes reach the history file (off
     // for runs that are only counted).
     SMatchOutcome m_outcome;

@@ -4,7 +4,8 @@
 #include "card/Card.h"
 #include "roster/Records.h"
 
-#include <functional>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 
 namespace qorv {
@@ -32,29 +33,39 @@ int SMatchTally::SideOf(const CCardEntry& entry, const CWrestler* wrestler) {
     return -1;
 }
 
-void SMatchTally::Note(const CMove& move, int location) {
-    // Kept sorted: a match notes a move hundreds of times and a new one seldom.
-    const auto at = std::lower_bound(m_moves.begin(), m_moves.end(), &move, std::less<>());
-    if (at == m_moves.end() || *at != &move) {
-        m_moves.insert(at, &move);
-        distinctMoves = static_cast<int>(m_moves.size());
+void SMatchTally::Add(const CMove* move) {
+    if (2 * (m_seenCount + 1) > static_cast<int>(m_seen.size())) {
+        std::vector<const CMove*> old(m_seen.empty() ? 64 : 2 * m_seen.size(), nullptr);
+        old.swap(m_seen);
+        m_seenShift = 64 - std::countr_zero(m_seen.size());
+        const std::size_t mask = m_seen.size() - 1;
+        for (const CMove* seen : old) {
+            if (!seen)
+                continue;
+            std::size_t at = SlotOf(seen);
+            while (m_seen[at])
+                at = (at + 1) & mask;
+            m_seen[at] = seen;
+        }
     }
-    if (m_location >= 0 && location != m_location)
-        ++locationChanges;
-    m_location = location;
+    const std::size_t mask = m_seen.size() - 1;
+    std::size_t at = SlotOf(move);
+    while (m_seen[at])
+        at = (at + 1) & mask;
+    m_seen[at] = move;
+    distinctMoves = ++m_seenCount;
 }
 
 void SMatchTally::Tried(const CCardEntry& entry, const CWrestler& attacker, const CMove& move,
                         int location) {
-    const int side = SideOf(entry, &attacker);
-    if (side < 0)
-        return;
-    ++tried[side];
-    Note(move, location);
+    Tried(SideOf(entry, &attacker), move, location);
 }
 
 void SMatchTally::Landed(const CCardEntry& entry, const CWrestler& attacker, const CMove& move) {
-    const int side = SideOf(entry, &attacker);
+    Landed(SideOf(entry, &attacker), move);
+}
+
+void SMatchTally::Landed(int side, const CMove& move) {
     if (side < 0)
         return;
     ++landed[side];

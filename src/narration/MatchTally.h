@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qorv {
@@ -41,6 +43,14 @@ struct SMatchTally {
 
     void Tried(const CCardEntry& entry, const CWrestler& attacker, const CMove& move, int location);
     void Landed(const CCardEntry& entry, const CWrestler& attacker, const CMove& move);
+    // The same for an attacker whose side (SideOf) the caller found, once for both.
+    void Tried(int side, const CMove& move, int location) {
+        if (side < 0)
+            return;
+        ++tried[side];
+        Note(move, location);
+    }
+    void Landed(int side, const CMove& move);
     void Dodged(const CCardEntry& entry, const CWrestler& attacker, const CMove& move,
                 int location);
     // A cover broken before three: `count` is how far the referee got.
@@ -50,10 +60,39 @@ struct SMatchTally {
     int TotalLanded() const;
 
 private:
-    void Note(const CMove& move, int location);
-    std::vector<const CMove*> m_moves; // distinct moves seen, by address
-    int m_location = -1;               // where the last move was tried
-    int m_lastDamage = 0;              // of the last move that hit
+    // A move seen before is found inline: the table is rarely added to.
+    void Note(const CMove& move, int location) {
+        if (!Holds(&move))
+            Add(&move);
+        if (m_location >= 0 && location != m_location)
+            ++locationChanges;
+        m_location = location;
+    }
+    std::size_t SlotOf(const CMove* move) const {
+        return static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(move)) *
+             0x9E3779B97F4A7C15u) >>
+            m_seenShift);
+    }
+    bool Holds(const CMove* move) const {
+        if (m_seen.empty())
+            return false;
+        const std::size_t mask = m_seen.size() - 1;
+        for (std::size_t at = SlotOf(move);; at = (at + 1) & mask) {
+            if (m_seen[at] == move)
+                return true;
+            if (!m_seen[at])
+                return false;
+        }
+    }
+    void Add(const CMove* move);
+    // Distinct moves seen, by address, in an open-addressed table: a power of two in size,
+    // at most half full (a match notes a move hundreds of times and a new one seldom).
+    std::vector<const CMove*> m_seen;
+    int m_seenCount = 0;
+    int m_seenShift = 0;  // 64 - log2 of the table's size
+    int m_location = -1;  // where the last move was tried
+    int m_lastDamage = 0; // of the last move that hit
 };
 
 } // namespace qorv

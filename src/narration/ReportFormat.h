@@ -6,8 +6,10 @@
 #include "formats/ReportFormats.h"
 #include "resources/Placeholders.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace qorv {
 
@@ -31,12 +33,16 @@ inline constexpr const char* kMaxReportSize = "64 MB";
 class CReport {
 public:
     CReport() = default;
-    explicit CReport(CReportFormat format, FEscape escape = nullptr,
-                     FAppendEscape appendEscape = nullptr)
-        : m_format(std::move(format)), m_escape(escape), m_appendEscape(appendEscape) {}
+    explicit CReport(CReportFormat format, FEscape escape = nullptr)
+        : m_format(std::move(format)), m_escape(escape) {}
+    // With the escapes of `escapes`: a name is written straight into the report where the
+    // format can.
+    CReport(CReportFormat format, const SReportFormat& escapes)
+        : m_format(std::move(format)), m_escape(escapes.escape), m_escapeInto(escapes.escapeInto),
+          m_escapeRoom(escapes.escapeRoom) {}
     // The report of a run in `format`; with "Moves in Block format" on, no move break.
     CReport(const SReportFormat& format, bool blockFormat)
-        : CReport(ChooseReportFormat(format.id, blockFormat), format.escape) {}
+        : CReport(ChooseReportFormat(format.id, blockFormat), format) {}
 
     // A report that keeps nothing written to it, for runs that are only counted.
     static CReport Discarding(const SReportFormat& format, bool blockFormat) {
@@ -54,15 +60,8 @@ public:
         return *this;
     }
     CReport& operator<<(SName name) {
-        if (!Keeps())
-            return *this;
-        if (!m_appendEscape) {
-            Append(Escape(name.text));
-        } else if (2 * name.text.size() + 8 > kMaxReportBytes - m_text.size()) {
-            m_full = true; // what the escape could make of it at most
-        } else {
-            m_appendEscape(m_text, name.text);
-        }
+        if (Keeps())
+            WriteName(name.text);
         return *this;
     }
     CReport& operator<<(int value) {
@@ -97,34 +96,70 @@ public:
     const std::string& CenterEnd() const { return m_format.m_centerEnd; }
     const std::string& Quote() const { return m_format.m_quote; }
 
-    const std::string& Text() const { return m_text; }
-    std::string& Text() { return m_text; }
+    const std::string& Text() const {
+        Settle();
+        return m_text;
+    }
+    // The text, handed over without a copy; the report is empty after.
+    std::string TakeText() {
+        Settle();
+        std::string text = std::move(m_text);
+        Clear();
+        return text;
+    }
     void Clear() {
         m_text.clear();
+        m_used = 0;
         m_full = false;
     }
 
 private:
     void Append(std::string_view text) {
-        if (!Keeps())
-            return;
-        if (text.size() > kMaxReportBytes - m_text.size())
+        if (Keeps())
+            Write(text);
+    }
+    void Write(std::string_view text) {
+        if (text.size() > kMaxReportBytes - m_used) {
             m_full = true;
+            return;
+        }
+        char* const to = Room(text.size());
+        if (text.size() == 1)
+            *to = text[0]; // the show stream's fragments: one marker byte each
         else
-            m_text += text;
+            std::memcpy(to, text.data(), text.size());
+        m_used += text.size();
+    }
+    void WriteName(std::string_view name);
+    // Where the next `size` bytes go: the end of the text, with that much room after it.
+    char* Room(std::size_t size) {
+        if (m_text.size() - m_used < size)
+            Grow(size);
+        return m_text.data() + m_used;
+    }
+    void Grow(std::size_t size);
+    // The text without the room after it.
+    void Settle() const {
+        if (m_text.size() != m_used)
+            m_text.resize(m_used);
     }
 
     CReportFormat m_format;
     FEscape m_escape = nullptr;
-    FAppendEscape m_appendEscape = nullptr; // the escape writing straight into m_text
-    std::string m_text;
+    FEscapeInto m_escapeInto = nullptr; // the escape writing into room made for it
+    FEscapeRoom m_escapeRoom = nullptr;
+    // The text is the first m_used bytes; what follows is room made for the writes to come,
+    // so that a write is a copy (Text settles it).
+    mutable std::string m_text;
+    std::size_t m_used = 0;
     bool m_discard = false;
     bool m_full = false;
 };
 
 // `text` with its placeholders, written straight into `report` as ExpandPlaceholders writes
 // it: the plain runs through the format's escape, before each placeholder `redraw()`, then
-// what `lookup(name)` gives (an optional text) as it is. No text of its own is built.
+// its value: `lookup(name, report)` appends it itself, or `lookup(name)` gives an optional
+// text written as it is. No text of its own is built.
 template <class Lookup, class Redraw>
 void WritePlaceholders(CReport& report, std::string_view text, Lookup&& lookup, Redraw&& redraw) {
     ScanPlaceholders(
@@ -135,8 +170,11 @@ void WritePlaceholders(CReport& report, std::string_view text, Lookup&& lookup, 
         },
         [&](std::string_view name) {
             redraw();
-            if (auto value = lookup(name))
+            if constexpr (std::is_invocable_v<Lookup&, std::string_view, CReport&>) {
+                lookup(name, report);
+            } else if (auto value = lookup(name)) {
                 report << std::string_view(*value);
+            }
         });
 }
 

@@ -1,6 +1,7 @@
 #include "narration/Route.h"
 
 #include "card/Card.h"
+#include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
 #include "resources/Gimmick.h"
 #include "resources/Placeholders.h"
@@ -14,14 +15,10 @@ namespace {
 // Draws of a transition text before the walk gives up.
 constexpr int kTextDraws = 50;
 
-void RedrawName(CWrestler* wrestler, CRandom& random) {
-    if (wrestler)
-        wrestler->PickAlternative(-1, random);
-}
-
-} // namespace
-
-bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random) {
+// `redrawName(wrestler)` draws a wrestler's display name as PickAlternative(-1) does.
+template <class RedrawName>
+bool Walk(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random,
+          RedrawName&& redrawName) {
     const ERoutePlan plan = gimmick.PlanRoute(target, false, random);
     if (plan != ERoutePlan::kWalk)
         return plan != ERoutePlan::kNoRoute;
@@ -29,8 +26,10 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, C
     CWrestler* attacker = entry ? entry->m_attacker : nullptr;
     CWrestler* defender = entry ? entry->m_defender : nullptr;
     const auto redraw = [&] {
-        RedrawName(attacker, random);
-        RedrawName(defender, random);
+        if (attacker)
+            redrawName(*attacker);
+        if (defender)
+            redrawName(*defender);
     };
 
     for (int s = 0; s + 1 < kMaxLocations && gimmick.m_route[s] >= 0 && gimmick.m_route[s + 1] >= 0;
@@ -48,11 +47,10 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, C
         if (report && !report->Keeps()) {
             VisitPlaceholders(t.m_texts[k], redraw);
         } else if (report) {
-            const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
+            const auto lookup = [&](std::string_view name, CReport& out) {
                 CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
-                if (!wrestler)
-                    return std::nullopt;
-                return report->Escape(wrestler->m_displayName) + " ";
+                if (wrestler)
+                    out << Name(wrestler->m_displayName) << ' ';
             };
             WritePlaceholders(*report, t.m_texts[k], lookup, redraw);
             *report << " " << report->MoveBreak();
@@ -60,6 +58,18 @@ bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, C
         gimmick.m_current = gimmick.m_route[s + 1];
     }
     return true;
+}
+
+} // namespace
+
+bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random) {
+    return Walk(gimmick, report, entry, target, random,
+                [&](CWrestler& wrestler) { wrestler.PickAlternative(-1, random); });
+}
+
+bool MoveTo(CMatchContext& context, CReport* report, CCardEntry* entry, int target) {
+    return Walk(context.m_gimmick, report, entry, target, context.m_random,
+                [&](CWrestler& wrestler) { context.RedrawName(wrestler); });
 }
 
 } // namespace qorv

@@ -62,6 +62,19 @@ void CCommentaryBank::Read(CLineReader& in) {
     for (auto& category : m_lines)
         for (std::string& line : category)
             line = in.ReadLine(kLineWidth);
+    Recount();
+}
+
+void CCommentaryBank::SetLine(int category, int i, std::string text) {
+    m_lines[category][i] = std::move(text);
+    m_counts[category][i] = static_cast<std::uint8_t>(CountPlaceholders(m_lines[category][i]));
+}
+
+void CCommentaryBank::Recount() {
+    for (int c = 0; c < kCategoryCount; ++c)
+        for (int i = 0; i < kLinesPerCategory; ++i)
+            m_counts[c][i] = static_cast<std::uint8_t>(CountPlaceholders(m_lines[c][i]));
+    m_counted = true;
 }
 
 bool CCommentaryBank::Save(const std::string& fileName, std::string* error) const {

@@ -2,7 +2,10 @@
 // Commentary banks (.qcm): 26 categories of 20 lines each, the file that a commentator
 // names, and the names under which the editor lists the categories.
 
+#include "resources/Placeholders.h"
+
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace qorv {
@@ -36,6 +39,25 @@ public:
     bool Save(const std::string& fileName, std::string* error = nullptr) const;
     bool SavePath(const std::string& path, std::string* error = nullptr) const;
     bool HasLines(int category) const;
+
+    // How many placeholders line i of `category` holds, as CountPlaceholders finds them:
+    // counted once when the bank is read (a run speaks every line of a bank many times),
+    // counted again at each call once someone may have written m_lines.
+    int Placeholders(int category, int i) const {
+        return m_counted ? m_counts[category][i] : CountPlaceholders(m_lines[category][i]);
+    }
+    // Sets a line and its count.
+    void SetLine(int category, int i, std::string text);
+    // Counts every line as it is now.
+    void Recount();
+    // For a holder that hands m_lines out to be written: the counts are not trusted again
+    // until the next Read() or Recount().
+    void ForgetCounts() { m_counted = false; }
+
+private:
+    // A line of 98 bytes holds at most 49 placeholders.
+    std::array<std::array<std::uint8_t, kLinesPerCategory>, kCategoryCount> m_counts{};
+    bool m_counted = false;
 };
 
 } // namespace qorv

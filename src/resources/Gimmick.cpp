@@ -4,6 +4,7 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace qorv {
@@ -221,10 +222,12 @@ void CGimmick::MarkDistances(int location, int depth) {
 ERoutePlan CGimmick::PlanRoute(int target, bool testOnly, CRandom& random) {
     m_previous = m_current;
 
+    // Whether two locations are usable, and whether any text leads away: a walk asks at
+    // every step, so each look stops as soon as it knows.
     int usable = 0;
     for (const CLocation& location : m_locations)
-        if (!location.m_name.empty() && location.m_attackerWins == 0)
-            ++usable;
+        if (!location.m_name.empty() && location.m_attackerWins == 0 && ++usable == 2)
+            break;
 
     if (m_current == target)
         return ERoutePlan::kStay;
@@ -233,12 +236,8 @@ ERoutePlan CGimmick::PlanRoute(int target, bool testOnly, CRandom& random) {
         return ERoutePlan::kStay;
     }
 
-    int texts = 0;
-    for (const CTransition& t : Current().m_transitions)
-        for (const std::string& text : t.m_texts)
-            if (!text.empty())
-                ++texts;
-    if (texts == 0)
+    const auto& away = Current().m_transitions;
+    if (std::none_of(away.begin(), away.end(), [](const CTransition& t) { return t.Exists(); }))
         return ERoutePlan::kNoRoute;
 
     m_route.fill(-1);

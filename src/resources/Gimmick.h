@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace qorv {
 
@@ -49,6 +50,25 @@ struct CTransition {
     static constexpr std::size_t kTextWidth = 98;
     std::string m_target;
     std::array<std::string, 3> m_texts;
+
+    CTransition() = default;
+    CTransition(std::string target, std::array<std::string, 3> texts)
+        : m_target(std::move(target)), m_texts(std::move(texts)) {}
+    CTransition(const CTransition&) = default;
+    CTransition(CTransition&&) = default;
+    CTransition& operator=(CTransition&&) = default;
+    // Member by member, an empty text over an empty one left alone: a run copies a whole
+    // gimmick for every match, and most of its hundred transitions are empty.
+    CTransition& operator=(const CTransition& other) {
+        const auto assign = [](std::string& to, const std::string& from) {
+            if (!to.empty() || !from.empty())
+                to = from;
+        };
+        assign(m_target, other.m_target);
+        for (std::size_t k = 0; k < m_texts.size(); ++k)
+            assign(m_texts[k], other.m_texts[k]);
+        return *this;
+    }
 
     // A transition exists when one of its texts is non-empty.
     bool Exists() const;

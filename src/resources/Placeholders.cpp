@@ -22,4 +22,20 @@ void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
         });
 }
 
+int CountPlaceholders(std::string_view text) {
+    CHashes hashes(text);
+    int count = 0;
+    std::size_t hash = hashes.Next();
+    while (hash != std::string_view::npos) {
+        const std::size_t close = hashes.Next();
+        if (close == std::string_view::npos || close - hash > kPlaceholderReach) {
+            hash = close;
+            continue;
+        }
+        ++count;
+        hash = hashes.Next();
+    }
+    return count;
+}
+
 } // namespace qorv

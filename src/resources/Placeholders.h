@@ -1,10 +1,17 @@
 #pragma once
 // The "#NAME#" placeholders of commentary lines, transition texts and commercials.
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qorv {
 
@@ -25,33 +32,117 @@ void ExpandPlaceholders(std::string_view text, const PlaceholderLookup& lookup,
 // A placeholder's name has at most nine characters: its closing "#" comes within ten.
 inline constexpr std::size_t kPlaceholderReach = 10;
 
+// The positions of the "#" of a text, left to right, each found once: sixty-four bytes at a
+// time where SSE2 is there (a text holds a few placeholders in some eighty bytes, too short
+// for a call to memchr per "#" to pay).
+class CHashes {
+public:
+    explicit CHashes(std::string_view text) : m_text(text) {
+#if defined(__SSE2__)
+        if (!text.empty())
+            Load();
+#endif
+    }
+    // The next "#"; npos after the last.
+    std::size_t Next() {
+#if defined(__SSE2__)
+        while (m_mask == 0) {
+            m_base += kBlock;
+            if (m_base >= m_text.size())
+                return std::string_view::npos;
+            Load();
+        }
+        const std::size_t at = m_base + static_cast<std::size_t>(std::countr_zero(m_mask));
+        m_mask &= m_mask - 1;
+        return at;
+#else
+        const char* found = m_from < m_text.size()
+                                ? static_cast<const char*>(std::memchr(m_text.data() + m_from, '#',
+                                                                       m_text.size() - m_from))
+                                : nullptr;
+        if (!found)
+            return m_from = std::string_view::npos;
+        const std::size_t at = static_cast<std::size_t>(found - m_text.data());
+        m_from = at + 1;
+        return at;
+#endif
+    }
+
+private:
+    std::string_view m_text;
+#if defined(__SSE2__)
+    static constexpr std::size_t kBlock = 64;
+
+    static std::uint64_t HashBits(__m128i chunk) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('#'))));
+    }
+    // The "#" of the block from m_base on, one bit a byte.
+    void Load() {
+        const char* const data = m_text.data();
+        const std::size_t size = m_text.size();
+        const std::size_t end = size - m_base < kBlock ? size : m_base + kBlock;
+        std::uint64_t mask = 0;
+        std::size_t at = m_base;
+        for (; at + 16 <= end; at += 16)
+            mask |= HashBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)))
+                    << (at - m_base);
+        if (at < end) {
+            const std::size_t left = end - at;
+            std::uint64_t bits;
+            if (size >= 16) {
+                // The last sixteen bytes of the text, those before `at` shifted out.
+                bits =
+                    HashBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16))) >>
+                    (16 - left);
+            } else {
+                alignas(16) char tail[16] = {};
+                std::memcpy(tail, data + at, left);
+                bits = HashBits(_mm_load_si128(reinterpret_cast<const __m128i*>(tail)));
+            }
+            mask |= bits << (at - m_base);
+        }
+        m_mask = mask;
+    }
+    std::size_t m_base = 0;
+    std::uint64_t m_mask = 0;
+#else
+    std::size_t m_from = 0;
+#endif
+};
+
 // Calls plain(run) for each stretch of plain text and placeholder(name) for each
-// placeholder, in order, as ExpandPlaceholders reads them.
+// placeholder, in order, as ExpandPlaceholders reads them: a "#" opens a placeholder when the
+// next "#" comes within reach, else it is dropped and that next one may open one.
 template <class Plain, class Placeholder>
 void ScanPlaceholders(std::string_view text, Plain&& plain, Placeholder&& placeholder) {
+    const char* const data = text.data();
+    CHashes hashes(text);
     std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t hash = text.find('#', i);
-        if (hash == std::string_view::npos) {
-            plain(text.substr(i));
-            return;
-        }
-        plain(text.substr(i, hash - i));
-        const std::size_t close = text.find('#', hash + 1);
+    std::size_t hash = hashes.Next();
+    while (hash != std::string_view::npos) {
+        plain(std::string_view(data + i, hash - i));
+        const std::size_t close = hashes.Next();
         if (close == std::string_view::npos || close - hash > kPlaceholderReach) {
             i = hash + 1; // an unclosed "#" is dropped; what follows is plain text
+            hash = close;
             continue;
         }
-        placeholder(text.substr(hash + 1, close - hash - 1));
+        placeholder(std::string_view(data + hash + 1, close - hash - 1));
         i = close + 1;
+        hash = hashes.Next();
     }
+    if (i < text.size())
+        plain(std::string_view(data + i, text.size() - i));
 }
+
+// How many placeholders ScanPlaceholders finds in `text`.
+int CountPlaceholders(std::string_view text);
 
 // What ExpandPlaceholders does for a text nobody keeps: only `beforeEach`, once for every
 // placeholder.
 template <class BeforeEach> void VisitPlaceholders(std::string_view text, BeforeEach&& beforeEach) {
-    ScanPlaceholders(
-        text, [](std::string_view) {}, [&](std::string_view) { beforeEach(); });
+    for (int n = CountPlaceholders(text); n > 0; --n)
+        beforeEach();
 }
 
 } // namespace qorv

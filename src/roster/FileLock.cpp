@@ -100,22 +100,33 @@ SFileStamp StampOf(const std::string& path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {};
-    struct stat second {};
-    const bool firstThere = ::stat(a.c_str(), &first) == 0;
-    const bool secondThere = ::stat(b.c_str(), &second) == 0;
-    if (firstThere || secondThere)
-        return firstThere && secondThere && first.st_dev == second.st_dev &&
-               first.st_ino == second.st_ino;
+    return CFilePlace(a).Same(CFilePlace(b));
+}
+
+CFilePlace::CFilePlace(std::string path) : m_path(std::move(path)) {
+    struct stat info {};
+    m_there = ::stat(m_path.c_str(), &info) == 0;
+    if (m_there) {
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+    }
+}
+
+bool CFilePlace::Same(const CFilePlace& other) const {
+    if (m_there || other.m_there)
+        return m_there && other.m_there && m_device == other.m_device && m_inode == other.m_inode;
     // Neither is there yet: one file when both would be made at one place.
-    const auto place = [](const std::string& path) {
+    return !Made().empty() && Made() == other.Made();
+}
+
+const std::filesystem::path& CFilePlace::Made() const {
+    if (!m_made) {
         std::error_code error;
         auto made = std::filesystem::weakly_canonical(
-            std::filesystem::absolute(ResolveLinks(path), error), error);
-        return error ? std::filesystem::path() : made;
-    };
-    const auto firstPlace = place(a);
-    return !firstPlace.empty() && firstPlace == place(b);
+            std::filesystem::absolute(ResolveLinks(m_path), error), error);
+        m_made = error ? std::filesystem::path() : std::move(made);
+    }
+    return *m_made;
 }
 
 } // namespace qorv

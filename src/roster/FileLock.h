@@ -8,6 +8,7 @@
 // one; a program that was waiting on the old file sees that, and locks the new one.
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -63,5 +64,23 @@ SFileStamp StampOf(const std::string& path);
 // Whether two paths name one file (links followed). A file that is not there yet is
 // compared by where it would be made: a missing file and a dangling link to it are one.
 bool SameFile(const std::string& a, const std::string& b);
+
+// A path's file as SameFile compares it, looked at once: a command that checks each of its
+// outputs against many inputs keeps one of these for each.
+class CFilePlace {
+public:
+    explicit CFilePlace(std::string path);
+    bool Same(const CFilePlace& other) const;
+
+private:
+    // Where the file would be made; worked out only when two missing files are compared.
+    const std::filesystem::path& Made() const;
+
+    std::string m_path;
+    bool m_there = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    mutable std::optional<std::filesystem::path> m_made;
+};
 
 } // namespace qorv

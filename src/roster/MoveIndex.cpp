@@ -17,83 +17,90 @@ bool Less(const Key& x, const Key& y) {
     return x[2] < y[2];
 }
 
-template <class KeyOf>
-void Fill(std::vector<Key>& keys, std::vector<int>& indexes, const CWrestler& wrestler, int count,
-          KeyOf key) {
-    std::vector<std::pair<Key, int>> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        if (wrestler.m_moves[i])
-            rows.push_back({key(*wrestler.m_moves[i]), i});
-    std::sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) {
-        return Less(x.first, y.first) || (!Less(y.first, x.first) && x.second < y.second);
-    });
-    keys.reserve(rows.size());
-    indexes.reserve(rows.size());
-    for (const auto& [k, i] : rows) {
-        keys.push_back(k);
-        indexes.push_back(i);
-    }
-}
-
 } // namespace
 
 CMoveIndex::CMoveIndex(const CWrestler& wrestler) : m_moveCount(wrestler.m_moveCount) {
     const int count = std::clamp(wrestler.m_moveCount, 0, kMaxMoves);
-    Fill(m_byPositionsAndType.keys, m_byPositionsAndType.indexes, wrestler, count,
-         [](const CMove& m) {
-             return std::array{m.m_attackerStandingBefore, m.m_receiverStandingBefore, m.m_type};
-         });
-    Fill(m_byPositions.keys, m_byPositions.indexes, wrestler, count, [](const CMove& m) {
-        return std::array{m.m_attackerStandingBefore, m.m_receiverStandingBefore, 0};
-    });
-    Fill(m_byType.keys, m_byType.indexes, wrestler, count, [](const CMove& m) {
-        return std::array{m.m_type, 0, 0};
-    });
-    // The tables are asked in ascending key order: each list is swept once, giving what
-    // Find gives for each key.
-    struct SSweep {
-        const SKeyed& keyed;
-        std::size_t at = 0;
-        SRange Next(const Key& key) {
-            const auto& keys = keyed.keys;
-            while (at < keys.size() && Less(keys[at], key))
-                ++at;
-            std::size_t end = at;
-            while (end < keys.size() && !Less(key, keys[end]))
-                ++end;
-            return {static_cast<int>(at), static_cast<int>(end - at)};
+    // A counting sort in one sweep: each move counted under its keys, the counts turned
+    // into starts, then each move placed, in list order. Keys outside the tables go to the
+    // sorted lists of the others.
+    std::vector<std::pair<Key, int>> others[3];
+    for (int pass = 0; pass < 2; ++pass) {
+        int placed = 0;
+        if (pass == 1) {
+            // Starts: for each (a, r), any type first, then each type; then each type.
+            for (auto& byR : m_from)
+                for (auto& ranges : byR)
+                    for (SRange& range : ranges) {
+                        range.first = placed;
+                        placed += range.count;
+                        range.count = 0;
+                    }
+            for (SRange& range : m_ofType) {
+                range.first = placed;
+                placed += range.count;
+                range.count = 0;
+            }
+            m_indexes.resize(static_cast<std::size_t>(placed));
         }
-    };
-    SSweep positions{m_byPositions};
-    SSweep positionsAndType{m_byPositionsAndType};
-    for (int a = 0; a < kPositions; ++a) {
-        for (int r = 0; r < kPositions; ++r) {
-            m_from[a][r][0] = positions.Next({a, r, 0});
-            for (int type = 0; type < kTypes; ++type)
-                m_from[a][r][type + 1] = positionsAndType.Next({a, r, type});
+        const auto note = [&](SRange& range, int i) {
+            if (pass == 1)
+                m_indexes[static_cast<std::size_t>(range.first + range.count)] = i;
+            ++range.count;
+        };
+        for (int i = 0; i < count; ++i) {
+            const CMove* move = wrestler.m_moves[i].get();
+            if (!move)
+                continue;
+            const int a = move->m_attackerStandingBefore;
+            const int r = move->m_receiverStandingBefore;
+            const int type = move->m_type;
+            if (Tabled(a, r)) {
+                note(m_from[a][r][0], i);
+                if (Tabled(type))
+                    note(m_from[a][r][type + 1], i);
+            }
+            if (Tabled(type))
+                note(m_ofType[type], i);
+            if (pass == 1) {
+                if (!Tabled(a, r) || !Tabled(type))
+                    others[0].push_back({{a, r, type}, i});
+                if (!Tabled(a, r))
+                    others[1].push_back({{a, r, 0}, i});
+                if (!Tabled(type))
+                    others[2].push_back({{type, 0, 0}, i});
+            }
         }
     }
-    SSweep types{m_byType};
-    for (int type = 0; type < kTypes; ++type)
-        m_ofType[type] = types.Next({type, 0, 0});
+    SKeyed* keyed[3] = {&m_otherPositionsAndType, &m_otherPositions, &m_otherType};
+    for (int k = 0; k < 3; ++k) {
+        auto& rows = others[k];
+        if (rows.empty())
+            continue;
+        // Pushed in list order: a stable sort by key keeps each key's moves in it.
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& x, const auto& y) { return Less(x.first, y.first); });
+        for (const auto& [key, i] : rows) {
+            keyed[k]->keys.push_back(key);
+            keyed[k]->indexes.push_back(i);
+        }
+    }
 }
 
-CMoveIndex::SRange CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
+std::span<const int> CMoveIndex::SKeyed::Find(const std::array<int, 3>& key) const {
     const auto [first, last] = std::equal_range(keys.begin(), keys.end(), key, Less);
-    return {static_cast<int>(first - keys.begin()), static_cast<int>(last - first)};
+    return std::span<const int>(indexes).subspan(static_cast<std::size_t>(first - keys.begin()),
+                                                 static_cast<std::size_t>(last - first));
 }
 
-std::span<const int> CMoveIndex::From(int a, int r, int type) const {
+std::span<const int> CMoveIndex::FromOthers(int a, int r, int type) const {
     if (type < 0)
-        return m_byPositions.At(Tabled(a, r) ? m_from[a][r][0] : m_byPositions.Find({a, r, 0}));
-    return m_byPositionsAndType.At(Tabled(a, r) && Tabled(type)
-                                       ? m_from[a][r][type + 1]
-                                       : m_byPositionsAndType.Find({a, r, type}));
+        return m_otherPositions.Find({a, r, 0});
+    return m_otherPositionsAndType.Find({a, r, type});
 }
 
-std::span<const int> CMoveIndex::OfType(int type) const {
-    return m_byType.At(Tabled(type) ? m_ofType[type] : m_byType.Find({type, 0, 0}));
+std::span<const int> CMoveIndex::OthersOfType(int type) const {
+    return m_otherType.Find({type, 0, 0});
 }
 
 } // namespace qorv

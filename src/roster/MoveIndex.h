@@ -21,24 +21,28 @@ public:
 
     // Indexes of the moves done from attacker position a and receiver position r, of
     // `type` (-1: any type), in list order.
-    std::span<const int> From(int a, int r, int type) const;
+    std::span<const int> From(int a, int r, int type) const {
+        if (!Tabled(a, r) || (type >= 0 && !Tabled(type)))
+            return FromOthers(a, r, type);
+        return At(m_from[a][r][type < 0 ? 0 : type + 1]);
+    }
     // Indexes of every move of `type`, whatever its positions, in list order.
-    std::span<const int> OfType(int type) const;
+    std::span<const int> OfType(int type) const {
+        return Tabled(type) ? At(m_ofType[type]) : OthersOfType(type);
+    }
 
 private:
-    // Where a key's moves lie in a keyed list.
+    // Where a key's moves lie in m_indexes.
     struct SRange {
         int first = 0;
         int count = 0;
     };
-    // Move indexes sorted by a key, then by index.
+    // Moves whose key lies outside the tables (positions or types no match asks about, read
+    // from a file), sorted by key, then by index; nearly always none.
     struct SKeyed {
         std::vector<std::array<int, 3>> keys;
         std::vector<int> indexes;
-        SRange Find(const std::array<int, 3>& key) const;
-        std::span<const int> At(SRange range) const {
-            return std::span<const int>(indexes).subspan(range.first, range.count);
-        }
+        std::span<const int> Find(const std::array<int, 3>& key) const;
     };
 
     // The positions and types a match asks about, answered from a table.
@@ -49,13 +53,22 @@ private:
     }
     static bool Tabled(int type) { return type >= 0 && type < kTypes; }
 
+    std::span<const int> At(SRange range) const {
+        return std::span<const int>(m_indexes).subspan(static_cast<std::size_t>(range.first),
+                                                       static_cast<std::size_t>(range.count));
+    }
+    std::span<const int> FromOthers(int a, int r, int type) const;
+    std::span<const int> OthersOfType(int type) const;
+
     int m_moveCount = 0;
-    SKeyed m_byPositionsAndType; // (a, r, type)
-    SKeyed m_byPositions;        // (a, r, 0)
-    SKeyed m_byType;             // (type, 0, 0)
+    // The tabled moves of every key in one list, key after key, each key's in list order.
+    std::vector<int> m_indexes;
     // By a and r: any type first, then each type.
     std::array<std::array<std::array<SRange, kTypes + 1>, kPositions>, kPositions> m_from{};
     std::array<SRange, kTypes> m_ofType{};
+    SKeyed m_otherPositionsAndType; // (a, r, type)
+    SKeyed m_otherPositions;        // (a, r, 0)
+    SKeyed m_otherType;             // (type, 0, 0)
 };
 
 } // namespace qorv

@@ -1,6 +1,7 @@
 #include "roster/Records.h"
 
 #include "roster/BlockText.h"
+#include "roster/Bytes.h"
 #include "roster/Random.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -142,9 +143,11 @@ bool CWrestler::AppendMove(const CMove& move) {
     return true;
 }
 
-void CWrestler::PickFirstAlternative() {
-    CRandom unused;
-    PickAlternative(0, unused);
+void CWrestler::ShowFirstAlternative() {
+    const std::string_view names = m_name;
+    const std::string_view pick = ClipView(names.substr(0, names.find(';')), kDisplayNameWidth);
+    if (m_displayName != pick)
+        m_displayName.assign(pick);
 }
 
 void CWrestler::PickAlternative(int index, CRandom& random) {

@@ -2,6 +2,8 @@
 // The roster records and their file blocks. Text fields are std::string; every writer of
 // a field keeps it within the width named beside it (readers clip, editors limit).
 
+#include "roster/Bytes.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -124,10 +126,25 @@ struct CWrestler {
     // Sets m_displayName to alternative `index` of m_name; an index that names none draws
     // one from `random`.
     void PickAlternative(int index, CRandom& random);
-    // The first alternative, which every name has: nothing is drawn.
-    void PickFirstAlternative();
+    // The first alternative, which every name has: nothing is drawn. Inline where the
+    // display name of 8 to 16 bytes already is it, as roster look-ups find nearly always.
+    void PickFirstAlternative() {
+        if (!ShowsFirstAlternative())
+            ShowFirstAlternative();
+    }
     // The first ";"-separated alternative of m_name (no side effect, no draw).
     std::string FirstName() const;
+    // Whether the display name, of 8 to 16 bytes, is the first alternative (the name's start,
+    // then ';' or the end, and no ';' in it), seen word by word; false when not known so.
+    bool ShowsFirstAlternative() const {
+        const std::size_t shown = m_displayName.size();
+        return shown >= 8 && shown <= 16 && shown <= kDisplayNameWidth && shown <= m_name.size() &&
+               (shown == m_name.size() || m_name[shown] == ';') &&
+               SameBytes(m_name.data(), m_displayName.data(), shown) &&
+               !HasByte(m_displayName.data(), shown, ';');
+    }
+    // PickFirstAlternative the long way.
+    void ShowFirstAlternative();
     void AddTitle(const std::string& title);
     bool HoldsTitle(const std::string& title) const;
     int CountMoves(int attackerStanding, int receiverStanding, int type) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -43,6 +44,29 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Four one-digit numbers at `p`, each followed by one blank (8 bytes), into the fields:
+// a move's line of numbers is mostly so. The bytes are looked at as one word, on machines
+// that keep the first byte lowest; elsewhere the numbers are read one by one.
+inline bool ReadFourDigits(const char* p, int* const* fields) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    } else {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        // The digits become 0 to 9 in the even bytes, the blanks 0 in the odd ones.
+        const std::uint64_t x = word ^ 0x2030203020302030u;
+        // Odd bytes 0, even bytes below 128, and below 10 (adding 118 stays below 128).
+        if ((x & 0xFF80FF80FF80FF80u) != 0 ||
+            ((x + 0x0076007600760076u) & 0x0080008000800080u) != 0)
+            return false;
+        *fields[0] = static_cast<int>(x & 0xF);
+        *fields[1] = static_cast<int>((x >> 16) & 0xF);
+        *fields[2] = static_cast<int>((x >> 32) & 0xF);
+        *fields[3] = static_cast<int>((x >> 48) & 0xF);
+        return true;
+    }
 }
 
 // Reads one number at `p`: the end of it, or nullptr when none reads there.
@@ -124,25 +148,6 @@ std::string DamagedFileMessage(std::string_view form, const CLineReader& in) {
     return FormatS(withLine, in.Name());
 }
 
-// Inline: the reads of text, most of a federation file, go through it.
-inline std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
-    if (m_failed)
-        return std::nullopt;
-    if (AtEnd()) {
-        Fail();
-        return std::nullopt;
-    }
-    const char* const begin = m_data.data() + m_pos;
-    const std::size_t left = m_data.size() - m_pos;
-    const void* const found = std::memchr(begin, delimiter, left);
-    std::size_t length =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
-    m_pos += found ? length + 1 : length;
-    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
-        --length;
-    return std::string_view(begin, length);
-}
-
 std::string CLineReader::ReadUntil(char delimiter, std::size_t width) {
     const std::optional<std::string_view> field = TakeUntil(delimiter);
     return field ? std::string(ClipView(*field, width)) : std::string();
@@ -156,17 +161,16 @@ std::string CLineReader::ReadLine(std::size_t width) {
     return ReadUntil('\n', width);
 }
 
-void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::size_t width) {
+void CLineReader::ReadUntilIntoSlowly(char delimiter, std::string& out, std::size_t width) {
     const std::optional<std::string_view> field = TakeUntil(delimiter);
-    const std::string_view text = field ? ClipView(*field, width) : std::string_view();
-    // Into a string too small for it a new string is cheaper: assign would reshape the old;
-    // into one large enough, append copies at once where assign checks for overlap.
-    if (text.size() > out.capacity()) {
-        out = std::string(text);
-    } else {
-        out.clear();
-        out.append(text);
-    }
+    AssignClipped(out, field ? *field : std::string_view(), width);
+}
+
+void CLineReader::DiscardRestOfLine() {
+    if (m_failed)
+        return;
+    const std::size_t end = m_data.find('\n', m_pos);
+    m_pos = end == std::string_view::npos ? m_data.size() : end + 1;
 }
 
 bool CLineReader::ReadInt(int& value) {
@@ -179,15 +183,33 @@ bool CLineReader::ReadInts(std::initializer_list<int*> fields) {
     const char* const begin = m_data.data();
     const char* const end = begin + m_data.size();
     const char* p = begin + m_pos;
-    for (int* field : fields) {
-        while (p != end && IsSpace(*p))
+    int* const* const last = fields.end();
+    for (int* const* next = fields.begin(); next != last; ++next) {
+        int* const field = *next;
+        // Nearly every number of a federation file has one or two digits after one blank
+        // (none before a line's first): read outright, four at once where they are one digit.
+        // Anything else goes the careful way, which passes over any blanks left.
+        if (p != end && *p == ' ')
             ++p;
-        // Nearly every number of a federation file is one digit: read outright.
-        if (end - p >= 2 && IsDigit(p[0]) && !IsDigit(p[1])) {
-            *field = p[0] - '0';
-            ++p;
+        if (last - next >= 4 && end - p >= 8 && ReadFourDigits(p, next)) {
+            p += 8;
+            next += 3;
             continue;
         }
+        if (end - p >= 3 && IsDigit(p[0])) {
+            if (!IsDigit(p[1])) {
+                *field = p[0] - '0';
+                p += 1;
+                continue;
+            }
+            if (!IsDigit(p[2])) {
+                *field = (p[0] - '0') * 10 + (p[1] - '0');
+                p += 2;
+                continue;
+            }
+        }
+        while (p != end && IsSpace(*p))
+            ++p;
         int value = 0;
         const char* const after = ParseInt(p, end, value);
         if (!after) {
@@ -212,24 +234,6 @@ void CLineReader::SkipWhitespace() {
     while (p != end && IsSpace(*p))
         ++p;
     m_pos = static_cast<std::size_t>(p - begin);
-}
-
-void CLineReader::DiscardLine() {
-    if (m_failed)
-        return;
-    // After a line's numbers nearly always only its end is left: looked at before a search.
-    const std::size_t left = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
-    const char* const p = m_data.data() + m_pos;
-    if (left >= 2 && p[0] == '\r' && p[1] == '\n') {
-        m_pos += 2;
-        return;
-    }
-    if (left >= 1 && p[0] == '\n') {
-        m_pos += 1;
-        return;
-    }
-    const std::size_t end = m_data.find('\n', m_pos);
-    m_pos = end == std::string_view::npos ? m_data.size() : end + 1;
 }
 
 CLineWriter::CLineWriter(Sink sink, std::size_t chunk) : m_sink(std::move(sink)), m_chunk(chunk) {

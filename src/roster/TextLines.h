@@ -7,6 +7,7 @@
 // The line where that first happened is kept, so that a reader can refuse a damaged file
 // and say where.
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -69,7 +70,17 @@ public:
     // Passes over blanks and line ends.
     void SkipWhitespace();
     // Drops the rest of the current line, line end included.
-    void DiscardLine();
+    void DiscardLine() {
+        // After a line's numbers nearly always only its end is left: looked at before a search.
+        const std::size_t left = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+        const char* const p = m_data.data() + m_pos;
+        if (!m_failed && left >= 2 && p[0] == '\r' && p[1] == '\n')
+            m_pos += 2;
+        else if (!m_failed && left >= 1 && p[0] == '\n')
+            m_pos += 1;
+        else
+            DiscardRestOfLine();
+    }
 
     bool Failed() const { return m_failed; }
     // The line (from 1) where the reader failed: of the number that did not read, or one
@@ -86,6 +97,20 @@ private:
     // The text up to `delimiter` (consumed) unclipped; nullopt, and failed, at the end.
     std::optional<std::string_view> TakeUntil(char delimiter);
     void Fail();
+    // ReadUntilInto at the end of the data or once failed.
+    void ReadUntilIntoSlowly(char delimiter, std::string& out, std::size_t width);
+    void DiscardRestOfLine();
+    static void AssignClipped(std::string& out, std::string_view text, std::size_t width) {
+        const std::string_view clipped = ClipView(text, width);
+        // Into a string too small for it a new string is cheaper: assign would reshape the
+        // old; into one large enough, append copies at once where assign checks for overlap.
+        if (clipped.size() > out.capacity()) {
+            out = std::string(clipped);
+        } else {
+            out.clear();
+            out.append(clipped);
+        }
+    }
 
     // The text read: one of the two stores, seen through m_data.
     std::string m_text;
@@ -96,6 +121,51 @@ private:
     std::size_t m_failPos = 0;
     bool m_failed = false;
 };
+
+// Inline: the reads of text, most of a federation file, go through them.
+inline std::optional<std::string_view> CLineReader::TakeUntil(char delimiter) {
+    if (m_failed)
+        return std::nullopt;
+    if (AtEnd()) {
+        Fail();
+        return std::nullopt;
+    }
+    const char* const begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    const void* const found = std::memchr(begin, delimiter, left);
+    std::size_t length =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : left;
+    m_pos += found ? length + 1 : length;
+    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
+        --length;
+    return std::string_view(begin, length);
+}
+
+inline void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::size_t width) {
+    if (m_failed || AtEnd()) {
+        ReadUntilIntoSlowly(delimiter, out, width);
+        return;
+    }
+    const char* const begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    // Empty fields (unused member and title slots) and lines are many: no search for them.
+    std::size_t length = 0;
+    if (begin[0] != delimiter) {
+        const void* const found = std::memchr(begin, delimiter, left);
+        if (!found) {
+            ReadUntilIntoSlowly(delimiter, out, width);
+            return;
+        }
+        length = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+    }
+    m_pos += length + 1;
+    if (delimiter == '\n' && length > 0 && begin[length - 1] == '\r')
+        --length;
+    if (length == 0)
+        out.clear();
+    else
+        AssignClipped(out, std::string_view(begin, length), width);
+}
 
 // The refusal of a damaged file: `form` holds "%s" for the reader's name and "%d" for the
 // line where it failed, e.g. "%s is not a federation file, or is damaged (line %d)".

@@ -213,31 +213,36 @@ std::optional<std::string> CCardRunner::Run() {
     return std::nullopt;
 }
 
-void CCardRunner::RunKept() {
+void CCardRunner::RunKept(EShowCopy copy) {
     const SReportFormat& format = *m_context.m_format;
     // The show is written once in no format and rendered in the card's: the same text as a
-    // run written in that format, and every other format from the same run.
-    m_context.m_format = &kShowStreamFormat;
-    m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat.escape,
-                       kShowStreamFormat.appendEscape);
+    // run written in that format, and every other format from the same run. A run that
+    // needs only the card's format (a recap needs the show) writes it straight.
+    const bool direct = copy == EShowCopy::ReportOnly && !format.recapMarkup;
+    if (direct) {
+        m_report = CReport(format, m_federation.m_blockFormat != 0);
+    } else {
+        m_context.m_format = &kShowStreamFormat;
+        m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat);
+    }
     RunEntries(true);
     m_context.m_format = &format;
     if (m_refusal)
         return;
+    std::string written = m_report.TakeText();
     m_show = SStoredShow{m_context.m_eventName,
                          m_federation.m_name,
                          m_federation.m_website,
                          m_federation.m_backgroundColor,
                          m_federation.m_fontColor,
                          m_federation.m_blockFormat != 0,
-                         std::move(m_report.Text()),
+                         direct ? std::string() : std::move(written),
                          LedgerShow(),
                          {},
                          {},
                          -1};
-    m_report.Clear();
     NoteStars(m_show, m_ledgerCards, m_ratings, m_places);
-    m_text = RenderStoredShow(m_show, format);
+    m_text = direct ? std::move(written) : RenderStoredShow(m_show, format);
     if (m_progress)
         m_progress->Caption("100% done");
     if (m_progress)
@@ -440,15 +445,17 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
 
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
                                        const std::string& reportPath, const SRunSettings& settings,
-                                       SKeptRun& kept, IRunProgress* progress) {
+                                       SKeptRun& kept, IRunProgress* progress, EShowCopy copy,
+                                       GimmickFiles gimmicks) {
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     CMatchContext context;
     PrepareRunContext(context, card, federation, reportPath, settings);
+    context.m_gimmickCache = std::move(gimmicks);
     context.m_pendingHistory = &kept.historyLines;
     card.m_hasRun = true;
     CCardRunner runner(context, card, federation, progress);
-    runner.RunKept();
+    runner.RunKept(copy);
     if (runner.Refusal())
         return runner.Refusal();
     kept.report = runner.TakeReportText();

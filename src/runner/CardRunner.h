@@ -42,6 +42,10 @@ std::optional<std::string> CheckReportPath(const std::string& path);
 // directory (a ledger that cannot be written is one of the run's messages). Each entry is preceded
 // by its caption and a pause of 200 ms through the progress seam, the end by "100% done" and
 // another pause.
+// Whether a kept run keeps its show for other formats and the stored copy, or only its
+// report in the card's format (written straight in it, without the show to render).
+enum class EShowCopy { Kept, ReportOnly };
+
 class CCardRunner {
 public:
     CCardRunner(CMatchContext& context, CCard& card, CFederation& federation,
@@ -57,8 +61,9 @@ public:
     // in Run. The progress seam gets no captions, only each entry's outcome.
     void RunUnwritten();
 
-    // Run without the saving: the report stays in ReportText for the caller to write.
-    void RunKept();
+    // Run without the saving: the report stays in ReportText for the caller to write; with
+    // EShowCopy::ReportOnly the show (TakeShow) has no text.
+    void RunKept(EShowCopy copy = EShowCopy::Kept);
 
     // Why the run stopped short: the entry (from 1) whose report passed kMaxReportBytes and
     // why; nothing of such a run is to be written. nullopt for a run that went through.
@@ -157,9 +162,14 @@ SRecapStars RecapStarsOf(const std::vector<int>& cards,
 // The command line's run: as RunCardTo, but nothing is written; the report and the
 // title-history lines go to `kept`. Refuses an empty card, and a run whose report would
 // pass kMaxReportBytes (CCardRunner::Refusal). nullopt on success, else the error text.
+// With EShowCopy::ReportOnly, kept.show has no text: it serves no other format nor the ledger.
+// `gimmicks` (taken) are the gimmick files read already, as booking left them: the run reads
+// none of them again.
 std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
                                        const std::string& reportPath, const SRunSettings& settings,
-                                       SKeptRun& kept, IRunProgress* progress = nullptr);
+                                       SKeptRun& kept, IRunProgress* progress = nullptr,
+                                       EShowCopy copy = EShowCopy::Kept,
+                                       GimmickFiles gimmicks = {});
 
 // The texts the run writes that are ours to choose.
 inline constexpr const char* kNoEventsMessage = "You must have at least one event.";

@@ -40,8 +40,8 @@ void WriteJoinedInProgress(CMatchContext& context, CReport& report) {
     WriteCenteredBold(report, "Match Joined in progress...");
 }
 
-std::string AnnouncerName(const CMatchContext& context) {
-    return context.m_announcer ? context.m_announcer->m_name : std::string();
+std::string_view AnnouncerName(const CMatchContext& context) {
+    return context.m_announcer ? std::string_view(context.m_announcer->m_name) : std::string_view();
 }
 
 const CMove& PreBellMove(CWrestler& performer, CWrestler& receiver, CCardEntry& entry,

@@ -30,7 +30,7 @@ void WriteJoinedInProgress(CMatchContext& context, CReport& report);
 
 // The announcer's name; empty when the slot holds nobody. (The referee's is the engine's
 // RefereeName.)
-std::string AnnouncerName(const CMatchContext& context);
+std::string_view AnnouncerName(const CMatchContext& context);
 
 // A pre-bell "Match Prepare" move: performer and receiver become attacker and defender,
 // the performer's move (both standing) is written, and returned.

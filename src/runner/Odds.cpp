@@ -80,9 +80,15 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
     CMatchContext context;
     PrepareRunContext(context, card, federation, std::string(), settings);
     if (files) {
-        context.m_bankCache = std::move(files->banks);
+        context.m_bankCache.Adopt(std::move(files->banks));
         context.m_gimmickCache = std::move(files->gimmicks);
         context.m_moveIndexes = std::move(files->moveIndexes);
+        context.m_recentMoves = {};
+        context.m_nameSplits = std::move(files->nameSplits);
+        context.m_recentSplits = {};
+        // The display names were put back with the federation: none is known as shown.
+        for (auto& [wrestler, split] : context.m_nameSplits)
+            split.shownData = nullptr;
         context.m_commercials = std::move(files->commercials);
     }
     CResultCollector collector(federation, results);
@@ -95,9 +101,10 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
     if (messages)
         *messages = runner.Messages();
     if (files) {
-        files->banks = std::move(context.m_bankCache);
+        files->banks = context.m_bankCache.Release();
         files->gimmicks = std::move(context.m_gimmickCache);
         files->moveIndexes = std::move(context.m_moveIndexes);
+        files->nameSplits = std::move(context.m_nameSplits);
         files->commercials = std::move(context.m_commercials);
     }
     return results;

@@ -46,6 +46,8 @@ struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
     GimmickFiles gimmicks;
     std::unordered_map<const CWrestler*, CMoveIndex> moveIndexes;
+    // And the splits of their names (a name of another length is split again).
+    std::unordered_map<const CWrestler*, CMatchContext::SNameSplit> nameSplits;
     std::optional<std::optional<Commercials>> commercials;
 };
 

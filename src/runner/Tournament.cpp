@@ -88,7 +88,8 @@ void RunTournament(CCardEntry& entry, CMatchContext& context, CFederation& feder
     context.m_outcome = SMatchOutcome{};
     context.m_outcome.winner = winner;
     winner->PickFirstAlternative();
-    WriteCenteredBold(report, report.Escape(winner->m_displayName) + " won the tournament!");
+    report << report.Center() << report.Bold() << Name(winner->m_displayName)
+           << " won the tournament!" << report.BoldEnd() << report.CenterEnd();
     report << report.LineBreak() << report.LineBreak();
 }
 

@@ -1,5 +1,6 @@
 // A kept show written again from its stored copy: byte for byte what a run in that format
-// writes, whatever the federation became since; a damaged or foreign copy is refused.
+// writes (a run without --save writes that format straight, with no show to render),
+// whatever the federation became since; a damaged or foreign copy is refused.
 #include "CliFixture.h"
 
 #include "formats/ReportFormats.h"

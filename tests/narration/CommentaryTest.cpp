@@ -193,6 +193,74 @@ TEST(CommentaryWriters, RedrawNameDrawsAsPickAlternative) {
     }
 }
 
+// Odd names, and a display name written by someone else between draws: a name of one
+// alternative is not compared again while its display name keeps the text and size the
+// last draw left (every writer writes an alternative); any other size is seen.
+TEST(CommentaryWriters, RedrawNameOfOddNamesAndOverwrittenDisplayNames) {
+    const std::string longName(CWrestler::kDisplayNameWidth + 9, 'x');
+    const std::vector<std::string> names = {"",
+                                            ";",
+                                            "A;",
+                                            ";B",
+                                            "A;;B",
+                                            "A;B;",
+                                            "A;B;C",
+                                            "A;B;C;D",
+                                            "1;2;3;4;5",
+                                            longName,
+                                            longName + ";" + longName + "y"};
+    for (const std::string& name : names) {
+        CWrestler drawn;
+        CWrestler picked;
+        drawn.m_name = picked.m_name = name;
+        CMatchContext context;
+        context.m_random.Seed(11);
+        CRandom random(11);
+        for (int i = 0; i < 12; ++i) {
+            if (i % 4 == 1) { // the first alternative, a longer text, an emptied name
+                drawn.PickFirstAlternative();
+                picked.PickFirstAlternative();
+            } else if (i % 4 == 2) {
+                drawn.m_displayName = picked.m_displayName =
+                    std::string(drawn.m_displayName.size() + 1, '?');
+            } else if (i % 4 == 3) {
+                drawn.m_displayName.clear();
+                picked.m_displayName.clear();
+            }
+            context.RedrawName(drawn);
+            picked.PickAlternative(-1, random);
+            EXPECT_EQ(drawn.m_displayName, picked.m_displayName) << '"' << name << "\" " << i;
+        }
+        EXPECT_EQ(context.m_random.State(), random.State()) << name;
+    }
+}
+
+// Alternatives of one length are compared and written over each other in place, names of 8
+// to 16 bytes word by word: every length near those bounds, differing at every position.
+TEST(CommentaryWriters, RedrawNameOfAlternativesOfOneLength) {
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other(n, 'a');
+            other[at] = 'b';
+            CWrestler drawn;
+            CWrestler picked;
+            drawn.m_name = picked.m_name = std::string(n, 'a') + ";" + other + ";" + other;
+            CMatchContext context;
+            context.m_random.Seed(static_cast<std::uint32_t>(n * 31 + at));
+            CRandom random(static_cast<std::uint32_t>(n * 31 + at));
+            for (int i = 0; i < 8; ++i) {
+                if (i == 4) { // the first alternative written over in place by someone else
+                    drawn.PickFirstAlternative();
+                    picked.PickFirstAlternative();
+                }
+                context.RedrawName(drawn);
+                picked.PickAlternative(-1, random);
+                ASSERT_EQ(drawn.m_displayName, picked.m_displayName) << n << " " << at << " " << i;
+            }
+        }
+    }
+}
+
 TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
     CCommentator al = Commentator("Al", "a.qcm");
     CCommentator bo = Commentator("Bo", "b.qcm");
@@ -229,6 +297,22 @@ TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
         EXPECT_EQ(context.m_lastSpeaker, &al);
         EXPECT_EQ(context.m_random.State(), 5u);
     }
+
+    // One context whose crew changes between lines: each line chooses from the crew as it is.
+    CMatchContext context;
+    context.m_speaker = &al;
+    const auto choose = [&](std::array<CCommentator*, 4> slots) {
+        context.m_commentators = slots;
+        ChooseSpeaker(nullptr, context);
+        return context.m_speaker;
+    };
+    EXPECT_EQ(choose({&al, &bo, nullptr, nullptr}), &bo);
+    EXPECT_EQ(choose({&bo, &bo, nullptr, nullptr}), &bo);
+    const std::uint32_t before = context.m_random.State();
+    EXPECT_EQ(choose({&bo, nullptr, nullptr, nullptr}), &bo);
+    EXPECT_EQ(context.m_random.State(), before);
+    EXPECT_EQ(choose({nullptr, &cy, &bo, nullptr}), &cy);
+    EXPECT_EQ(choose({&al, &cy, nullptr, nullptr}), &al);
 }
 
 using CommentateTest = CProgramDirTest;
@@ -289,6 +373,36 @@ TEST_F(CommentateTest, EachBankIsReadOnceAndAMissingOneIsSilent) {
     EXPECT_EQ(run.report.Text(), "");
     EXPECT_EQ(run.context.m_bankCache.size(), 2u);
     EXPECT_FALSE(run.context.m_bankCache.at("ghost.qcm").HasLines(10));
+}
+
+TEST(BankCache, GivesASpeakersBankOnlyForTheFileHeNamesNow) {
+    CBankCache cache;
+    CCommentator al = Commentator("Al", "a.qcm");
+    CCommentator bo = Commentator("Bo", "a.qcm");
+    EXPECT_EQ(cache.Find(&al, "a.qcm"), nullptr);
+    const CCommentaryBank* a = &cache.Add(&al, "a.qcm", BankOfCategories({1}));
+    const CCommentaryBank* b = &cache.Add(&bo, "b.qcm", BankOfCategories({2}));
+    EXPECT_EQ(cache.Find(&al, "a.qcm"), a);
+    EXPECT_EQ(cache.Find(&bo, "a.qcm"), a);
+    EXPECT_EQ(cache.Find(&al, "b.qcm"), b);
+    EXPECT_EQ(cache.Find(&al, "a.qcm"), a);
+    EXPECT_EQ(cache.Find(&al, "c.qcm"), nullptr);
+
+    // Handed on and taken back, as odds does between runs: the same banks, found again.
+    CBankCache next;
+    next.Adopt(cache.Release());
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.Find(&al, "a.qcm"), nullptr);
+    EXPECT_EQ(next.Find(&al, "a.qcm"), a);
+    next.clear();
+    EXPECT_EQ(next.Find(&al, "a.qcm"), nullptr);
+    EXPECT_EQ(next.Find(&bo, "b.qcm"), nullptr);
+
+    // A copy finds its own banks.
+    next.Add(&al, "a.qcm", BankOfCategories({3}));
+    CBankCache copy = next;
+    EXPECT_NE(copy.Find(&al, "a.qcm"), next.Find(&al, "a.qcm"));
+    EXPECT_TRUE(copy.Find(&al, "a.qcm")->HasLines(3));
 }
 
 TEST(CommentateCategories, LocationAndMoveEventsDrawAmongTheirCandidates) {

@@ -1,6 +1,7 @@
 #include "narration/Route.h"
 
 #include "card/Card.h"
+#include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
 #include "resources/Gimmick.h"
 #include "roster/Random.h"
@@ -126,6 +127,33 @@ TEST(RouteWalk, NarrationRedrawsNamesBeforeEachPlaceholder) {
         EXPECT_TRUE(MoveTo(g, &m.report, &m.entry, 1, random));
         EXPECT_EQ(m.report.Text(), att1 + "  and " + rec2 + "  crash out \n") << seed;
         EXPECT_EQ(random.State(), end);
+    }
+}
+
+// The run's walk draws the names through its splits: the same text and draws as the
+// plain walk, names of one and of many alternatives alike.
+TEST(RouteWalk, RunWalkDrawsAsThePlainWalk) {
+    CGimmick g;
+    g.m_locations[0].m_name = "Ring";
+    g.m_locations[1].m_name = "Floor";
+    g.m_locations[2].m_name = "Ramp";
+    Connect(g, 0, 1, {"#ATT# drags #REC# out", "", "#REC# and #ATT# fall out"});
+    Connect(g, 1, 2, {"", "#ATT# up the ramp", ""});
+    Connect(g, 2, 0, {"#REC# back in", "#ATT# and #REC# back in", "#ATT#"});
+    for (std::uint32_t seed : {1u, 9u, 300u}) {
+        SMatch plain("Korvan;The Gray Wall;K", "Rook");
+        SMatch run("Korvan;The Gray Wall;K", "Rook");
+        CRandom random(seed);
+        CMatchContext context;
+        context.m_gimmick = g;
+        context.m_random.Seed(seed);
+        for (int target : {1, 2, 0, -1, -1, 2, -1}) {
+            EXPECT_EQ(MoveTo(g, &plain.report, &plain.entry, target, random),
+                      MoveTo(context, &run.report, &run.entry, target));
+            EXPECT_EQ(context.m_gimmick.m_current, g.m_current);
+        }
+        EXPECT_EQ(run.report.Text(), plain.report.Text()) << seed;
+        EXPECT_EQ(context.m_random.State(), random.State()) << seed;
     }
 }
 

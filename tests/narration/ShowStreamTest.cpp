@@ -33,8 +33,7 @@ void Write(CReport& report, const SReportFormat& format, const SReportFacts& fac
 TEST(ShowStreamTest, RendersEachFormatAsWritingInItDoes) {
     const SReportFacts facts{"Harbor & Havoc", "Tidewater <TCW>", "tcw.example/a b", "#000", "red"};
     for (const bool block : {false, true}) {
-        CReport stream(kShowStreamFormat.fragments, kShowStreamFormat.escape,
-                       kShowStreamFormat.appendEscape);
+        CReport stream(kShowStreamFormat.fragments, kShowStreamFormat);
         Write(stream, kShowStreamFormat, facts);
         ASSERT_FALSE(CheckShowStream(stream.Text()));
         for (const SReportFormat* format : ReportFormats()) {

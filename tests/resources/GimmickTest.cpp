@@ -268,4 +268,25 @@ TEST(GimmickRoutes, ResetLocationEmptiesOneSlot) {
 }
 
 } // namespace
+// A transition's copy leaves an empty text over an empty one alone: every mix of empty and
+// filled texts on either side must come out as the source.
+TEST(GimmickCopy, TransitionCopiesEqualTheSource) {
+    const std::string texts[] = {"", "short", "a text longer than any small string holds"};
+    for (const std::string& from : texts)
+        for (const std::string& to : texts) {
+            CTransition source;
+            source.m_target = from;
+            source.m_texts = {from, to, from};
+            CTransition copy;
+            copy.m_target = to;
+            copy.m_texts = {to, from, ""};
+            copy = source;
+            EXPECT_EQ(copy.m_target, source.m_target);
+            EXPECT_EQ(copy.m_texts, source.m_texts);
+            CTransition& self = copy;
+            copy = self;
+            EXPECT_EQ(copy.m_texts, source.m_texts);
+        }
+}
+
 } // namespace qorv

@@ -114,5 +114,30 @@ TEST(PickAlternativeTest, FirstNameNeedsNoDraw) {
     EXPECT_EQ(wrestler.FirstName(), "Rock Star");
 }
 
+// PickFirstAlternative has its own short path: it must give what PickAlternative(0) gives,
+// over a display name of anything, for odd names and names clipped to the width.
+TEST(PickAlternativeTest, FirstAlternativeIsPickAlternativeZero) {
+    const std::string wide(CWrestler::kDisplayNameWidth + 4, 'w');
+    const std::string cutUtf8 = std::string(CWrestler::kDisplayNameWidth - 1, 'u') + "\xC3\xA9x";
+    for (const std::string& name :
+         {std::string(), std::string(";"), std::string("A;"), std::string(";B"),
+          std::string("A;;B"), std::string("Solo"), wide, wide + ";B", cutUtf8, "B;" + cutUtf8,
+          std::string("Wrestler 0012;The Number 12"), std::string("Wrestler 0012"),
+          std::string("Wrestler 00123;B"), std::string("Wrest;er 0012"),
+          std::string("Wrestler 0012;Th;x")}) {
+        for (const char* before :
+             {"", "A", "Someone else", "Wrestler 0012", "Wrest;er 0012", "Wrestler 0012;Th"}) {
+            CWrestler first;
+            CWrestler zero;
+            first.m_name = zero.m_name = name;
+            first.m_displayName = zero.m_displayName = before;
+            first.PickFirstAlternative();
+            CRandom random(3);
+            zero.PickAlternative(0, random);
+            EXPECT_EQ(first.m_displayName, zero.m_displayName) << name << " / " << before;
+        }
+    }
+}
+
 } // namespace
 } // namespace qorv

@@ -81,6 +81,93 @@ TEST(LineReader, InPlaceReadsEqualTheCopyingReads) {
     EXPECT_EQ(into, "");
 }
 
+// The short ways of the in-place reads (an empty field or line, a number of one or two
+// digits) against the copying reads and a plain number reader, on every mix of numbers,
+// blanks and endings near the end of the data.
+TEST(LineReader, ShortWaysReadAsTheCarefulReads) {
+    // A number after any blanks; false where none reads (`at` is then left at it).
+    const auto reference = [](const std::string& text, std::size_t& at, int& value) {
+        while (at < text.size() &&
+               std::string_view(" \t\n\v\f\r").find(text[at]) != std::string_view::npos)
+            ++at;
+        std::size_t p = at;
+        const bool negative = p < text.size() && text[p] == '-';
+        if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+            ++p;
+        const std::size_t digits = p;
+        long long v = 0;
+        for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p)
+            v = std::min(v * 10 + (text[p] - '0'), 1LL << 40);
+        if (p == digits || (negative ? -v < INT_MIN : v > INT_MAX))
+            return false;
+        value = static_cast<int>(negative ? -v : v);
+        at = p;
+        return true;
+    };
+    // ReadInts of `count` numbers against the reference, and where each leaves the reader.
+    const auto check = [&](const std::string& text, int count) {
+        SCOPED_TRACE(text);
+        std::vector<int> want(static_cast<std::size_t>(count), -1);
+        std::size_t at = 0;
+        bool read = true;
+        for (int& value : want)
+            read = read && reference(text, at, value);
+        std::vector<int> got(want.size(), -1);
+        std::vector<int*> fields;
+        for (int& value : got)
+            fields.push_back(&value);
+        CLineReader in(text);
+        bool gotRead = false;
+        switch (count) {
+        case 3:
+            gotRead = in.ReadInts({fields[0], fields[1], fields[2]});
+            break;
+        default:
+            gotRead = in.ReadInts({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
+                                   fields[6], fields[7], fields[8]});
+            break;
+        }
+        EXPECT_EQ(gotRead, read);
+        EXPECT_EQ(got, want);
+        CLineReader rest(text.substr(at));
+        if (read) {
+            EXPECT_EQ(in.ReadLine(100), rest.ReadLine(100));
+        }
+    };
+    const char* const numbers[] = {"0", "7", "10", "99", "100", "-5", "+3", "2147483648", "x", ""};
+    const char* const blanks[] = {" ", "  ", "\t", "\r\n", "\n"};
+    const char* const endings[] = {"", "\r\n", "|y"};
+    for (const char* a : numbers)
+        for (const char* b : numbers)
+            for (const char* gap : blanks)
+                for (const char* ending : endings)
+                    check(std::string(a) + gap + b + " " + a + ending, 3);
+    // A move's nine numbers are read four at once: every byte of the line in turn is one
+    // that must stop that (or not), and the line is cut at every length.
+    const std::string line = "1 2 3 4 5 6 7 8 9\r\n";
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        for (const char c : {':', '/', '!', '\t', '\x80', '\xB0', '\xF9', '0', ' ', '-', '\0'}) {
+            std::string changed = line;
+            changed[i] = c;
+            check(changed, 9);
+        }
+        check(line.substr(0, i), 9);
+    }
+    for (const std::string text : {"||a|", "|", "\r\n\r\nb\n", "\n\n", "\r", "a|\r\n|", ""}) {
+        SCOPED_TRACE(text);
+        CLineReader copying(text);
+        CLineReader inPlace(text);
+        std::string into = "a text of its own, long enough to need memory";
+        for (int i = 0; i < 3; ++i) {
+            inPlace.ReadLineInto(into, 100);
+            EXPECT_EQ(into, copying.ReadLine(100));
+            inPlace.ReadFieldInto(into, 100);
+            EXPECT_EQ(into, copying.ReadField(100));
+            EXPECT_EQ(inPlace.FailedLine(), copying.FailedLine());
+        }
+    }
+}
+
 // A short text lives inside its string: a moved reader must read its own copy, not the
 // string it was moved from.
 TEST(LineReader, AMovedReaderReadsOnWhereItWas) {
