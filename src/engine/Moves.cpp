@@ -115,35 +115,44 @@ const CMove& BuiltInMove(CMatchContext& context, int type) {
 }
 
 const CMove& GetMove(CMatchContext& context, CWrestler& wrestler, int a, int r, int type) {
-    const CMoveIndex& index = context.MovesOf(wrestler);
-    std::array<int, kMaxMoves> candidates;
-    std::size_t count = 0;
+    CMatchContext::SIndexedMoves& moves = context.MovesOf(wrestler);
+    // The candidates are counted, one drawn, then found: no list of them is made.
+    std::span<const int> pool;
+    int unused = -1; // the unused moves of the pool when only those are candidates
     if (type == kKnockOutFinisher || type == kSubmissionFinisher) {
         // Finishers are always candidates, whatever the positions and whether used.
-        for (int i : index.OfType(type)) {
-            candidates[count++] = i;
-        }
+        pool = moves.index.OfType(type);
     } else {
-        const std::span<const int> fitting = index.From(a, r, type);
-        for (int i : fitting) {
-            if (!wrestler.m_moves[i]->m_used) {
-                candidates[count++] = i;
-            }
-        }
-        if (count == 0 && !fitting.empty()) {
+        pool = moves.index.From(a, r, type);
+        unused = 0;
+        for (int i : pool)
+            unused += wrestler.m_moves[i]->m_used == 0;
+        if (unused == 0) {
             // Every fitting move was done: they may all be done again.
-            for (int i : fitting) {
+            for (int i : pool)
                 wrestler.m_moves[i]->m_used = 0;
-                candidates[count++] = i;
-            }
+            unused = -1;
         }
     }
-    if (count == 0) {
+    if (pool.empty()) {
         return BuiltInMove(context, type);
     }
-    CMove& chosen = *wrestler.m_moves[candidates[context.m_random.Draw(static_cast<int>(count))]];
+    int slot = 0;
+    if (unused < 0) {
+        slot = pool[static_cast<std::size_t>(context.m_random.Draw(static_cast<int>(pool.size())))];
+    } else {
+        int left = context.m_random.Draw(unused);
+        for (int i : pool) {
+            if (wrestler.m_moves[i]->m_used == 0 && left-- == 0) {
+                slot = i;
+                break;
+            }
+        }
+    }
+    CMove& chosen = *wrestler.m_moves[slot];
     chosen.m_used = 1;
     wrestler.m_movesMarked = true;
+    context.Picked(chosen, moves, slot);
     return chosen;
 }
 

@@ -28,13 +28,6 @@ void RedrawNames(CCardEntry* match, CMatchContext& context) {
         context.RedrawName(*match->m_defender);
 }
 
-// What writing `text` would draw, for a report that keeps nothing: the names before each
-// placeholder.
-void RedrawNamesFor(std::string_view text, CCardEntry* match, CMatchContext& context) {
-    if (match)
-        context.RedrawNames(match->m_attacker, match->m_defender, CountPlaceholders(text));
-}
-
 // Names, places and moves come out as the report writes names (escaped for a web page): they
 // come from files members and other federations send round. Each writer below appends the
 // value of a placeholder it knows to the report and says whether it knew the name.
@@ -245,7 +238,7 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
     OpenBlock(report, context);
     const auto redraw = [&match, &context] { RedrawNames(&match, context); };
     if (k >= 0 && !report.Keeps()) {
-        RedrawNamesFor(move.m_texts[k], &match, context);
+        context.RedrawNames(match.m_attacker, match.m_defender, context.PlaceholdersOf(move, k));
     } else if (k >= 0) {
         const auto lookup = [&](std::string_view name, CReport& out) {
             if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))

@@ -1,5 +1,6 @@
 #include "narration/MatchContext.h"
 
+#include "resources/Placeholders.h"
 #include "roster/Bytes.h"
 #include "roster/Records.h"
 #include "roster/TextLines.h"
@@ -79,7 +80,14 @@ void CMatchContext::RedrawNames(CWrestler* a, CWrestler* d, int times) {
     const int dCount = dSplit ? static_cast<int>(dSplit->alternatives.size()) : 0;
     int aDrawn = 0;
     int dDrawn = 0;
-    for (int turn = 0; turn < times; ++turn) {
+    // Only the last turn's draws are read: the turns before it are skipped over, unless an
+    // observer sees every draw.
+    int turn = 0;
+    if (!m_random.Observed()) {
+        m_random.Skip(static_cast<unsigned>(times - 1) * ((a ? 1u : 0u) + (d ? 1u : 0u)));
+        turn = times - 1;
+    }
+    for (; turn < times; ++turn) {
         if (a)
             aDrawn = m_random.Draw(aCount);
         if (d)
@@ -92,12 +100,30 @@ void CMatchContext::RedrawNames(CWrestler* a, CWrestler* d, int times) {
         Show(*d, *dSplit, dDrawn);
 }
 
-[[gnu::noinline]] const CMoveIndex& CMatchContext::IndexMoves(const CWrestler& wrestler) {
+[[gnu::noinline]] CMatchContext::SIndexedMoves&
+CMatchContext::IndexMoves(const CWrestler& wrestler) {
     auto [found, added] = m_moveIndexes.try_emplace(&wrestler);
-    if (added || !found->second.Fits(wrestler))
-        found->second = CMoveIndex(wrestler);
+    if (added || !found->second.index.Fits(wrestler))
+        found->second = {CMoveIndex(wrestler), {}};
     m_recentMoves.Keep(wrestler, found->second);
     return found->second;
+}
+
+int CMatchContext::PlaceholdersOf(const CMove& move, int k) {
+    const std::string& text = move.m_texts[static_cast<std::size_t>(k)];
+    if (&move != m_picked.move || !m_picked.moves)
+        return CountPlaceholders(text);
+    std::vector<std::uint8_t>& counts = m_picked.moves->placeholders;
+    if (counts.empty())
+        counts.assign(3 * static_cast<std::size_t>(kMaxMoves), SIndexedMoves::kUncounted);
+    std::uint8_t& count =
+        counts[3 * static_cast<std::size_t>(m_picked.slot) + static_cast<std::size_t>(k)];
+    if (count != SIndexedMoves::kUncounted)
+        return count;
+    const int counted = CountPlaceholders(text);
+    if (counted < SIndexedMoves::kUncounted)
+        count = static_cast<std::uint8_t>(counted);
+    return counted;
 }
 
 } // namespace qorv

@@ -219,18 +219,48 @@ struct CMatchContext {
     // com.dat as the first commercial break of this run read it (nullopt inside: missing);
     // nullopt until then.
     std::optional<std::optional<Commercials>> m_commercials;
-    // The moves of every wrestler who drew one this run, by positions and type: a run never
-    // edits moves, so each wrestler's list is indexed once a run. Whoever replaces the map
-    // clears m_recentMoves.
-    std::unordered_map<const CWrestler*, CMoveIndex> m_moveIndexes;
-    SRecentTwo<CMoveIndex> m_recentMoves;
-    const CMoveIndex& MovesOf(const CWrestler& wrestler) {
-        const CMoveIndex* index = m_recentMoves.Find(wrestler);
-        return index && index->Fits(wrestler) ? *index : IndexMoves(wrestler);
+    // A wrestler's moves by positions and type, with how many placeholders each of their
+    // texts holds, counted when a run that keeps no text first writes it.
+    struct SIndexedMoves {
+        static constexpr std::uint8_t kUncounted = 0xff;
+        CMoveIndex index;
+        std::vector<std::uint8_t> placeholders; // three a move slot; empty until asked
+    };
+    // The moves of every wrestler who drew one this run: a run never edits moves, so each
+    // wrestler's list is indexed once a run. Whoever replaces the map clears m_recentMoves
+    // and m_picked.
+    std::unordered_map<const CWrestler*, SIndexedMoves> m_moveIndexes;
+    SRecentTwo<SIndexedMoves> m_recentMoves;
+    SIndexedMoves& MovesOf(const CWrestler& wrestler) {
+        SIndexedMoves* moves = m_recentMoves.Find(wrestler);
+        return moves && moves->index.Fits(wrestler) ? *moves : IndexMoves(wrestler);
     }
     // The index from m_moveIndexes, made there when new to the run or out of date, and kept
     // as the most recent.
-    const CMoveIndex& IndexMoves(const CWrestler& wrestler);
+    SIndexedMoves& IndexMoves(const CWrestler& wrestler);
+    // The move GetMove handed out last, where it lies: the text of the move written next is
+    // nearly always that one's. A copy of the context starts without it.
+    struct SPicked {
+        const CMove* move = nullptr;
+        SIndexedMoves* moves = nullptr;
+        int slot = 0;
+        SPicked() = default;
+        SPicked(const SPicked&) {}
+        SPicked& operator=(const SPicked&) {
+            move = nullptr;
+            moves = nullptr;
+            return *this;
+        }
+    };
+    SPicked m_picked;
+    void Picked(const CMove& move, SIndexedMoves& moves, int slot) {
+        m_picked.move = &move;
+        m_picked.moves = &moves;
+        m_picked.slot = slot;
+    }
+    // How many placeholders text k of `move` holds, as CountPlaceholders finds them; for the
+    // move picked last, counted once a run.
+    int PlaceholdersOf(const CMove& move, int k);
     // Draws the wrestler's display name among his alternatives, as
     // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
     // Inline: a run draws a name for every placeholder of every move text.

@@ -3,6 +3,8 @@
 // each booking dialog and each random wrestler owns one, so two runs never share numbers.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace qorv {
@@ -21,7 +23,7 @@ public:
 
     // 0..n-1 for 1 <= n <= 65536; Draw(0) gives 0. Inline: a run draws tens of thousands.
     int Draw(int n) {
-        m_state = m_state * 1103515245u + 12345u;
+        m_state = m_state * kMultiply + kAdd;
         const int drawn = static_cast<int>(((m_state >> 16) * static_cast<std::uint32_t>(n)) >> 16);
         if (m_observer)
             m_observer->Drew(n, drawn);
@@ -43,12 +45,40 @@ public:
         }
     }
 
+    // Moves on as `steps` draws would, in a few instructions a set bit of `steps`, for
+    // numbers nobody reads. An observer does not see them: whoever skips draws while one
+    // looks on (Observed()) draws them instead.
+    void Skip(unsigned steps) {
+        for (; steps != 0; steps &= steps - 1) {
+            const SStep& jump = kJumps[static_cast<unsigned>(std::countr_zero(steps))];
+            m_state = m_state * jump.multiply + jump.add;
+        }
+    }
+
     std::uint32_t State() const { return m_state; }
     void Seed(std::uint32_t seed) { m_state = seed; }
+    bool Observed() const { return m_observer != nullptr; }
     // Not owned; nullptr for none.
     void Observe(IDrawObserver* observer) { m_observer = observer; }
 
 private:
+    static constexpr std::uint32_t kMultiply = 1103515245u;
+    static constexpr std::uint32_t kAdd = 12345u;
+    // Two to the power k steps of the generator as one: state * multiply + add.
+    struct SStep {
+        std::uint32_t multiply;
+        std::uint32_t add;
+    };
+    static constexpr std::array<SStep, 32> kJumps = [] {
+        std::array<SStep, 32> jumps{};
+        SStep step{kMultiply, kAdd};
+        for (SStep& jump : jumps) {
+            jump = step;
+            step = {step.multiply * step.multiply, step.add * (step.multiply + 1u)};
+        }
+        return jumps;
+    }();
+
     std::uint32_t m_state;
     IDrawObserver* m_observer = nullptr;
 };

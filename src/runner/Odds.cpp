@@ -84,6 +84,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
         context.m_gimmickCache = std::move(files->gimmicks);
         context.m_moveIndexes = std::move(files->moveIndexes);
         context.m_recentMoves = {};
+        context.m_picked = {};
         context.m_nameSplits = std::move(files->nameSplits);
         context.m_recentSplits = {};
         // The display names were put back with the federation: none is known as shown.

@@ -26,6 +26,23 @@ TEST(Random, SeedOneGivesTheKnownFirstDraw) {
     EXPECT_EQ(other.State(), 1u);
 }
 
+TEST(Random, SkipLeavesTheStateThoseDrawsWouldLeave) {
+    for (unsigned steps : {0u, 1u, 2u, 3u, 7u, 64u, 97u, 1000u, 0x80000001u}) {
+        CRandom drawn(77);
+        for (unsigned i = 0; i < (steps > 5000 ? 0 : steps); ++i)
+            drawn.Draw(3);
+        CRandom skipped(77);
+        skipped.Skip(steps);
+        if (steps <= 5000)
+            EXPECT_EQ(skipped.State(), drawn.State()) << steps;
+        // Two skips make one of their sum.
+        CRandom twice(77);
+        twice.Skip(steps / 2);
+        twice.Skip(steps - steps / 2);
+        EXPECT_EQ(twice.State(), skipped.State()) << steps;
+    }
+}
+
 struct SSeenDraws final : IDrawObserver {
     std::vector<std::pair<int, int>> draws;
     void Drew(int n, int drawn) override { draws.emplace_back(n, drawn); }
