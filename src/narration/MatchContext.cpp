@@ -80,18 +80,20 @@ void CMatchContext::RedrawNames(CWrestler* a, CWrestler* d, int times) {
     const int dCount = dSplit ? static_cast<int>(dSplit->alternatives.size()) : 0;
     int aDrawn = 0;
     int dDrawn = 0;
-    // Only the last turn's draws are read: the turns before it are skipped over, unless an
-    // observer sees every draw.
-    int turn = 0;
-    if (!m_random.Observed()) {
+    if (m_random.Observed()) {
+        for (int turn = 0; turn < times; ++turn) {
+            if (a)
+                aDrawn = m_random.Draw(aCount);
+            if (d)
+                dDrawn = m_random.Draw(dCount);
+        }
+    } else {
+        // Only the last turn's draws are read: the turns before it are skipped over.
         m_random.Skip(static_cast<unsigned>(times - 1) * ((a ? 1u : 0u) + (d ? 1u : 0u)));
-        turn = times - 1;
-    }
-    for (; turn < times; ++turn) {
         if (a)
-            aDrawn = m_random.Draw(aCount);
+            aDrawn = m_random.DrawUnseen(aCount);
         if (d)
-            dDrawn = m_random.Draw(dCount);
+            dDrawn = m_random.DrawUnseen(dCount);
     }
     // d's after a's: when they are one wrestler, his last draw is d's.
     if (a)

@@ -23,11 +23,15 @@ public:
 
     // 0..n-1 for 1 <= n <= 65536; Draw(0) gives 0. Inline: a run draws tens of thousands.
     int Draw(int n) {
-        m_state = m_state * kMultiply + kAdd;
-        const int drawn = static_cast<int>(((m_state >> 16) * static_cast<std::uint32_t>(n)) >> 16);
+        const int drawn = DrawUnseen(n);
         if (m_observer)
             m_observer->Drew(n, drawn);
         return drawn;
+    }
+    // Draw(n) for a caller that knows no observer looks on (Observed() said so).
+    int DrawUnseen(int n) {
+        m_state = m_state * kMultiply + kAdd;
+        return static_cast<int>(((m_state >> 16) * static_cast<std::uint32_t>(n)) >> 16);
     }
 
     // Draws Draw(n) until `fits` accepts the number drawn. When no number of 0..n-1 can be
