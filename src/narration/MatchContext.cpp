@@ -62,9 +62,15 @@ int CMatchContext::FilledCommentators() const {
     std::string& shown = wrestler.m_displayName;
     // An alternative of the size shown is written over it in place: a name of many
     // alternatives of one length is drawn again and again.
-    if (shown.size() != size)
-        shown.assign(pick, size);
-    else if (!SameBytes(shown.data(), pick, size))
+    if (shown.size() != size) {
+        // Shorter or longer within the room it has: the bytes copied over, no new text made.
+        if (size <= shown.capacity()) {
+            shown.resize(size);
+            CopyBytes(shown.data(), pick, size);
+        } else {
+            shown.assign(pick, size);
+        }
+    } else if (!SameBytes(shown.data(), pick, size))
         CopyBytes(shown.data(), pick, size);
     split.shownData = split.alternatives.size() == 1 ? shown.data() : nullptr;
     split.shownSize = size;
