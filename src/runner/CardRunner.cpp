@@ -280,7 +280,12 @@ void CCardRunner::RunUnwritten() {
 }
 
 void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
-    m_places[index] = CardPlaceOf(m_card, index);
+    // Found once a run: no entry changes its kind while the card runs.
+    if (m_cardPlaces.empty())
+        m_cardPlaces = CardPlacesOf(m_card);
+    m_places[index] = static_cast<std::size_t>(index) < m_cardPlaces.size()
+                          ? m_cardPlaces[static_cast<std::size_t>(index)]
+                          : ECardPlace::Middle;
     if (!m_rate)
         return;
     const auto input = RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index]);

@@ -113,6 +113,7 @@ private:
     std::vector<std::optional<SMatchRating>> m_ratings;
     bool m_rate = true; // whether RateEntry rates
     std::vector<ECardPlace> m_places;
+    std::vector<ECardPlace> m_cardPlaces; // every entry's, made at the first rating
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an

@@ -210,15 +210,14 @@ SMatchRating RateMatch(const SRatingInput& input) {
     return rated;
 }
 
-ECardPlace CardPlaceOf(const CCard& card, int index) {
+std::vector<ECardPlace> CardPlacesOf(const CCard& card) {
     std::vector<int> kinds;
     const int count = std::clamp(card.m_entryCount, 0, kMaxEntries);
     for (int i = 0; i < count; ++i) {
         const CCardEntry* entry = card.m_entries[i].get();
         kinds.push_back(entry ? entry->m_kind : -1);
     }
-    const std::vector<ECardPlace> places = CardPlaces(kinds);
-    return index >= 0 && index < count ? places[index] : ECardPlace::Middle;
+    return CardPlaces(kinds);
 }
 
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,

@@ -65,8 +65,8 @@ SMatchRating RateMatch(const SRatingInput& input);
 // rated (segments, tournaments) or a match that was not held.
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
                                           const CFederation& federation, ECardPlace place);
-// The place of entry `index` among the rated entries of `card` (CardPlaces).
-ECardPlace CardPlaceOf(const CCard& card, int index);
+// The place of every entry of `card` among its rated entries (CardPlaces), by index.
+std::vector<ECardPlace> CardPlacesOf(const CCard& card);
 
 // "four near falls, one after a finisher; face against heel; cost: count-out finish": the two
 // largest terms for and the largest against.
