@@ -288,7 +288,10 @@ void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
                           : ECardPlace::Middle;
     if (!m_rate)
         return;
-    const auto input = RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index]);
+    if (!m_rosterPush)
+        m_rosterPush = RosterPush(m_federation);
+    const auto input =
+        RatingInputOf(entry, m_context.m_outcome, m_federation, m_places[index], m_rosterPush);
     if (!input)
         return;
     m_ratings[index] = RateMatch(*input);

@@ -114,6 +114,7 @@ private:
     bool m_rate = true; // whether RateEntry rates
     std::vector<ECardPlace> m_places;
     std::vector<ECardPlace> m_cardPlaces; // every entry's, made at the first rating
+    std::optional<double> m_rosterPush;   // the roster's mean push, found at the first rating
 };
 
 // Runs one entry by its kind: matches go to their flows, segments are written here; an

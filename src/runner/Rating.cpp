@@ -221,7 +221,8 @@ std::vector<ECardPlace> CardPlacesOf(const CCard& card) {
 }
 
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
-                                          const CFederation& federation, ECardPlace place) {
+                                          const CFederation& federation, ECardPlace place,
+                                          std::optional<double> rosterPush) {
     if (!IsRatedKind(entry.m_kind) || (!outcome.winner && !outcome.winningTeam))
         return std::nullopt;
     SRatingInput input;
@@ -249,6 +250,11 @@ std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchO
         for (int i = 0; i < std::clamp(entry.m_wrestlerCount, 0, kMaxEntryWrestlers); ++i)
             add(entry.m_wrestlers[i], std::min(i, SMatchTally::kSides));
     }
+    input.rosterPush = rosterPush ? *rosterPush : RosterPush(federation);
+    return input;
+}
+
+double RosterPush(const CFederation& federation) {
     double push = 0;
     int counted = 0;
     for (int i = 0; i < std::clamp(federation.m_wrestlerCount, 0, kMaxWrestlers); ++i) {
@@ -257,9 +263,7 @@ std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchO
             ++counted;
         }
     }
-    if (counted > 0)
-        input.rosterPush = push / counted;
-    return input;
+    return counted > 0 ? push / counted : SRatingInput{}.rosterPush;
 }
 
 std::string WhyWords(const SMatchRating& rating) {

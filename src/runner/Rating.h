@@ -62,9 +62,13 @@ struct SMatchRating {
 SMatchRating RateMatch(const SRatingInput& input);
 
 // The entry's rating input, after it has run to `outcome`; nullopt for an entry that is not
-// rated (segments, tournaments) or a match that was not held.
+// rated (segments, tournaments) or a match that was not held. `rosterPush`, when given, is
+// RosterPush(federation) found before (a run changes no push).
 std::optional<SRatingInput> RatingInputOf(const CCardEntry& entry, const SMatchOutcome& outcome,
-                                          const CFederation& federation, ECardPlace place);
+                                          const CFederation& federation, ECardPlace place,
+                                          std::optional<double> rosterPush = std::nullopt);
+// The mean push of the roster.
+double RosterPush(const CFederation& federation);
 // The place of every entry of `card` among its rated entries (CardPlaces), by index.
 std::vector<ECardPlace> CardPlacesOf(const CCard& card);
 
