@@ -5,6 +5,7 @@
 #include "narration/MatchContext.h"
 #include "narration/ReportFormat.h"
 #include "platform/Program.h"
+#include "roster/Bytes.h"
 #include "roster/Federation.h"
 #include "roster/Random.h"
 
@@ -37,7 +38,9 @@ int FindMember(CFederation& federation, const std::string& name, int& shownUpTo)
             continue;
         if (i >= shownUpTo)
             wrestler->PickFirstAlternative();
-        if (wrestler->m_displayName == name) {
+        // Word by word: a generated roster's names are mostly of one length.
+        const std::string& shown = wrestler->m_displayName;
+        if (shown.size() == name.size() && SameBytes(shown.data(), name.data(), name.size())) {
             shownUpTo = std::max(shownUpTo, i + 1);
             return i;
         }

@@ -1,6 +1,7 @@
 #include "roster/Federation.h"
 
 #include "roster/BlockText.h"
+#include "roster/Bytes.h"
 #include "roster/Encoding.h"
 #include "roster/Text.h"
 #include "roster/TextLines.h"
@@ -147,7 +148,9 @@ int CFederation::FindWrestler(const std::string& name) {
         if (!wrestler)
             continue;
         wrestler->PickFirstAlternative();
-        if (wrestler->m_displayName == name)
+        // Word by word: a roster's names are often of one length.
+        const std::string& shown = wrestler->m_displayName;
+        if (shown.size() == name.size() && SameBytes(shown.data(), name.data(), name.size()))
             return i;
     }
     return -1;
