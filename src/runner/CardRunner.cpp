@@ -250,6 +250,19 @@ void CCardRunner::RunKept(EShowCopy copy) {
 }
 
 SLedgerShow CCardRunner::LedgerShow() const {
+    SLedgerShow show = LedgerHeading();
+    show.entries = m_ledgerEntries;
+    return show;
+}
+
+SLedgerShow CCardRunner::TakeLedgerShow() {
+    SLedgerShow show = LedgerHeading();
+    show.entries = std::move(m_ledgerEntries);
+    m_ledgerEntries.clear();
+    return show;
+}
+
+SLedgerShow CCardRunner::LedgerHeading() const {
     SLedgerShow show;
     show.federation = m_federation.m_name;
     show.event = m_context.m_eventName;
@@ -257,7 +270,6 @@ SLedgerShow CCardRunner::LedgerShow() const {
     show.format = (*m_context.m_format).name;
     show.report = m_context.m_reportPath;
     show.seed = m_context.m_settings.seed;
-    show.entries = m_ledgerEntries;
     return show;
 }
 
@@ -469,10 +481,10 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     kept.report = runner.TakeReportText();
     kept.show = runner.TakeShow();
     kept.messages = runner.Messages();
-    kept.ledger = runner.LedgerShow();
     kept.ratings = runner.Ratings();
     kept.places = runner.Places();
     kept.ledgerCards = runner.LedgerCards();
+    kept.ledger = runner.TakeLedgerShow(); // last: the runner's entries go with it
     return std::nullopt;
 }
 

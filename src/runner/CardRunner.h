@@ -82,6 +82,8 @@ public:
     int Index() const { return m_index; }
     // The show as the results ledger keeps it: who won what, how and where, so far.
     SLedgerShow LedgerShow() const;
+    // The same with the entries moved out, for a caller done with the runner.
+    SLedgerShow TakeLedgerShow();
     // Each entry's rating so far, by card entry (nullopt: a segment, a tournament, a match not
     // held), with its place on the card; and the show's rating of them.
     const std::vector<std::optional<SMatchRating>>& Ratings() const { return m_ratings; }
@@ -91,6 +93,8 @@ public:
     const std::vector<int>& LedgerCards() const { return m_ledgerCards; }
 
 private:
+    // LedgerShow() without its entries.
+    SLedgerShow LedgerHeading() const;
     // Seeds the generator, writes the header, every entry and the footer into m_report.
     void RunEntries(bool captions);
     // Rates entry `index` as it came out, and writes its stars when the run asks for them.
