@@ -189,24 +189,14 @@ void EndSpokenLine(CMatchContext& context) {
     context.m_lastSpeaker = context.m_speaker;
 }
 
-} // namespace
-
-void OpenBlock(CReport& report, CMatchContext& context) {
-    if (context.m_blockOpen)
-        return;
-    report << report.LineBreak() << report.LineBreak() << "[";
-    context.m_blockOpen = true;
-}
-
-void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
-         const CCommentaryBank& bank, CReport& report) {
-    if (!bank.HasLines(category))
-        return;
-    const auto& lines = bank.m_lines[category];
+// Say for a category that has lines.
+void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
+             const CCommentaryBank& bank, CReport& report) {
     int i = 0;
     do {
         i = context.m_random.Draw(kLinesPerCategory);
-    } while (lines[i].empty());
+    } while (!bank.HasLine(category, i));
+    const auto& lines = bank.m_lines[category];
 
     if (!report.Keeps()) {
         if (match)
@@ -223,6 +213,21 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
     };
     WritePlaceholders(report, lines[i], lookup, redraw);
     report << " ";
+}
+
+} // namespace
+
+void OpenBlock(CReport& report, CMatchContext& context) {
+    if (context.m_blockOpen)
+        return;
+    report << report.LineBreak() << report.LineBreak() << "[";
+    context.m_blockOpen = true;
+}
+
+void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
+         const CCommentaryBank& bank, CReport& report) {
+    if (bank.HasLines(category))
+        SayLine(move, match, context, category, bank, report);
 }
 
 void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
@@ -261,10 +266,8 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
 
 namespace {
 
-const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
+[[gnu::noinline]] const CMatchContext::SCrew& NewCrew(CMatchContext& context) {
     CMatchContext::SCrew& crew = context.m_crew;
-    if (crew.seen == context.m_commentators)
-        return crew;
     crew = {};
     crew.seen = context.m_commentators;
     for (CCommentator* commentator : context.m_commentators) {
@@ -274,6 +277,13 @@ const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
         }
     }
     return crew;
+}
+
+// Slot by slot: comparing the arrays whole calls memcmp.
+const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
+    const CMatchContext::SCrew& crew = context.m_crew;
+    const auto& slots = context.m_commentators;
+    return crew.seen == slots ? crew : NewCrew(context);
 }
 
 } // namespace
@@ -302,7 +312,7 @@ void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& 
     if (!bank.HasLines(category))
         return;
     OpenSpokenLine(report, context);
-    Say(move, match, context, category, bank, report);
+    SayLine(move, match, context, category, bank, report);
     EndSpokenLine(context);
 }
 
@@ -323,14 +333,14 @@ void CommentaryExchange(CCardEntry* match, CMatchContext& context, CReport& repo
     if (!asking.HasLines(question))
         return;
     OpenSpokenLine(report, context);
-    Say(nullptr, match, context, question, asking, report);
+    SayLine(nullptr, match, context, question, asking, report);
     EndSpokenLine(context);
 
     ChooseSpeaker(match, context);
     const CCommentaryBank& answering = BankOf(context, context.m_speaker);
     WriteHeading(report, context.m_speaker);
     if (answering.HasLines(answer)) {
-        Say(nullptr, match, context, answer, answering, report);
+        SayLine(nullptr, match, context, answer, answering, report);
         EndSpokenLine(context);
     } else {
         // A commentator with nothing to say agrees, whatever the question.
