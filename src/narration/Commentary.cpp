@@ -283,7 +283,10 @@ namespace {
 const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
     const CMatchContext::SCrew& crew = context.m_crew;
     const auto& slots = context.m_commentators;
-    return crew.seen == slots ? crew : NewCrew(context);
+    return crew.seen[0] == slots[0] && crew.seen[1] == slots[1] && crew.seen[2] == slots[2] &&
+                   crew.seen[3] == slots[3]
+               ? crew
+               : NewCrew(context);
 }
 
 } // namespace
