@@ -189,21 +189,10 @@ void EndSpokenLine(CMatchContext& context) {
     context.m_lastSpeaker = context.m_speaker;
 }
 
-// Say for a category that has lines.
-void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
-             const CCommentaryBank& bank, CReport& report) {
-    int i = 0;
-    do {
-        i = context.m_random.Draw(kLinesPerCategory);
-    } while (!bank.HasLine(category, i));
-    const auto& lines = bank.m_lines[category];
-
-    if (!report.Keeps()) {
-        if (match)
-            context.RedrawNames(match->m_attacker, match->m_defender,
-                                bank.Placeholders(category, i));
-        return;
-    }
+// Line `line` spoken into a report that keeps it. Out of line: a run that keeps nothing
+// would pay for its frame at every line.
+[[gnu::noinline]] void WriteKeptLine(const std::string& line, const CMove* move, CCardEntry* match,
+                                     CMatchContext& context, CReport& report) {
     const auto redraw = [match, &context] { RedrawNames(match, context); };
     const auto lookup = [&](std::string_view name, CReport& out) {
         if (WriteWrestlerName(match, name, out) || WriteContextName(context, name, out))
@@ -211,8 +200,21 @@ void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int c
         if (name == "MOV" && move)
             out << Name(move->m_name);
     };
-    WritePlaceholders(report, lines[i], lookup, redraw);
+    WritePlaceholders(report, line, lookup, redraw);
     report << " ";
+}
+
+// Say for a category that has lines.
+void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
+             const CCommentaryBank& bank, CReport& report) {
+    int i = 0;
+    do {
+        i = context.m_random.Draw(kLinesPerCategory);
+    } while (!bank.HasLine(category, i));
+    if (report.Keeps())
+        WriteKeptLine(bank.m_lines[category][i], move, match, context, report);
+    else if (match)
+        context.RedrawNames(match->m_attacker, match->m_defender, bank.Placeholders(category, i));
 }
 
 } // namespace
@@ -230,6 +232,33 @@ void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int categ
         SayLine(move, match, context, category, bank, report);
 }
 
+namespace {
+
+// Text k of the move into a report that keeps it. Out of line: a run that keeps nothing
+// would pay for its frame at every move.
+[[gnu::noinline]] void WriteKeptMoveText(const CMove& move, int k, CReport& report,
+                                         const CFederation& federation, CCardEntry& match,
+                                         CMatchContext& context) {
+    const auto redraw = [&match, &context] { RedrawNames(&match, context); };
+    const auto lookup = [&](std::string_view name, CReport& out) {
+        if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))
+            return;
+        if (name == "ANN") {
+            if (context.m_announcer)
+                out << Name(context.m_announcer->m_name);
+        } else if (name == "EVENT") {
+            out << Name(context.m_eventName);
+        } else if (name == "FED") {
+            out << Name(federation.m_name);
+        } else if (name == "OWNER") {
+            out << Name(federation.m_owner);
+        }
+    };
+    WritePlaceholders(report, move.m_texts[k], lookup, redraw);
+}
+
+} // namespace
+
 void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
                    CCardEntry& match, CMatchContext& context) {
     const bool hasText =
@@ -241,26 +270,10 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
         } while (move.m_texts[k].empty());
     }
     OpenBlock(report, context);
-    const auto redraw = [&match, &context] { RedrawNames(&match, context); };
-    if (k >= 0 && !report.Keeps()) {
+    if (k >= 0 && !report.Keeps())
         context.RedrawNames(match.m_attacker, match.m_defender, context.PlaceholdersOf(move, k));
-    } else if (k >= 0) {
-        const auto lookup = [&](std::string_view name, CReport& out) {
-            if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))
-                return;
-            if (name == "ANN") {
-                if (context.m_announcer)
-                    out << Name(context.m_announcer->m_name);
-            } else if (name == "EVENT") {
-                out << Name(context.m_eventName);
-            } else if (name == "FED") {
-                out << Name(federation.m_name);
-            } else if (name == "OWNER") {
-                out << Name(federation.m_owner);
-            }
-        };
-        WritePlaceholders(report, move.m_texts[k], lookup, redraw);
-    }
+    else if (k >= 0)
+        WriteKeptMoveText(move, k, report, federation, match, context);
     report << " " << report.MoveBreak();
 }
 
