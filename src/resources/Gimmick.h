@@ -70,8 +70,11 @@ struct CTransition {
         return *this;
     }
 
-    // A transition exists when one of its texts is non-empty.
-    bool Exists() const;
+    // A transition exists when one of its texts is non-empty. Inline: a route is planned at
+    // every change of place.
+    bool Exists() const {
+        return !m_texts[0].empty() || !m_texts[1].empty() || !m_texts[2].empty();
+    }
 };
 
 struct CLocation {
