@@ -189,6 +189,34 @@ void EndSpokenLine(CMatchContext& context) {
     context.m_lastSpeaker = context.m_speaker;
 }
 
+// Line `line` spoken into a report that keeps it. Out of line: a run that keeps nothing
+// would pay for its frame at every line.
+[[gnu::noinline]] void WriteKeptLine(const std::string& line, const CMove* move, CCardEntry* match,
+                                     CMatchContext& context, CReport& report) {
+    const auto redraw = [match, &context] { RedrawNames(match, context); };
+    const auto lookup = [&](std::string_view name, CReport& out) {
+        if (WriteWrestlerName(match, name, out) || WriteContextName(context, name, out))
+            return;
+        if (name == "MOV" && move)
+            out << Name(move->m_name);
+    };
+    WritePlaceholders(report, line, lookup, redraw);
+    report << " ";
+}
+
+// Say for a category that has lines.
+void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
+             const CCommentaryBank& bank, CReport& report) {
+    int i = 0;
+    do {
+        i = context.m_random.Draw(kLinesPerCategory);
+    } while (!bank.HasLine(category, i));
+    if (report.Keeps())
+        WriteKeptLine(bank.m_lines[category][i], move, match, context, report);
+    else if (match)
+        context.RedrawNames(match->m_attacker, match->m_defender, bank.Placeholders(category, i));
+}
+
 } // namespace
 
 void OpenBlock(CReport& report, CMatchContext& context) {
@@ -200,30 +228,36 @@ void OpenBlock(CReport& report, CMatchContext& context) {
 
 void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
          const CCommentaryBank& bank, CReport& report) {
-    if (!bank.HasLines(category))
-        return;
-    const auto& lines = bank.m_lines[category];
-    int i = 0;
-    do {
-        i = context.m_random.Draw(kLinesPerCategory);
-    } while (lines[i].empty());
-
-    if (!report.Keeps()) {
-        if (match)
-            context.RedrawNames(match->m_attacker, match->m_defender,
-                                bank.Placeholders(category, i));
-        return;
-    }
-    const auto redraw = [match, &context] { RedrawNames(match, context); };
-    const auto lookup = [&](std::string_view name, CReport& out) {
-        if (WriteWrestlerName(match, name, out) || WriteContextName(context, name, out))
-            return;
-        if (name == "MOV" && move)
-            out << Name(move->m_name);
-    };
-    WritePlaceholders(report, lines[i], lookup, redraw);
-    report << " ";
+    if (bank.HasLines(category))
+        SayLine(move, match, context, category, bank, report);
 }
+
+namespace {
+
+// Text k of the move into a report that keeps it. Out of line: a run that keeps nothing
+// would pay for its frame at every move.
+[[gnu::noinline]] void WriteKeptMoveText(const CMove& move, int k, CReport& report,
+                                         const CFederation& federation, CCardEntry& match,
+                                         CMatchContext& context) {
+    const auto redraw = [&match, &context] { RedrawNames(&match, context); };
+    const auto lookup = [&](std::string_view name, CReport& out) {
+        if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))
+            return;
+        if (name == "ANN") {
+            if (context.m_announcer)
+                out << Name(context.m_announcer->m_name);
+        } else if (name == "EVENT") {
+            out << Name(context.m_eventName);
+        } else if (name == "FED") {
+            out << Name(federation.m_name);
+        } else if (name == "OWNER") {
+            out << Name(federation.m_owner);
+        }
+    };
+    WritePlaceholders(report, move.m_texts[k], lookup, redraw);
+}
+
+} // namespace
 
 void WriteMoveText(const CMove& move, CReport& report, const CFederation& federation,
                    CCardEntry& match, CMatchContext& context) {
@@ -236,35 +270,17 @@ void WriteMoveText(const CMove& move, CReport& report, const CFederation& federa
         } while (move.m_texts[k].empty());
     }
     OpenBlock(report, context);
-    const auto redraw = [&match, &context] { RedrawNames(&match, context); };
-    if (k >= 0 && !report.Keeps()) {
+    if (k >= 0 && !report.Keeps())
         context.RedrawNames(match.m_attacker, match.m_defender, context.PlaceholdersOf(move, k));
-    } else if (k >= 0) {
-        const auto lookup = [&](std::string_view name, CReport& out) {
-            if (WriteWrestlerName(&match, name, out) || WriteContextName(context, name, out))
-                return;
-            if (name == "ANN") {
-                if (context.m_announcer)
-                    out << Name(context.m_announcer->m_name);
-            } else if (name == "EVENT") {
-                out << Name(context.m_eventName);
-            } else if (name == "FED") {
-                out << Name(federation.m_name);
-            } else if (name == "OWNER") {
-                out << Name(federation.m_owner);
-            }
-        };
-        WritePlaceholders(report, move.m_texts[k], lookup, redraw);
-    }
+    else if (k >= 0)
+        WriteKeptMoveText(move, k, report, federation, match, context);
     report << " " << report.MoveBreak();
 }
 
 namespace {
 
-const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
+[[gnu::noinline]] const CMatchContext::SCrew& NewCrew(CMatchContext& context) {
     CMatchContext::SCrew& crew = context.m_crew;
-    if (crew.seen == context.m_commentators)
-        return crew;
     crew = {};
     crew.seen = context.m_commentators;
     for (CCommentator* commentator : context.m_commentators) {
@@ -274,6 +290,16 @@ const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
         }
     }
     return crew;
+}
+
+// Slot by slot: comparing the arrays whole calls memcmp.
+const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
+    const CMatchContext::SCrew& crew = context.m_crew;
+    const auto& slots = context.m_commentators;
+    return crew.seen[0] == slots[0] && crew.seen[1] == slots[1] && crew.seen[2] == slots[2] &&
+                   crew.seen[3] == slots[3]
+               ? crew
+               : NewCrew(context);
 }
 
 } // namespace
@@ -302,7 +328,7 @@ void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& 
     if (!bank.HasLines(category))
         return;
     OpenSpokenLine(report, context);
-    Say(move, match, context, category, bank, report);
+    SayLine(move, match, context, category, bank, report);
     EndSpokenLine(context);
 }
 
@@ -323,14 +349,14 @@ void CommentaryExchange(CCardEntry* match, CMatchContext& context, CReport& repo
     if (!asking.HasLines(question))
         return;
     OpenSpokenLine(report, context);
-    Say(nullptr, match, context, question, asking, report);
+    SayLine(nullptr, match, context, question, asking, report);
     EndSpokenLine(context);
 
     ChooseSpeaker(match, context);
     const CCommentaryBank& answering = BankOf(context, context.m_speaker);
     WriteHeading(report, context.m_speaker);
     if (answering.HasLines(answer)) {
-        Say(nullptr, match, context, answer, answering, report);
+        SayLine(nullptr, match, context, answer, answering, report);
         EndSpokenLine(context);
     } else {
         // A commentator with nothing to say agrees, whatever the question.

@@ -7,6 +7,7 @@
 #include "resources/CommentaryBank.h"
 #include "resources/Commercials.h"
 #include "resources/Gimmick.h"
+#include "roster/Bytes.h"
 #include "roster/MoveIndex.h"
 #include "roster/Random.h"
 
@@ -148,7 +149,8 @@ public:
     // The bank of `file` that `speaker` speaks from, kept as his; nullptr when not read yet.
     const CCommentaryBank* Find(const CCommentator* speaker, const std::string& file) {
         for (const SRecent& recent : m_recent)
-            if (recent.speaker == speaker && recent.speaker && *recent.file == file)
+            if (recent.speaker == speaker && recent.speaker && recent.file->size() == file.size() &&
+                SameBytes(recent.file->data(), file.data(), file.size()))
                 return recent.bank;
         const auto found = m_banks.find(file);
         if (found == m_banks.end())

@@ -15,22 +15,18 @@ namespace {
 // Draws of a transition text before the walk gives up.
 constexpr int kTextDraws = 50;
 
-// `redrawName(wrestler)` draws a wrestler's display name as PickAlternative(-1) does.
-template <class RedrawName>
+// `redrawNames(attacker, defender, times)` draws both display names (either may be null) as
+// `times` turns of PickAlternative(-1) for each would.
+template <class RedrawNames>
 bool Walk(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random,
-          RedrawName&& redrawName) {
+          RedrawNames&& redrawNames) {
     const ERoutePlan plan = gimmick.PlanRoute(target, false, random);
     if (plan != ERoutePlan::kWalk)
         return plan != ERoutePlan::kNoRoute;
 
     CWrestler* attacker = entry ? entry->m_attacker : nullptr;
     CWrestler* defender = entry ? entry->m_defender : nullptr;
-    const auto redraw = [&] {
-        if (attacker)
-            redrawName(*attacker);
-        if (defender)
-            redrawName(*defender);
-    };
+    const auto redraw = [&] { redrawNames(attacker, defender, 1); };
 
     for (int s = 0; s + 1 < kMaxLocations && gimmick.m_route[s] >= 0 && gimmick.m_route[s + 1] >= 0;
          ++s) {
@@ -45,7 +41,7 @@ bool Walk(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRa
         if (k < 0)
             return false;
         if (report && !report->Keeps()) {
-            VisitPlaceholders(t.m_texts[k], redraw);
+            redrawNames(attacker, defender, CountPlaceholders(t.m_texts[k]));
         } else if (report) {
             const auto lookup = [&](std::string_view name, CReport& out) {
                 CWrestler* wrestler = name == "ATT" ? attacker : name == "REC" ? defender : nullptr;
@@ -64,12 +60,22 @@ bool Walk(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRa
 
 bool MoveTo(CGimmick& gimmick, CReport* report, CCardEntry* entry, int target, CRandom& random) {
     return Walk(gimmick, report, entry, target, random,
-                [&](CWrestler& wrestler) { wrestler.PickAlternative(-1, random); });
+                [&](CWrestler* attacker, CWrestler* defender, int times) {
+                    for (; times > 0; --times) {
+                        if (attacker)
+                            attacker->PickAlternative(-1, random);
+                        if (defender)
+                            defender->PickAlternative(-1, random);
+                    }
+                });
 }
 
 bool MoveTo(CMatchContext& context, CReport* report, CCardEntry* entry, int target) {
+    // A text nobody keeps redraws the names of all its placeholders at once: the same draws.
     return Walk(context.m_gimmick, report, entry, target, context.m_random,
-                [&](CWrestler& wrestler) { context.RedrawName(wrestler); });
+                [&](CWrestler* attacker, CWrestler* defender, int times) {
+                    context.RedrawNames(attacker, defender, times);
+                });
 }
 
 } // namespace qorv

@@ -67,14 +67,21 @@ void CCommentaryBank::Read(CLineReader& in) {
 
 void CCommentaryBank::SetLine(int category, int i, std::string text) {
     m_lines[category][i] = std::move(text);
-    m_counts[category][i] = static_cast<std::uint8_t>(CountPlaceholders(m_lines[category][i]));
+    Count(category, i);
 }
 
 void CCommentaryBank::Recount() {
     for (int c = 0; c < kCategoryCount; ++c)
         for (int i = 0; i < kLinesPerCategory; ++i)
-            m_counts[c][i] = static_cast<std::uint8_t>(CountPlaceholders(m_lines[c][i]));
+            Count(c, i);
     m_counted = true;
+}
+
+void CCommentaryBank::Count(int category, int i) {
+    const std::string& line = m_lines[category][i];
+    m_counts[category][i] = static_cast<std::uint8_t>(CountPlaceholders(line));
+    const std::uint32_t bit = 1u << i;
+    m_filled[category] = line.empty() ? m_filled[category] & ~bit : m_filled[category] | bit;
 }
 
 bool CCommentaryBank::Save(const std::string& fileName, std::string* error) const {
@@ -89,9 +96,7 @@ bool CCommentaryBank::SavePath(const std::string& path, std::string* error) cons
     return WriteFileSafely(path, out.Data(), error);
 }
 
-bool CCommentaryBank::HasLines(int category) const {
-    if (category < 0 || category >= kCategoryCount)
-        return false;
+bool CCommentaryBank::ScanLines(int category) const {
     for (const std::string& line : m_lines[category])
         if (!line.empty())
             return true;

@@ -38,7 +38,16 @@ public:
     // reason in `error` when given.
     bool Save(const std::string& fileName, std::string* error = nullptr) const;
     bool SavePath(const std::string& path, std::string* error = nullptr) const;
-    bool HasLines(int category) const;
+    // Whether a line of `category` is not empty; line i of it. Inline: a run asks before
+    // every line it speaks; the lines' counts also say which are filled.
+    bool HasLines(int category) const {
+        if (category < 0 || category >= kCategoryCount)
+            return false;
+        return m_counted ? m_filled[category] != 0 : ScanLines(category);
+    }
+    bool HasLine(int category, int i) const {
+        return m_counted ? (m_filled[category] >> i & 1u) != 0 : !m_lines[category][i].empty();
+    }
 
     // How many placeholders line i of `category` holds, as CountPlaceholders finds them:
     // counted once when the bank is read (a run speaks every line of a bank many times),
@@ -55,8 +64,13 @@ public:
     void ForgetCounts() { m_counted = false; }
 
 private:
+    bool ScanLines(int category) const;
+    void Count(int category, int i);
+
     // A line of 98 bytes holds at most 49 placeholders.
     std::array<std::array<std::uint8_t, kLinesPerCategory>, kCategoryCount> m_counts{};
+    // The lines of each category that are not empty, a bit each.
+    std::array<std::uint32_t, kCategoryCount> m_filled{};
     bool m_counted = false;
 };
 

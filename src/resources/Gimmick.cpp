@@ -4,7 +4,6 @@
 #include "roster/Text.h"
 #include "roster/TextLines.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace qorv {
@@ -90,13 +89,6 @@ void WriteWeapon(CLineWriter& out, const CWeapon& weapon) {
 }
 
 } // namespace
-
-bool CTransition::Exists() const {
-    for (const std::string& text : m_texts)
-        if (!text.empty())
-            return true;
-    return false;
-}
 
 int CWeapon::ComputeFlags() const {
     int flags = 0;
@@ -236,17 +228,23 @@ ERoutePlan CGimmick::PlanRoute(int target, bool testOnly, CRandom& random) {
         return ERoutePlan::kStay;
     }
 
+    // Whether a text leads away, and whether one leads somewhere allowed (a random
+    // neighbour is only drawn then, or the draw would never end): one look at each.
     const auto& away = Current().m_transitions;
-    if (std::none_of(away.begin(), away.end(), [](const CTransition& t) { return t.Exists(); }))
+    bool leads = false;
+    bool reachable = false;
+    for (int j = 0; j < kMaxLocations && !reachable; ++j) {
+        if (away[j].Exists()) {
+            leads = true;
+            reachable = m_locations[j].m_attackerWins == 0;
+        }
+    }
+    if (!leads)
         return ERoutePlan::kNoRoute;
 
     m_route.fill(-1);
     m_route[0] = m_current;
     if (target < 0) {
-        // Only draw when some text leads somewhere allowed, or the draw would never end.
-        bool reachable = false;
-        for (int j = 0; j < kMaxLocations && !reachable; ++j)
-            reachable = m_locations[j].m_attackerWins == 0 && Current().m_transitions[j].Exists();
         if (!reachable)
             return ERoutePlan::kNoRoute;
         int j = 0;

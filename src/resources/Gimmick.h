@@ -57,9 +57,14 @@ struct CTransition {
     CTransition(const CTransition&) = default;
     CTransition(CTransition&&) = default;
     CTransition& operator=(CTransition&&) = default;
-    // Member by member, an empty text over an empty one left alone: a run copies a whole
-    // gimmick for every match, and most of its hundred transitions are empty.
+    // Member by member, an empty text over an empty one left alone, and an empty transition
+    // over an empty one at one test: a run copies a whole gimmick for every match, and most
+    // of its hundred transitions are empty.
     CTransition& operator=(const CTransition& other) {
+        if ((m_target.size() | other.m_target.size() | m_texts[0].size() | other.m_texts[0].size() |
+             m_texts[1].size() | other.m_texts[1].size() | m_texts[2].size() |
+             other.m_texts[2].size()) == 0)
+            return *this;
         const auto assign = [](std::string& to, const std::string& from) {
             if (!to.empty() || !from.empty())
                 to = from;
@@ -70,8 +75,11 @@ struct CTransition {
         return *this;
     }
 
-    // A transition exists when one of its texts is non-empty.
-    bool Exists() const;
+    // A transition exists when one of its texts is non-empty. Inline: a route is planned at
+    // every change of place.
+    bool Exists() const {
+        return !m_texts[0].empty() || !m_texts[1].empty() || !m_texts[2].empty();
+    }
 };
 
 struct CLocation {
