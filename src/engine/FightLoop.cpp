@@ -75,7 +75,8 @@ void FightAttempt(CCardEntry& entry, CMatchContext& context, CFederation& federa
     CWrestler& a = *entry.m_attacker;
     CWrestler& d = *entry.m_defender;
     if (context.m_random.Draw(DodgeOdds(d.m_speed)) == 0 && !quiet) {
-        context.m_outcome.tally.Dodged(entry, a, move, context.m_gimmick.m_current);
+        if (context.m_tallyMoves)
+            context.m_outcome.tally.Dodged(entry, a, move, context.m_gimmick.m_current);
         context.RedrawName(a);
         context.RedrawName(d);
         OpenBlock(report, context);

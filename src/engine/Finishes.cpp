@@ -326,7 +326,8 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
     CWrestler& d = *entry.m_defender;
     switch (entry.m_forcedWay) {
     case kWayPin:
-        context.m_outcome.tally.byFinisher = a.CountMoves(1, 1, kKnockOutFinisher) > 0;
+        context.m_outcome.tally.byFinisher =
+            context.m_tallyMoves && a.CountMoves(1, 1, kKnockOutFinisher) > 0;
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);
@@ -337,7 +338,8 @@ void FinishFor(CCardEntry& entry, CMatchContext& context, CFederation& federatio
         Pin(entry, context, report, 3);
         break;
     case kWaySubmission:
-        context.m_outcome.tally.byFinisher = a.CountMoves(1, 1, kSubmissionFinisher) > 0;
+        context.m_outcome.tally.byFinisher =
+            context.m_tallyMoves && a.CountMoves(1, 1, kSubmissionFinisher) > 0;
         OpenBlock(report, context);
         MoveToFinish(entry, context, report);
         Brawl(entry, context, federation, report);

@@ -177,7 +177,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
                  EAttemptCaller caller) {
     const bool quiet = Quiet(federation);
     // Found once for the try and the hit: nothing between them changes the entry's sides.
-    const int side = SMatchTally::SideOf(entry, &attacker);
+    const int side = context.m_tallyMoves ? SMatchTally::SideOf(entry, &attacker) : -1;
     context.m_outcome.tally.Tried(side, move, context.m_gimmick.m_current);
     if (move.m_lift && !LiftTest(attacker, defender)) {
         context.RedrawName(attacker);

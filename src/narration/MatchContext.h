@@ -310,6 +310,9 @@ struct CMatchContext {
     // The entry being run so far; and whether title changes reach the history file (off
     // for runs that are only counted).
     SMatchOutcome m_outcome;
+    // Whether the moves go into m_outcome.tally: off for a run that is only counted and rates
+    // nothing, as nothing reads the tally then.
+    bool m_tallyMoves = true;
     bool m_keepTitleHistory = true;
     // Title-history lines this run could not write, each as a whole message naming the
     // file, the line and the reason; the run goes on without them.

@@ -286,7 +286,9 @@ void CCardRunner::RunUnwritten() {
     m_context.m_keepTitleHistory = false;
     // A run that is only counted rates its matches only when the ratings were asked for.
     m_rate = m_context.m_settings.ratings;
+    m_context.m_tallyMoves = m_rate;
     RunEntries(false);
+    m_context.m_tallyMoves = true;
     m_rate = true;
     m_context.m_keepTitleHistory = keep;
 }

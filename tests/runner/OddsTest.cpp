@@ -78,13 +78,16 @@ protected:
 
     // The JSON figures of `runs` runs from seed 1 on `jobs` threads; `stopAfter` runs added
     // set the stop flag. The runs made go to `made`.
+    // With `rate`, the runs rate their matches (the figures printed leave the ratings out).
     std::string Count(int jobs, long long runs, long long stopAfter = -1, long long* made = nullptr,
-                      const std::function<void(const COdds&, long long)>& progress = {}) {
+                      const std::function<void(const COdds&, long long)>& progress = {},
+                      bool rate = false) {
         const std::string fed = prog + "samples/sample.qfd";
         const std::string cardPath = prog + "samples/cards/harbor-havoc.json";
         SOddsSource source;
         EXPECT_FALSE(ReadOddsFederation(fed, source));
         source.settings = MakeRunSettings(1u, std::nullopt, false, prog, seam.clock);
+        source.settings.ratings = rate;
         auto card = std::make_unique<CCard>();
         CRandom booking(1);
         EXPECT_FALSE(BookCardOnFederation(cardPath, fed, *source.federation, *card, booking));
@@ -126,6 +129,11 @@ TEST_F(OddsRunTest, AnyNumberOfThreadsGivesTheSameFigures) {
     EXPECT_EQ(made, 24);
     EXPECT_EQ(Count(2, 24), one);
     EXPECT_EQ(Count(8, 24), one);
+}
+
+// Runs that rate nothing count no moves for a rating: the matches come out the same.
+TEST_F(OddsRunTest, RatingTheMatchesChangesNoOtherFigure) {
+    EXPECT_EQ(Count(1, 24, -1, nullptr, {}, true), Count(1, 24));
 }
 
 // The odds window copies the figures from the progress call while the workers go on: the
