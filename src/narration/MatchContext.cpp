@@ -117,7 +117,7 @@ CMatchContext::IndexMoves(const CWrestler& wrestler) {
     return found->second;
 }
 
-int CMatchContext::PlaceholdersOf(const CMove& move, int k) {
+int CMatchContext::CountPlaceholdersOf(const CMove& move, int k) {
     const std::string& text = move.m_texts[static_cast<std::size_t>(k)];
     if (&move != m_picked.move || !m_picked.moves)
         return CountPlaceholders(text);

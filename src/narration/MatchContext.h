@@ -262,7 +262,20 @@ struct CMatchContext {
     }
     // How many placeholders text k of `move` holds, as CountPlaceholders finds them; for the
     // move picked last, counted once a run.
-    int PlaceholdersOf(const CMove& move, int k);
+    int PlaceholdersOf(const CMove& move, int k) {
+        if (&move == m_picked.move) {
+            const std::vector<std::uint8_t>& counts = m_picked.moves->placeholders;
+            if (!counts.empty()) {
+                const std::uint8_t count = counts[3 * static_cast<std::size_t>(m_picked.slot) +
+                                                  static_cast<std::size_t>(k)];
+                if (count != SIndexedMoves::kUncounted)
+                    return count;
+            }
+        }
+        return CountPlaceholdersOf(move, k);
+    }
+    // PlaceholdersOf the long way: counted, and kept when the move is the one picked last.
+    int CountPlaceholdersOf(const CMove& move, int k);
     // Draws the wrestler's display name among his alternatives, as
     // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
     // Inline: a run draws a name for every placeholder of every move text.

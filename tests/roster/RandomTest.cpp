@@ -33,8 +33,9 @@ TEST(Random, SkipLeavesTheStateThoseDrawsWouldLeave) {
             drawn.Draw(3);
         CRandom skipped(77);
         skipped.Skip(steps);
-        if (steps <= 5000)
+        if (steps <= 5000) {
             EXPECT_EQ(skipped.State(), drawn.State()) << steps;
+        }
         // Two skips make one of their sum.
         CRandom twice(77);
         twice.Skip(steps / 2);
