@@ -57,7 +57,7 @@ void CMove::Read(CLineReader& in) {
     if (m_name.empty())
         m_name = "None";
     for (auto& text : m_texts)
-        in.ReadLineInto(text, kTextWidth);
+        text = in.ReadLineView();
     in.ReadInts({&m_attackerStandingBefore, &m_attackerStandingAfter, &m_receiverStandingBefore,
                  &m_receiverStandingAfter, &m_lift, &m_damage, &m_type, &m_illegal, &m_highRisk});
     in.DiscardLine();
