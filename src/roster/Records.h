@@ -48,6 +48,7 @@ inline EAlignment KnownAlignment(EAlignment alignment, EAlignment fallback) {
     return fallback;
 }
 
+// Every member has an initializer: a move read from a file is made without clearing it.
 struct CMove {
     static constexpr std::size_t kNameWidth = 48;
     static constexpr std::size_t kTextWidth = 99;
