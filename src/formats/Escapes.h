@@ -57,6 +57,28 @@ template <class Set> unsigned CopyBlock(char* to, const char* from) {
 #endif
 }
 
+#if defined(__SSE2__)
+// The 0 < n < 16 bytes at `p` as one block, from overlapping pieces of them: every byte of
+// the block is one of them, and each of them is in it.
+[[gnu::always_inline]] inline __m128i ShortBlock(const char* p, std::size_t n) {
+    if (n >= 8) {
+        long long first, last;
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+        return _mm_set_epi64x(last, first);
+    }
+    if (n >= 4) {
+        int first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return _mm_set_epi32(last, first, last, first);
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+    return _mm_set1_epi32(
+        static_cast<int>(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16 | byte(0) << 24));
+}
+#endif
+
 // How many bytes `text` begins with that are not of `Set`, tested a block at a time; a
 // text shorter than a block is read as one from overlapping pieces of it.
 template <class Set> std::size_t PlainPrefix(std::string_view text) {
@@ -67,25 +89,9 @@ template <class Set> std::size_t PlainPrefix(std::string_view text) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     };
     if (n < 16) {
-        __m128i block;
-        if (n >= 8) {
-            long long first, last;
-            std::memcpy(&first, p, 8);
-            std::memcpy(&last, p + n - 8, 8);
-            block = _mm_set_epi64x(last, first);
-        } else if (n >= 4) {
-            int first, last;
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + n - 4, 4);
-            block = _mm_set_epi32(last, first, last, first);
-        } else if (n > 0) {
-            const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
-            block = _mm_set1_epi32(
-                static_cast<int>(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16 | byte(0) << 24));
-        } else {
+        if (n == 0)
             return 0;
-        }
-        if (Set::Mask(block) == 0)
+        if (Set::Mask(ShortBlock(p, n)) == 0)
             return n;
         for (std::size_t i = 0; i < n; ++i)
             if (Set::Has(p[i]))

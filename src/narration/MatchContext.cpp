@@ -118,7 +118,7 @@ CMatchContext::IndexMoves(const CWrestler& wrestler) {
 }
 
 int CMatchContext::CountPlaceholdersOf(const CMove& move, int k) {
-    const std::string& text = move.m_texts[static_cast<std::size_t>(k)];
+    const std::string_view text = move.m_texts[static_cast<std::size_t>(k)];
     if (&move != m_picked.move || !m_picked.moves)
         return CountPlaceholders(text);
     std::vector<std::uint8_t>& counts = m_picked.moves->placeholders;

@@ -8,6 +8,23 @@ namespace qorv {
 
 // Out of line: a report that keeps nothing costs a test.
 void CReport::WriteName(std::string_view name) {
+#if defined(__SSE2__)
+    // Nearly every name of the web page, and the words between placeholders: shorter than a
+    // block, none of its bytes to escape, room ready. Kept apart from the rest, so that it
+    // needs few registers to save.
+    const std::size_t n = name.size();
+    if (n - 1 < 15 && m_escapeInto == escape::WriteInto<escape::SHtml> &&
+        m_text.size() - m_used >= 16 && m_used <= kMaxReportBytes - 40 &&
+        escape::SHtmlBytes::Mask(escape::ShortBlock(name.data(), n)) == 0) {
+        escape::CopyShort(m_text.data() + m_used, name.data(), n);
+        m_used += n;
+        return;
+    }
+#endif
+    WriteNameSlowly(name);
+}
+
+void CReport::WriteNameSlowly(std::string_view name) {
     if (2 * name.size() + 8 > kMaxReportBytes - m_used) {
         m_full = true; // what the escape could make of it at most
     } else if (m_escapeInto == escape::WriteInto<escape::SHtml>) {

@@ -131,6 +131,7 @@ private:
         m_used += text.size();
     }
     void WriteName(std::string_view name);
+    [[gnu::noinline]] void WriteNameSlowly(std::string_view name);
     // Where the next `size` bytes go: the end of the text, with that much room after it.
     char* Room(std::size_t size) {
         if (m_text.size() - m_used < size)

@@ -57,7 +57,7 @@ void CMove::Read(CLineReader& in) {
     if (m_name.empty())
         m_name = "None";
     for (auto& text : m_texts)
-        in.ReadLineInto(text, kTextWidth);
+        text = in.ReadLineView();
     in.ReadInts({&m_attackerStandingBefore, &m_attackerStandingAfter, &m_receiverStandingBefore,
                  &m_receiverStandingAfter, &m_lift, &m_damage, &m_type, &m_illegal, &m_highRisk});
     in.DiscardLine();
@@ -248,7 +248,8 @@ bool CWrestler::Read(CLineReader& in, std::string* error, EMoveReading moves) {
             passed.Read(in);
     } else {
         for (int i = 0; i < count; ++i) {
-            auto move = std::make_unique<CMove>();
+            // Not cleared first: every member of a move has an initializer of its own.
+            auto move = std::make_unique_for_overwrite<CMove>();
             move->Read(in);
             m_moves[i] = std::move(move);
             m_moveCount = i + 1;

@@ -1,8 +1,10 @@
 #pragma once
-// The roster records and their file blocks. Text fields are std::string; every writer of
-// a field keeps it within the width named beside it (readers clip, editors limit).
+// The roster records and their file blocks. Text fields are std::string, a move's texts
+// CFixedText; every writer of a field keeps it within the width named beside it (readers
+// clip, editors limit).
 
 #include "roster/Bytes.h"
+#include "roster/FixedText.h"
 
 #include <array>
 #include <memory>
@@ -46,12 +48,14 @@ inline EAlignment KnownAlignment(EAlignment alignment, EAlignment fallback) {
     return fallback;
 }
 
+// Every member has an initializer: a move read from a file is made without clearing it.
 struct CMove {
     static constexpr std::size_t kNameWidth = 48;
     static constexpr std::size_t kTextWidth = 99;
 
     std::string m_name;
-    std::array<std::string, 3> m_texts;
+    // In place: the texts of a federation's moves are tens of thousands.
+    std::array<CFixedText<kTextWidth>, 3> m_texts;
     int m_attackerStandingBefore = 0;
     int m_attackerStandingAfter = 0;
     int m_receiverStandingBefore = 0;

@@ -7,6 +7,8 @@
 // The line where that first happened is kept, so that a reader can refuse a damaged file
 // and say where.
 
+#include "roster/FixedText.h"
+
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -17,20 +19,6 @@
 #include <vector>
 
 namespace qorv {
-
-// The text clipped to `width` bytes as a view, never cutting a UTF-8 sequence (as ClipText).
-inline std::string_view ClipView(std::string_view text, std::size_t width) {
-    if (text.size() <= width)
-        return text;
-    // Back off to the lead byte of a sequence, at most three bytes (no sequence is longer):
-    // bytes that are not UTF-8 are cut at the width, never wiped out (found by fuzzing).
-    std::size_t cut = width;
-    while (cut > 0 && width - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        cut = width;
-    return text.substr(0, cut);
-}
 
 // A file's bytes as read, in memory that was not cleared first: a federation file can be
 // tens of megabytes, and clearing them costs as much as reading them.
@@ -62,6 +50,9 @@ public:
     // for a text longer than the string holds already.
     void ReadFieldInto(std::string& out, std::size_t width) { ReadUntilInto('|', out, width); }
     void ReadLineInto(std::string& out, std::size_t width) { ReadUntilInto('\n', out, width); }
+    // The text up to the line end (consumed; a CR before it is dropped), unclipped, as a view
+    // of the data read: for a record that keeps the text in place.
+    std::string_view ReadLineView();
     // A whitespace-separated decimal integer. False (and the reader failed) when none.
     bool ReadInt(int& value);
     // ReadInt into each of `fields` in turn, stopping at the first that fails. Numbers are
@@ -165,6 +156,21 @@ inline void CLineReader::ReadUntilInto(char delimiter, std::string& out, std::si
         out.clear();
     else
         AssignClipped(out, std::string_view(begin, length), width);
+}
+
+inline std::string_view CLineReader::ReadLineView() {
+    // Empty lines (a move's unused texts) are many: no search for them.
+    const std::size_t left = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+    const char* const p = m_data.data() + m_pos;
+    if (!m_failed && left >= 2 && p[0] == '\r' && p[1] == '\n') {
+        m_pos += 2;
+        return {};
+    }
+    if (!m_failed && left >= 1 && p[0] == '\n') {
+        m_pos += 1;
+        return {};
+    }
+    return TakeUntil('\n').value_or(std::string_view());
 }
 
 // The refusal of a damaged file: `form` holds "%s" for the reader's name and "%d" for the

@@ -17,7 +17,8 @@ namespace qorv {
 SMoveForm MoveFormOf(const CMove& move) {
     SMoveForm form;
     form.name = move.m_name;
-    form.texts = move.m_texts;
+    for (std::size_t i = 0; i < form.texts.size(); ++i)
+        form.texts[i] = move.m_texts[i].String();
     form.type = move.m_type >= 0 && move.m_type <= 5 ? move.m_type : 0;
     form.lift = move.m_lift != 0;
     form.illegal = move.m_illegal != 0;
@@ -52,7 +53,8 @@ bool ConfirmMove(const SMoveForm& form, const std::vector<std::string>& namesToA
         return false;
     }
     move.m_name = name;
-    move.m_texts = texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        move.m_texts[i] = texts[i];
     move.m_attackerStandingBefore = form.attackerStandingBefore ? 1 : 0;
     move.m_receiverStandingBefore = form.receiverStandingBefore ? 1 : 0;
     move.m_attackerStandingAfter = form.attackerStandingAfter ? 1 : 0;

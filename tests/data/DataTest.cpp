@@ -131,7 +131,8 @@ TEST_F(DataTest, EveryMoveOfTheLibraryIsSound) {
         EXPECT_LE(move.m_damage, 11);
         EXPECT_GE(move.m_type, 0);
         EXPECT_LE(move.m_type, 5);
-        for (const std::string& text : move.m_texts) {
+        for (const auto& fixed : move.m_texts) {
+            const std::string text = fixed.String();
             EXPECT_FALSE(text.empty()) << "every move has three texts";
             EXPECT_EQ(CheckPlaceholders(text, kMoveTextNames), "") << text;
         }

@@ -281,6 +281,24 @@ TEST(MoveBlock, EmptyNameReadsAsNone) {
     EXPECT_EQ(empty.m_damage, 5);
 }
 
+// A move's texts are held in place: a longer one, read or assigned, keeps its first 99
+// bytes and never a cut UTF-8 sequence; one of 99 stays whole.
+TEST(MoveBlock, TextsKeepTheirWidth) {
+    const std::string whole(CMove::kTextWidth, 'a');
+    const std::string cutInSequence = std::string(CMove::kTextWidth - 1, 'b') + "\xC3\xA9" + "c";
+    const auto read = ReadBack<CMove>("M\r\n" + whole + "x\r\n" + cutInSequence + "\r\n" + whole +
+                                      "\r\n1 0 1 0 0 9 4 1 0\r\n");
+    EXPECT_EQ(read.m_texts[0], whole);
+    EXPECT_EQ(read.m_texts[1], std::string(CMove::kTextWidth - 1, 'b'));
+    EXPECT_EQ(read.m_texts[2], whole);
+    EXPECT_EQ(read.m_damage, 9);
+    CMove assigned;
+    assigned.m_texts[0] = whole + whole;
+    assigned.m_texts[1] = cutInSequence;
+    EXPECT_EQ(assigned.m_texts[0], whole);
+    EXPECT_EQ(assigned.m_texts[1], read.m_texts[1]);
+}
+
 TEST(TeamBlock, TwoMembersWriteNinetyEightEmptyFields) {
     CTeam team;
     team.m_name = "Steel City";
