@@ -167,7 +167,8 @@ int EventCategory(int event, const CMove* move, CMatchContext& context) {
     }
 }
 
-void WriteHeading(CReport& report, const CCommentator* speaker) {
+// Out of line: a run that keeps nothing only asks whether to write it.
+[[gnu::noinline]] void WriteHeading(CReport& report, const CCommentator* speaker) {
     if (!report.Keeps())
         return;
     report << report.LineBreak() << report.LineBreak() << report.Quote() << report.Bold()
@@ -178,6 +179,8 @@ void WriteHeading(CReport& report, const CCommentator* speaker) {
 // A spoken line closes the play-by-play block; the speaker is named when he changes or
 // when a block was open.
 void OpenSpokenLine(CReport& report, const CMatchContext& context) {
+    if (!report.Keeps())
+        return;
     if (context.m_blockOpen)
         report << "]";
     if (context.m_lastSpeaker != context.m_speaker || context.m_blockOpen)
