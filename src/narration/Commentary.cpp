@@ -305,9 +305,8 @@ const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
                : NewCrew(context);
 }
 
-} // namespace
-
-void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+// ChooseSpeaker, inline where every commentary line starts.
+[[gnu::always_inline]] inline void PickSpeaker(CMatchContext& context) {
     CCommentator* const last = context.m_speaker;
     context.m_lastSpeaker = last;
     const CMatchContext::SCrew& crew = CrewOf(context);
@@ -321,11 +320,17 @@ void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
     context.m_speaker = chosen;
 }
 
+} // namespace
+
+void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+    PickSpeaker(context);
+}
+
 void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& context,
                 CReport& report) {
     if (!context.m_includeCommentary)
         return;
-    ChooseSpeaker(match, context);
+    PickSpeaker(context);
     const CCommentaryBank& bank = BankOf(context, context.m_speaker);
     const int category = EventCategory(event, move, context);
     if (!bank.HasLines(category))
