@@ -167,7 +167,8 @@ int EventCategory(int event, const CMove* move, CMatchContext& context) {
     }
 }
 
-void WriteHeading(CReport& report, const CCommentator* speaker) {
+// Out of line: a run that keeps nothing only asks whether to write it.
+[[gnu::noinline]] void WriteHeading(CReport& report, const CCommentator* speaker) {
     if (!report.Keeps())
         return;
     report << report.LineBreak() << report.LineBreak() << report.Quote() << report.Bold()
@@ -178,6 +179,8 @@ void WriteHeading(CReport& report, const CCommentator* speaker) {
 // A spoken line closes the play-by-play block; the speaker is named when he changes or
 // when a block was open.
 void OpenSpokenLine(CReport& report, const CMatchContext& context) {
+    if (!report.Keeps())
+        return;
     if (context.m_blockOpen)
         report << "]";
     if (context.m_lastSpeaker != context.m_speaker || context.m_blockOpen)
@@ -302,9 +305,8 @@ const CMatchContext::SCrew& CrewOf(CMatchContext& context) {
                : NewCrew(context);
 }
 
-} // namespace
-
-void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+// ChooseSpeaker, inline where every commentary line starts.
+[[gnu::always_inline]] inline void PickSpeaker(CMatchContext& context) {
     CCommentator* const last = context.m_speaker;
     context.m_lastSpeaker = last;
     const CMatchContext::SCrew& crew = CrewOf(context);
@@ -318,11 +320,17 @@ void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
     context.m_speaker = chosen;
 }
 
+} // namespace
+
+void ChooseSpeaker(CCardEntry* /*match*/, CMatchContext& context) {
+    PickSpeaker(context);
+}
+
 void Commentate(int event, CCardEntry* match, const CMove* move, CMatchContext& context,
                 CReport& report) {
     if (!context.m_includeCommentary)
         return;
-    ChooseSpeaker(match, context);
+    PickSpeaker(context);
     const CCommentaryBank& bank = BankOf(context, context.m_speaker);
     const int category = EventCategory(event, move, context);
     if (!bank.HasLines(category))
