@@ -24,8 +24,8 @@ public:
     // 0..n-1 for 1 <= n <= 65536; Draw(0) gives 0. Inline: a run draws tens of thousands.
     int Draw(int n) {
         const int drawn = DrawUnseen(n);
-        if (m_observer)
-            m_observer->Drew(n, drawn);
+        if (m_observer) [[unlikely]]
+            Tell(n, drawn);
         return drawn;
     }
     // Draw(n) for a caller that knows no observer looks on (Observed() said so).
@@ -66,6 +66,10 @@ public:
     void Observe(IDrawObserver* observer) { m_observer = observer; }
 
 private:
+    // Out of line and cold: only the tests look on, and a call in every draw would cost the
+    // code around each draw more than the test of m_observer.
+    [[gnu::cold, gnu::noinline]] void Tell(int n, int drawn) const { m_observer->Drew(n, drawn); }
+
     static constexpr std::uint32_t kMultiply = 1103515245u;
     static constexpr std::uint32_t kAdd = 12345u;
     // Two to the power k steps of the generator as one: state * multiply + add.
