@@ -51,10 +51,8 @@ int FindMember(CFederation& federation, const std::string& name, int& shownUpTo)
 
 } // namespace
 
-void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text) {
-    if (context.m_settings.debug) {
-        report << text;
-    }
+void WriteDebugTrace(CReport& report, std::string_view text) {
+    report << text;
 }
 
 void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchContext& context) {

@@ -1,6 +1,7 @@
 #pragma once
 // Match state and the narration the other engine files share.
 
+#include "narration/MatchContext.h"
 #include "roster/Federation.h"
 #include "roster/Records.h"
 
@@ -19,8 +20,13 @@ class CReport;
 void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchContext& context);
 void GetsUp(const std::string& name, CReport& report, CMatchContext& context);
 void DescribeWrestler(CWrestler& wrestler, CReport& report, CRandom& random);
-// Written straight into the report, only in debug mode.
-void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text);
+// Written straight into the report, only in debug mode; the test is inline, as the fight
+// asks it at every step.
+void WriteDebugTrace(CReport& report, std::string_view text);
+inline void DebugTrace(const CMatchContext& context, CReport& report, std::string_view text) {
+    if (context.m_settings.debug)
+        WriteDebugTrace(report, text);
+}
 // The small steps below are inline: the fight asks them at every move.
 // "Show only endings": the fight writes nothing but its effects.
 inline bool Quiet(const CFederation& federation) {

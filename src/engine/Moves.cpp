@@ -202,7 +202,7 @@ bool AttemptMove(CCardEntry& entry, CMatchContext& context, CFederation& federat
     if (caller != EAttemptCaller::Fight || !quiet) {
         WriteMoveText(move, report, federation, entry, context);
     }
-    context.m_outcome.tally.Landed(side, move);
+    context.m_outcome.tally.Landed(side, move.m_damage);
     attacker.m_standing = move.m_attackerStandingAfter;
     defender.m_standing = move.m_receiverStandingAfter;
     if (caller == EAttemptCaller::GetAdvantage) {

@@ -62,14 +62,7 @@ void SMatchTally::Tried(const CCardEntry& entry, const CWrestler& attacker, cons
 }
 
 void SMatchTally::Landed(const CCardEntry& entry, const CWrestler& attacker, const CMove& move) {
-    Landed(SideOf(entry, &attacker), move);
-}
-
-void SMatchTally::Landed(int side, const CMove& move) {
-    if (side < 0)
-        return;
-    ++landed[side];
-    m_lastDamage = move.m_damage;
+    Landed(SideOf(entry, &attacker), move.m_damage);
 }
 
 void SMatchTally::Dodged(const CCardEntry& entry, const CWrestler& attacker, const CMove& move,

@@ -50,7 +50,12 @@ struct SMatchTally {
         ++tried[side];
         Note(move, location);
     }
-    void Landed(int side, const CMove& move);
+    void Landed(int side, int damage) {
+        if (side < 0)
+            return;
+        ++landed[side];
+        m_lastDamage = damage;
+    }
     void Dodged(const CCardEntry& entry, const CWrestler& attacker, const CMove& move,
                 int location);
     // A cover broken before three: `count` is how far the referee got.
