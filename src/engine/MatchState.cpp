@@ -97,7 +97,10 @@ void PrepareParticipants(CCardEntry& entry, CFederation& federation, CMatchConte
 
 void GetsUp(const std::string& name, CReport& report, CMatchContext& context) {
     OpenBlock(report, context);
-    switch (context.m_random.Draw(11)) {
+    const int way = context.m_random.Draw(11);
+    if (!report.Keeps())
+        return;
+    switch (way) {
     case 0:
         report << Name(name) << " climbs to his feet. ";
         break;

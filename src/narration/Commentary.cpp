@@ -222,9 +222,7 @@ void SayLine(const CMove* move, CCardEntry* match, CMatchContext& context, int c
 
 } // namespace
 
-void OpenBlock(CReport& report, CMatchContext& context) {
-    if (context.m_blockOpen)
-        return;
+void OpenNewBlock(CReport& report, CMatchContext& context) {
     report << report.LineBreak() << report.LineBreak() << "[";
     context.m_blockOpen = true;
 }

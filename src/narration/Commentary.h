@@ -2,13 +2,13 @@
 // The commentary of a match and the play-by-play sentences built on the banks: OpenBlock,
 // Say, WriteMoveText, ChooseSpeaker, Commentate, CommentaryExchange.
 
+#include "narration/MatchContext.h"
 #include "resources/CommentaryBank.h"
 
 namespace qorv {
 
 struct CMove;
 struct CCardEntry;
-struct CMatchContext;
 class CFederation;
 class CReport;
 
@@ -28,8 +28,13 @@ enum ECommentEvent {
     kEventBlood = 11,
 };
 
-// When no block is open: two line breaks and "[", and the block is open.
-void OpenBlock(CReport& report, CMatchContext& context);
+// When no block is open: two line breaks and "[", and the block is open. The test is inline:
+// the fight asks it at nearly every step.
+void OpenNewBlock(CReport& report, CMatchContext& context);
+inline void OpenBlock(CReport& report, CMatchContext& context) {
+    if (!context.m_blockOpen)
+        OpenNewBlock(report, context);
+}
 
 void Say(const CMove* move, CCardEntry* match, CMatchContext& context, int category,
          const CCommentaryBank& bank, CReport& report);
