@@ -80,28 +80,32 @@ public:
     virtual void Pause(int /*milliseconds*/) {}
 };
 
-// The values of the two wrestlers asked about last, found again without hashing: a run
-// asks about a move's attacker and defender over and over. They point into a node-based
-// map (whose entries stay put), so a copy starts without them.
-template <class Value> struct SRecentTwo {
+// The values of the four wrestlers asked about last, found again without hashing: a run asks
+// about a move's attacker and defender over and over, and a tag match about four. They point
+// into a node-based map (whose entries stay put), so a copy starts without them.
+template <class Value> struct SRecentFour {
     struct SRecent {
         const CWrestler* wrestler = nullptr;
         Value* value = nullptr;
     };
-    std::array<SRecent, 2> recent{};
-    SRecentTwo() = default;
-    SRecentTwo(const SRecentTwo&) {}
-    SRecentTwo& operator=(const SRecentTwo&) {
+    std::array<SRecent, 4> recent{};
+    SRecentFour() = default;
+    SRecentFour(const SRecentFour&) {}
+    SRecentFour& operator=(const SRecentFour&) {
         recent = {};
         return *this;
     }
     Value* Find(const CWrestler& wrestler) const {
         return recent[0].wrestler == &wrestler   ? recent[0].value
                : recent[1].wrestler == &wrestler ? recent[1].value
+               : recent[2].wrestler == &wrestler ? recent[2].value
+               : recent[3].wrestler == &wrestler ? recent[3].value
                                                  : nullptr;
     }
     void Keep(const CWrestler& wrestler, Value& value) {
         if (recent[0].wrestler != &wrestler) {
+            recent[3] = recent[2];
+            recent[2] = recent[1];
             recent[1] = recent[0];
             recent[0] = {&wrestler, &value};
         }
@@ -232,7 +236,7 @@ struct CMatchContext {
     // wrestler's list is indexed once a run. Whoever replaces the map clears m_recentMoves
     // and m_picked.
     std::unordered_map<const CWrestler*, SIndexedMoves> m_moveIndexes;
-    SRecentTwo<SIndexedMoves> m_recentMoves;
+    SRecentFour<SIndexedMoves> m_recentMoves;
     SIndexedMoves& MovesOf(const CWrestler& wrestler) {
         SIndexedMoves* moves = m_recentMoves.Find(wrestler);
         return moves && moves->index.Fits(wrestler) ? *moves : IndexMoves(wrestler);
@@ -314,7 +318,7 @@ struct CMatchContext {
         std::size_t shownSize = 0;
     };
     std::unordered_map<const CWrestler*, SNameSplit> m_nameSplits;
-    SRecentTwo<SNameSplit> m_recentSplits;
+    SRecentFour<SNameSplit> m_recentSplits;
     // The split of the wrestler's name from m_nameSplits, made there when his name is new to
     // the run or has another length, and kept as the most recent.
     SNameSplit& SplitName(const CWrestler& wrestler);
