@@ -36,7 +36,8 @@ public:
 
     void Assign(std::string_view text) {
         const std::string_view clipped = ClipView(text, N);
-        std::memcpy(m_bytes, clipped.data(), clipped.size());
+        if (!clipped.empty()) // an empty view may hold no pointer at all
+            std::memcpy(m_bytes, clipped.data(), clipped.size());
         m_size = static_cast<unsigned char>(clipped.size());
     }
     CFixedText& operator=(std::string_view text) {
