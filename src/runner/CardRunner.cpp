@@ -225,7 +225,7 @@ void CCardRunner::RunKept(EShowCopy copy) {
         m_context.m_format = &kShowStreamFormat;
         m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat);
     }
-    RunEntries(true);
+    RunEntries(true, true);
     m_context.m_format = &format;
     if (m_refusal)
         return;
@@ -287,7 +287,7 @@ void CCardRunner::RunUnwritten() {
     // A run that is only counted rates its matches only when the ratings were asked for.
     m_rate = m_context.m_settings.ratings;
     m_context.m_tallyMoves = m_rate;
-    RunEntries(false);
+    RunEntries(false, false);
     m_context.m_tallyMoves = true;
     m_rate = true;
     m_context.m_keepTitleHistory = keep;
@@ -321,7 +321,7 @@ void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     report << report.LineBreak() << report.LineBreak();
 }
 
-void CCardRunner::RunEntries(bool captions) {
+void CCardRunner::RunEntries(bool captions, bool ledger) {
     // Seeding twice from the same second gives the same numbers; the extra rounds make the
     // start of the sequence depend on a first draw.
     CRandom& random = m_context.m_random;
@@ -339,7 +339,9 @@ void CCardRunner::RunEntries(bool captions) {
     const SReportFormat& format = (*m_context.m_format);
     const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                              m_federation.m_backgroundColor, m_federation.m_fontColor};
-    report << format.header(facts);
+    // A report that keeps nothing is never full: its header and footer need not be made.
+    if (report.Keeps())
+        report << format.header(facts);
 
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
@@ -364,15 +366,20 @@ void CCardRunner::RunEntries(bool captions) {
                        << report.LineBreak() << report.LineBreak();
             }
             m_context.m_outcome = SMatchOutcome{};
-            SLedgerEntry noted = LedgerEntryBefore(*entry);
-            RunEntry(*entry, m_context, m_federation, report);
-            NoteOutcome(m_context, noted);
-            NoteNamesAfter(*entry, m_context.m_outcome, noted);
-            RateEntry(*entry, i);
-            if (m_ratings[i])
-                noted.rating = LedgerRatingOf(*m_ratings[i]);
-            m_ledgerEntries.push_back(std::move(noted));
-            m_ledgerCards.push_back(i);
+            if (ledger) {
+                SLedgerEntry noted = LedgerEntryBefore(*entry);
+                RunEntry(*entry, m_context, m_federation, report);
+                NoteOutcome(m_context, noted);
+                NoteNamesAfter(*entry, m_context.m_outcome, noted);
+                RateEntry(*entry, i);
+                if (m_ratings[i])
+                    noted.rating = LedgerRatingOf(*m_ratings[i]);
+                m_ledgerEntries.push_back(std::move(noted));
+                m_ledgerCards.push_back(i);
+            } else {
+                RunEntry(*entry, m_context, m_federation, report);
+                RateEntry(*entry, i);
+            }
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
             if (report.Full()) {
@@ -385,7 +392,7 @@ void CCardRunner::RunEntries(bool captions) {
             shown->Position(m_index, count);
     }
 
-    if (!m_federation.m_website.empty())
+    if (!m_federation.m_website.empty() && report.Keeps())
         report << format.footer(facts);
 }
 

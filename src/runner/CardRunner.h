@@ -58,7 +58,8 @@ public:
 
     // The same run, seeded and drawn alike, with nothing written: no report is kept and no
     // title-history line is appended. The records and titles change in the federation as
-    // in Run. The progress seam gets no captions, only each entry's outcome.
+    // in Run. The progress seam gets no captions, only each entry's outcome. Nothing is
+    // noted for the results ledger (LedgerShow has no entries).
     void RunUnwritten();
 
     // Run without the saving: the report stays in ReportText for the caller to write; with
@@ -95,8 +96,9 @@ public:
 private:
     // LedgerShow() without its entries.
     SLedgerShow LedgerHeading() const;
-    // Seeds the generator, writes the header, every entry and the footer into m_report.
-    void RunEntries(bool captions);
+    // Seeds the generator, writes the header, every entry and the footer into m_report;
+    // with `ledger`, notes each entry for the results ledger.
+    void RunEntries(bool captions, bool ledger);
     // Rates entry `index` as it came out, and writes its stars when the run asks for them.
     void RateEntry(const CCardEntry& entry, int index);
     // Adds the show to the program directory's results ledger; a failure is a message.
