@@ -681,8 +681,12 @@ void CopyFederation(const CFederation& from, CFederation& to) {
 CFederationSnapshot::CFederationSnapshot(const CFederation& federation)
     : m_state(std::make_unique<CFederation>()) {
     CopyFederation(federation, *m_state, EWrestlerCopy::WithoutMoves);
-    m_marks.resize(federation.m_wrestlers.size());
-    for (std::size_t i = 0; i < federation.m_wrestlers.size(); ++i) {
+    // No marks past the last wrestler: the restore's loops end there.
+    std::size_t slots = federation.m_wrestlers.size();
+    while (slots > 0 && !federation.m_wrestlers[slots - 1])
+        --slots;
+    m_marks.resize(slots);
+    for (std::size_t i = 0; i < slots; ++i) {
         const CWrestler* wrestler = federation.m_wrestlers[i].get();
         if (!wrestler)
             continue;
