@@ -705,14 +705,23 @@ void RebookCard(const CCard& booked, const std::vector<bool>& drawnFinishes, CCa
                 CRandom& random) {
     card.m_eventName = booked.m_eventName;
     card.m_format = booked.m_format;
+    card.m_hasRun = false;
     const int count = std::clamp(booked.m_entryCount, 0, kMaxEntries);
-    for (int e = 0; e < count; ++e) {
-        auto entry = std::make_unique<CCardEntry>(*booked.m_entries[e]);
+    for (int e = 0; e < kMaxEntries; ++e) {
+        std::unique_ptr<CCardEntry>& entry = card.m_entries[e];
+        if (e >= count) {
+            entry.reset();
+            continue;
+        }
+        if (entry)
+            *entry = *booked.m_entries[e];
+        else
+            entry = std::make_unique<CCardEntry>(*booked.m_entries[e]);
         // Booking refuses a finish to draw from no option, so the draw sets the finish whole.
         if (e < static_cast<int>(drawnFinishes.size()) && drawnFinishes[e])
             DrawOption(*entry, random);
-        card.Append(std::move(entry));
     }
+    card.m_entryCount = count;
 }
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,

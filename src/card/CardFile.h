@@ -53,9 +53,9 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
                                           std::vector<bool>* drawnFinishes = nullptr);
 
 // The card BookParsedCard booked as `booked` (with its `drawnFinishes`), booked again into
-// `card` (empty) with the draws of `random`: the card BookParsedCard books from `random` on
-// the federation as the first booking left it. Only the drawn finishes depend on the draws;
-// they are drawn again, in card order.
+// `card` with the draws of `random`: the card BookParsedCard books from `random` on the
+// federation as the first booking left it. Only the drawn finishes depend on the draws;
+// they are drawn again, in card order. Entries `card` holds already are overwritten in place.
 void RebookCard(const CCard& booked, const std::vector<bool>& drawnFinishes, CCard& card,
                 CRandom& random);
 

@@ -262,6 +262,7 @@ std::string PerCent(long long count, long long total) {
 
 std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsSource& source) {
     source.fedPath = fedPath;
+    source.booked.reset(); // booked on another federation
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederationFile(fedPath, *federation))
         return error;
@@ -272,6 +273,7 @@ std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsS
 
 std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source) {
     source.cardPath = cardPath;
+    source.booked.reset(); // booked from another card
     std::string text;
     std::string reason;
     if (!ReadWholeFile(cardPath, text, &reason))
@@ -300,7 +302,8 @@ std::unique_ptr<const CCard> CopyCard(const CCard& card) {
     return copy;
 }
 
-// Books the card on the source's federation as `run --seed` books it, from `random`.
+// Books the card on the source's federation as `run --seed` books it, from `random`, into
+// `card` (what it held is replaced).
 bool BookOddsCard(SOddsSource& source, CCard& card, CRandom& random) {
     CFederation& federation = *source.federation;
     // Booking depends on the seed only through the finishes it draws, and leaves the same
@@ -313,6 +316,7 @@ bool BookOddsCard(SOddsSource& source, CCard& card, CRandom& random) {
     // Undoing the last run instead of reading the file again: the same records, far sooner.
     if (!source.asRead->Restore(federation))
         return false;
+    card = CCard();
     std::vector<bool> drawn;
     if (!source.card || BookParsedCard(*source.card, federation, card, random, {},
                                        &source.files.gimmicks, source.settings.programDir, &drawn))
@@ -334,10 +338,11 @@ std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, std::u
     settings.seed = seed;
     // Booking draws from the seed as `run --seed` books; the run seeds its own generator.
     CRandom random(seed);
-    auto card = std::make_unique<CCard>();
-    if (!BookOddsCard(source, *card, random))
+    if (!source.runCard)
+        source.runCard = std::make_unique<CCard>();
+    if (!BookOddsCard(source, *source.runCard, random))
         return std::nullopt;
-    return RunCardForOdds(*card, *source.federation, settings, &source.files, messages);
+    return RunCardForOdds(*source.runCard, *source.federation, settings, &source.files, messages);
 }
 
 std::unique_ptr<SOddsSource> CopyOddsSource(const SOddsSource& source) {

@@ -150,6 +150,8 @@ struct SOddsSource {
     std::vector<bool> drawnFinishes;
     std::unique_ptr<const CFederationSnapshot> asBooked;
     std::vector<const void*> bookedRecords;
+    // The card of the last run, booked over for the next.
+    std::unique_ptr<CCard> runCard;
     // What every run is made with (the program directory; no debug traces); each run's
     // seed is its own.
     SRunSettings settings;
