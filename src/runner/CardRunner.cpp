@@ -157,21 +157,14 @@ SLedgerRating LedgerRatingOf(const SMatchRating& rating) {
 
 } // namespace
 
-void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
-                       const std::string& reportPath, const SRunSettings& settings) {
+void PrepareNewRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                          const std::string& reportPath, const SRunSettings& settings) {
     context.m_settings = settings;
     context.m_random.Observe(settings.drawObserver);
     // The path is kept whole: a clipped path would name another file.
     context.m_reportPath = reportPath;
     context.m_eventName = ClipText(card.m_eventName, CMatchContext::kEventNameWidth);
     context.m_format = card.m_format;
-    context.m_gimmick = CGimmick();
-    context.m_blockOpen = false;
-    context.m_countOutCount = -1;
-    context.m_bankCache.clear();
-    context.m_commercials.reset();
-    context.m_historyFailures.clear();
-    context.m_messages.clear();
 
     context.m_referee = federation.m_refereeCount > 0 ? federation.m_referees[0].get() : nullptr;
     for (int k = 0; k < 4; ++k) {
@@ -182,6 +175,18 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
     context.m_lastSpeaker = nullptr;
     context.m_announcer = context.m_commentators[0];
     context.m_includeCommentary = federation.m_includeCommentary != 0;
+}
+
+void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                       const std::string& reportPath, const SRunSettings& settings) {
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
+    context.m_gimmick = CGimmick();
+    context.m_blockOpen = false;
+    context.m_countOutCount = -1;
+    context.m_bankCache.clear();
+    context.m_commercials.reset();
+    context.m_historyFailures.clear();
+    context.m_messages.clear();
 }
 
 std::optional<std::string> CheckReportPath(const std::string& path) {
@@ -459,7 +464,7 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     if (auto error = CheckReportPath(reportPath))
         return error;
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath, settings);
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
     card.m_hasRun = true;
     // Records and titles change as the entries run: the federation now differs from its file.
     federation.m_changed = 1;
@@ -479,7 +484,7 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath, settings);
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
     context.m_gimmickCache = std::move(gimmicks);
     context.m_pendingHistory = &kept.historyLines;
     card.m_hasRun = true;

@@ -26,11 +26,16 @@ struct SMatchOutcome;
 // command line prints the caption, tests record them.
 using IRunProgress = IRunEvents;
 
-// Fills a new run's context: the card's format and event name (first 48 bytes), the
-// report path, no gimmick, no block open, count-out count -1, and the crew taken from
-// the federation (first referee, first four commentators, first commentator announcing).
+// Fills a run's context, one that ran before included: the card's format and event name
+// (first 48 bytes), the report path, no gimmick, no block open, count-out count -1, and the
+// crew taken from the federation (first referee, first four commentators, first commentator
+// announcing).
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
                        const std::string& reportPath, const SRunSettings& settings);
+// The same for a context just constructed, which has no gimmick, block, count-out count, bank
+// or message yet.
+void PrepareNewRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                          const std::string& reportPath, const SRunSettings& settings);
 
 // Why the report file cannot be created at `path` ("Could not save <path>: <reason>"), or
 // nullopt when it can. Nothing is left behind by the check.

@@ -78,7 +78,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
                                          std::vector<std::string>* messages) {
     std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
     CMatchContext context;
-    PrepareRunContext(context, card, federation, std::string(), settings);
+    PrepareNewRunContext(context, card, federation, std::string(), settings);
     if (files) {
         context.m_bankCache.Adopt(std::move(files->banks));
         context.m_gimmickCache = std::move(files->gimmicks);
