@@ -43,10 +43,6 @@ std::string FirstName(CWrestler& wrestler) {
     return wrestler.m_displayName;
 }
 
-bool DrawsFinishAtBooking(EEntryKind kind) {
-    return kind == kThreeWay || kind == kFourWay || kind == kThreeWayTag || kind == kFourWayTag;
-}
-
 // Way options as the match dialog would list them, without touching the entry.
 int CountWayOptions(const CGimmick& gimmick) {
     auto probe = std::make_unique<CCardEntry>();
@@ -144,7 +140,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
     const int optionCount = CountWayOptions(gimmick);
     if (choice.wayOption < 0 || choice.wayOption > optionCount)
         return std::string("The finish must be one of the gimmick's way options");
-    if (choice.wayOption == 0 && DrawsFinishAtBooking(kind) && optionCount == 0)
+    if (DrawsFinishAtBooking(kind, choice.wayOption) && optionCount == 0)
         return std::string(kNoWayToFinish);
 
     // Every check passed: fill a copy and hand it over whole.
@@ -179,7 +175,7 @@ std::optional<std::string> BookMatch(const SMatchChoice& choice, const CGimmick&
     if (choice.wayOption > 0) {
         booked->m_forcedLocation = booked->m_wayOptions[choice.wayOption].location;
         booked->m_forcedWay = booked->m_wayOptions[choice.wayOption].way;
-    } else if (DrawsFinishAtBooking(kind)) {
+    } else if (DrawsFinishAtBooking(kind, choice.wayOption)) {
         DrawOption(*booked, random);
     } else {
         booked->m_forcedWay = kWayAuto;

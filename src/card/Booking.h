@@ -40,6 +40,12 @@ int ParticipantCount(EEntryKind kind);
 inline bool IsTagKind(EEntryKind kind) {
     return kind >= kTag && kind <= kTagElimination;
 }
+// Whether BookMatch draws the finish of a match of `kind` booked with way option
+// `wayOption`: a three- or four-way kind left to the program. (A battle royal always draws.)
+inline bool DrawsFinishAtBooking(EEntryKind kind, int wayOption) {
+    return wayOption == 0 &&
+           (kind == kThreeWay || kind == kFourWay || kind == kThreeWayTag || kind == kFourWayTag);
+}
 
 // The gimmick a new entry of `kind` starts with: the program directory's
 // "gimmicks/Battle Royal.q3g" for a battle royal, "gimmicks/standard.q3g" otherwise.

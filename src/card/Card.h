@@ -55,6 +55,7 @@ inline constexpr const char* kNonTitleMatch = "Non-Title Match";
 struct SWayOption {
     int location = 0;
     int way = 0;
+    bool operator==(const SWayOption&) const = default;
 };
 
 struct CCardEntry {
@@ -86,6 +87,8 @@ struct CCardEntry {
     int m_announcerIndex = 0;
     std::array<std::array<unsigned char, 4>, kInterferenceRows> m_interference{};
     CWrestler* m_tournamentWinner = nullptr;
+
+    bool operator==(const CCardEntry&) const = default;
 };
 
 class CCard {

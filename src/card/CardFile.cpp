@@ -122,9 +122,10 @@ class CCardBooker {
 public:
     CCardBooker(CFederation& federation, CCard& card, CRandom& random,
                 const std::string& programDir, const std::string& programDirNote,
-                GimmickFiles* gimmicks)
+                GimmickFiles* gimmicks, std::vector<bool>* drawnFinishes)
         : m_federation(federation), m_card(card), m_random(random), m_programDir(programDir),
-          m_programDirNote(programDirNote), m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks) {}
+          m_programDirNote(programDirNote), m_gimmicks(gimmicks ? *gimmicks : m_ownGimmicks),
+          m_drawnFinishes(drawnFinishes) {}
 
     Error BookEntry(const json& item);
 
@@ -165,6 +166,9 @@ private:
     // Gimmicks are read once per path for the whole card, or for every card the caller books.
     GimmickFiles m_ownGimmicks;
     GimmickFiles& m_gimmicks;
+    // Whether each entry booked drew its finish; the entry being booked sets m_drewFinish.
+    std::vector<bool>* m_drawnFinishes;
+    bool m_drewFinish = false;
 };
 
 Error CCardBooker::BookEntry(const json& item) {
@@ -197,6 +201,7 @@ Error CCardBooker::BookEntry(const json& item) {
 
     auto entry = std::make_unique<CCardEntry>();
     entry->m_kind = kind;
+    m_drewFinish = false;
     Error error;
     switch (kind) {
     case kBattleRoyal:
@@ -220,7 +225,8 @@ Error CCardBooker::BookEntry(const json& item) {
     }
     if (error)
         return error;
-    m_card.Append(std::move(entry));
+    if (m_card.Append(std::move(entry)) && m_drawnFinishes)
+        m_drawnFinishes->push_back(m_drewFinish);
     return std::nullopt;
 }
 
@@ -462,6 +468,7 @@ Error CCardBooker::BookMatchEntry(const json& item, EEntryKind kind, CCardEntry&
         return error;
     if (auto error = ReadRunIns(item, count, choice.runIns))
         return error;
+    m_drewFinish = DrawsFinishAtBooking(kind, choice.wayOption);
     return BookMatch(choice, *gimmick, m_federation, entry, m_random, &Index());
 }
 
@@ -485,6 +492,7 @@ Error CCardBooker::BookBattleRoyalEntry(const json& item, CCardEntry& entry) {
         return error;
     if (auto error = ReadWinner(item, kBattleRoyal, choice.participants, choice.winner))
         return error;
+    m_drewFinish = true;
     return BookBattleRoyal(choice, *gimmick, m_federation, entry, m_random);
 }
 
@@ -670,10 +678,12 @@ std::optional<std::string> ParseCardText(const std::string& text, const std::str
 std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation& federation,
                                           CCard& card, CRandom& random,
                                           const std::string& programDirNote, GimmickFiles* gimmicks,
-                                          const std::string& programDir) {
+                                          const std::string& programDir,
+                                          std::vector<bool>* drawnFinishes) {
     card.m_eventName = parsed.eventName;
     card.m_format = parsed.format;
-    CCardBooker booker(federation, card, random, programDir, programDirNote, gimmicks);
+    CCardBooker booker(federation, card, random, programDir, programDirNote, gimmicks,
+                       drawnFinishes);
     if (parsed.entries.is_array()) {
         int number = 0;
         for (const json& item : parsed.entries) {
@@ -689,6 +699,29 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
     if (card.m_entryCount == 0)
         return parsed.prefix + "You must have at least one event.";
     return std::nullopt;
+}
+
+void RebookCard(const CCard& booked, const std::vector<bool>& drawnFinishes, CCard& card,
+                CRandom& random) {
+    card.m_eventName = booked.m_eventName;
+    card.m_format = booked.m_format;
+    card.m_hasRun = false;
+    const int count = std::clamp(booked.m_entryCount, 0, kMaxEntries);
+    for (int e = 0; e < kMaxEntries; ++e) {
+        std::unique_ptr<CCardEntry>& entry = card.m_entries[e];
+        if (e >= count) {
+            entry.reset();
+            continue;
+        }
+        if (entry)
+            *entry = *booked.m_entries[e];
+        else
+            entry = std::make_unique<CCardEntry>(*booked.m_entries[e]);
+        // Booking refuses a finish to draw from no option, so the draw sets the finish whole.
+        if (e < static_cast<int>(drawnFinishes.size()) && drawnFinishes[e])
+            DrawOption(*entry, random);
+    }
+    card.m_entryCount = count;
 }
 
 std::optional<std::string> BookCardText(const std::string& text, const std::string& fileName,

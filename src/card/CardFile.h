@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorv {
 
@@ -40,6 +41,7 @@ std::optional<std::string> BookCardText(const std::string& text, const std::stri
 // The same in two steps, for a card booked many times (odds books it again for every seed):
 // the text parsed once, with the refusals the text alone earns, and booked from the parse.
 // With `gimmicks`, a gimmick already there is not read again, and those read are left there.
+// With `drawnFinishes`, one flag per entry booked: whether booking drew its finish.
 struct SParsedCard;
 std::optional<std::string> ParseCardText(const std::string& text, const std::string& fileName,
                                          std::shared_ptr<const SParsedCard>& parsed);
@@ -47,7 +49,15 @@ std::optional<std::string> BookParsedCard(const SParsedCard& parsed, CFederation
                                           CCard& card, CRandom& random,
                                           const std::string& programDirNote = {},
                                           GimmickFiles* gimmicks = nullptr,
-                                          const std::string& programDir = ProgramDir());
+                                          const std::string& programDir = ProgramDir(),
+                                          std::vector<bool>* drawnFinishes = nullptr);
+
+// The card BookParsedCard booked as `booked` (with its `drawnFinishes`), booked again into
+// `card` with the draws of `random`: the card BookParsedCard books from `random` on the
+// federation as the first booking left it. Only the drawn finishes depend on the draws;
+// they are drawn again, in card order. Entries `card` holds already are overwritten in place.
+void RebookCard(const CCard& booked, const std::vector<bool>& drawnFinishes, CCard& card,
+                CRandom& random);
 
 // Reads the file at `path` and books it as above; errors start with `path`.
 std::optional<std::string> BookCardFile(const std::string& path, CFederation& federation,

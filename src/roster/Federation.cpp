@@ -606,23 +606,25 @@ bool CFederation::WriteFile(CSafeFileWriter& file) {
 
 namespace {
 
-template <class T, std::size_t N, class Assign>
+struct SLeaveAsCopied {
+    template <class T> void operator()(T&) const {}
+};
+
+// `then` is done to every record copied.
+template <class T, std::size_t N, class Then = SLeaveAsCopied>
 void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
-                 const std::array<std::unique_ptr<T>, N>& from, Assign&& assign) {
+                 const std::array<std::unique_ptr<T>, N>& from, Then then = {}) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (!from[i])
+        if (!from[i]) {
             to[i].reset();
-        else if (to[i])
-            assign(*to[i], *from[i]);
+            continue;
+        }
+        if (to[i])
+            *to[i] = *from[i];
         else
             to[i] = std::make_unique<T>(*from[i]);
+        then(*to[i]);
     }
-}
-
-template <class T, std::size_t N>
-void CopyRecords(std::array<std::unique_ptr<T>, N>& to,
-                 const std::array<std::unique_ptr<T>, N>& from) {
-    CopyRecords(to, from, [](T& into, const T& record) { into = record; });
 }
 
 // How the wrestlers are copied: whole, or all but their moves (a snapshot), or all but their
@@ -649,16 +651,14 @@ void CopyFederation(const CFederation& from, CFederation& to, EWrestlerCopy wres
             to.m_wrestlers[i]->AssignAllButMoves(*from.m_wrestlers[i]);
         }
     }
-    CopyRecords(to.m_teams, from.m_teams);
+    // A team's match-time links to its members are unset as it is copied.
+    CopyRecords(to.m_teams, from.m_teams, [](CTeam& team) {
+        team.m_memberPtrs.fill(nullptr);
+        team.m_memberPtrCount = 0;
+    });
     CopyRecords(to.m_titleRecords, from.m_titleRecords);
     CopyRecords(to.m_commentators, from.m_commentators);
     CopyRecords(to.m_referees, from.m_referees);
-    for (auto& team : to.m_teams) {
-        if (team) {
-            team->m_memberPtrs.fill(nullptr);
-            team->m_memberPtrCount = 0;
-        }
-    }
     to.m_wrestlerCount = from.m_wrestlerCount;
     to.m_teamCount = from.m_teamCount;
     to.m_titleCount = from.m_titleCount;
@@ -681,8 +681,12 @@ void CopyFederation(const CFederation& from, CFederation& to) {
 CFederationSnapshot::CFederationSnapshot(const CFederation& federation)
     : m_state(std::make_unique<CFederation>()) {
     CopyFederation(federation, *m_state, EWrestlerCopy::WithoutMoves);
-    m_marks.resize(federation.m_wrestlers.size());
-    for (std::size_t i = 0; i < federation.m_wrestlers.size(); ++i) {
+    // No marks past the last wrestler: the restore's loops end there.
+    std::size_t slots = federation.m_wrestlers.size();
+    while (slots > 0 && !federation.m_wrestlers[slots - 1])
+        --slots;
+    m_marks.resize(slots);
+    for (std::size_t i = 0; i < slots; ++i) {
         const CWrestler* wrestler = federation.m_wrestlers[i].get();
         if (!wrestler)
             continue;

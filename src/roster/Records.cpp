@@ -291,6 +291,30 @@ void CWrestler::Write(CLineWriter& out) const {
 
 // ---- CTeam ----
 
+CTeam& CTeam::operator=(const CTeam& other) {
+    if (this == &other)
+        return *this;
+    const auto assign = [](std::string& to, const std::string& from) {
+        if (!to.empty() || !from.empty())
+            to = from;
+    };
+    assign(m_name, other.m_name);
+    assign(m_finisher, other.m_finisher);
+    assign(m_escort, other.m_escort);
+    m_escortInterferes = other.m_escortInterferes;
+    assign(m_introduction, other.m_introduction);
+    m_wins = other.m_wins;
+    m_losses = other.m_losses;
+    for (std::size_t k = 0; k < m_members.size(); ++k)
+        assign(m_members[k], other.m_members[k]);
+    for (std::size_t k = 0; k < m_titles.size(); ++k)
+        assign(m_titles[k], other.m_titles[k]);
+    m_memberPtrs = other.m_memberPtrs;
+    m_memberPtrCount = other.m_memberPtrCount;
+    m_activeMember = other.m_activeMember;
+    return *this;
+}
+
 void CTeam::AddTitle(const std::string& title) {
     AddTitleSlot(m_titles, title);
 }

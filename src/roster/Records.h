@@ -168,6 +168,14 @@ struct CTeam {
     static constexpr std::size_t kMemberWidth = 298;
     static constexpr std::size_t kTitleWidth = 68;
 
+    CTeam() = default;
+    CTeam(const CTeam&) = default;
+    CTeam(CTeam&&) noexcept = default;
+    CTeam& operator=(CTeam&&) noexcept = default;
+    // Every field, an empty text over an empty one left alone: a federation put back after
+    // each odds run copies every team, and most of a team's hundred member slots are empty.
+    CTeam& operator=(const CTeam& other);
+
     std::string m_name;
     std::string m_finisher;
     std::string m_escort;

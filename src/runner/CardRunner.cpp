@@ -157,21 +157,14 @@ SLedgerRating LedgerRatingOf(const SMatchRating& rating) {
 
 } // namespace
 
-void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
-                       const std::string& reportPath, const SRunSettings& settings) {
+void PrepareNewRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                          const std::string& reportPath, const SRunSettings& settings) {
     context.m_settings = settings;
     context.m_random.Observe(settings.drawObserver);
     // The path is kept whole: a clipped path would name another file.
     context.m_reportPath = reportPath;
     context.m_eventName = ClipText(card.m_eventName, CMatchContext::kEventNameWidth);
     context.m_format = card.m_format;
-    context.m_gimmick = CGimmick();
-    context.m_blockOpen = false;
-    context.m_countOutCount = -1;
-    context.m_bankCache.clear();
-    context.m_commercials.reset();
-    context.m_historyFailures.clear();
-    context.m_messages.clear();
 
     context.m_referee = federation.m_refereeCount > 0 ? federation.m_referees[0].get() : nullptr;
     for (int k = 0; k < 4; ++k) {
@@ -182,6 +175,18 @@ void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederat
     context.m_lastSpeaker = nullptr;
     context.m_announcer = context.m_commentators[0];
     context.m_includeCommentary = federation.m_includeCommentary != 0;
+}
+
+void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                       const std::string& reportPath, const SRunSettings& settings) {
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
+    context.m_gimmick = CGimmick();
+    context.m_blockOpen = false;
+    context.m_countOutCount = -1;
+    context.m_bankCache.clear();
+    context.m_commercials.reset();
+    context.m_historyFailures.clear();
+    context.m_messages.clear();
 }
 
 std::optional<std::string> CheckReportPath(const std::string& path) {
@@ -225,7 +230,7 @@ void CCardRunner::RunKept(EShowCopy copy) {
         m_context.m_format = &kShowStreamFormat;
         m_report = CReport(kShowStreamFormat.fragments, kShowStreamFormat);
     }
-    RunEntries(true);
+    RunEntries(true, true);
     m_context.m_format = &format;
     if (m_refusal)
         return;
@@ -287,7 +292,7 @@ void CCardRunner::RunUnwritten() {
     // A run that is only counted rates its matches only when the ratings were asked for.
     m_rate = m_context.m_settings.ratings;
     m_context.m_tallyMoves = m_rate;
-    RunEntries(false);
+    RunEntries(false, false);
     m_context.m_tallyMoves = true;
     m_rate = true;
     m_context.m_keepTitleHistory = keep;
@@ -321,7 +326,7 @@ void CCardRunner::RateEntry(const CCardEntry& entry, int index) {
     report << report.LineBreak() << report.LineBreak();
 }
 
-void CCardRunner::RunEntries(bool captions) {
+void CCardRunner::RunEntries(bool captions, bool ledger) {
     // Seeding twice from the same second gives the same numbers; the extra rounds make the
     // start of the sequence depend on a first draw.
     CRandom& random = m_context.m_random;
@@ -339,7 +344,9 @@ void CCardRunner::RunEntries(bool captions) {
     const SReportFormat& format = (*m_context.m_format);
     const SReportFacts facts{m_context.m_eventName, m_federation.m_name, m_federation.m_website,
                              m_federation.m_backgroundColor, m_federation.m_fontColor};
-    report << format.header(facts);
+    // A report that keeps nothing is never full: its header and footer need not be made.
+    if (report.Keeps())
+        report << format.header(facts);
 
     const int count = std::clamp(m_card.m_entryCount, 0, kMaxEntries);
     m_index = 0;
@@ -364,15 +371,20 @@ void CCardRunner::RunEntries(bool captions) {
                        << report.LineBreak() << report.LineBreak();
             }
             m_context.m_outcome = SMatchOutcome{};
-            SLedgerEntry noted = LedgerEntryBefore(*entry);
-            RunEntry(*entry, m_context, m_federation, report);
-            NoteOutcome(m_context, noted);
-            NoteNamesAfter(*entry, m_context.m_outcome, noted);
-            RateEntry(*entry, i);
-            if (m_ratings[i])
-                noted.rating = LedgerRatingOf(*m_ratings[i]);
-            m_ledgerEntries.push_back(std::move(noted));
-            m_ledgerCards.push_back(i);
+            if (ledger) {
+                SLedgerEntry noted = LedgerEntryBefore(*entry);
+                RunEntry(*entry, m_context, m_federation, report);
+                NoteOutcome(m_context, noted);
+                NoteNamesAfter(*entry, m_context.m_outcome, noted);
+                RateEntry(*entry, i);
+                if (m_ratings[i])
+                    noted.rating = LedgerRatingOf(*m_ratings[i]);
+                m_ledgerEntries.push_back(std::move(noted));
+                m_ledgerCards.push_back(i);
+            } else {
+                RunEntry(*entry, m_context, m_federation, report);
+                RateEntry(*entry, i);
+            }
             if (m_progress)
                 m_progress->EntryRun(i, m_context.m_outcome);
             if (report.Full()) {
@@ -385,7 +397,7 @@ void CCardRunner::RunEntries(bool captions) {
             shown->Position(m_index, count);
     }
 
-    if (!m_federation.m_website.empty())
+    if (!m_federation.m_website.empty() && report.Keeps())
         report << format.footer(facts);
 }
 
@@ -452,7 +464,7 @@ std::optional<std::string> RunCardTo(CCard& card, CFederation& federation,
     if (auto error = CheckReportPath(reportPath))
         return error;
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath, settings);
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
     card.m_hasRun = true;
     // Records and titles change as the entries run: the federation now differs from its file.
     federation.m_changed = 1;
@@ -472,7 +484,7 @@ std::optional<std::string> RunCardKept(CCard& card, CFederation& federation,
     if (card.m_entryCount <= 0)
         return std::string(kNoEventsMessage);
     CMatchContext context;
-    PrepareRunContext(context, card, federation, reportPath, settings);
+    PrepareNewRunContext(context, card, federation, reportPath, settings);
     context.m_gimmickCache = std::move(gimmicks);
     context.m_pendingHistory = &kept.historyLines;
     card.m_hasRun = true;

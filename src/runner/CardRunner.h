@@ -26,11 +26,16 @@ struct SMatchOutcome;
 // command line prints the caption, tests record them.
 using IRunProgress = IRunEvents;
 
-// Fills a new run's context: the card's format and event name (first 48 bytes), the
-// report path, no gimmick, no block open, count-out count -1, and the crew taken from
-// the federation (first referee, first four commentators, first commentator announcing).
+// Fills a run's context, one that ran before included: the card's format and event name
+// (first 48 bytes), the report path, no gimmick, no block open, count-out count -1, and the
+// crew taken from the federation (first referee, first four commentators, first commentator
+// announcing).
 void PrepareRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
                        const std::string& reportPath, const SRunSettings& settings);
+// The same for a context just constructed, which has no gimmick, block, count-out count, bank
+// or message yet.
+void PrepareNewRunContext(CMatchContext& context, const CCard& card, const CFederation& federation,
+                          const std::string& reportPath, const SRunSettings& settings);
 
 // Why the report file cannot be created at `path` ("Could not save <path>: <reason>"), or
 // nullopt when it can. Nothing is left behind by the check.
@@ -58,7 +63,8 @@ public:
 
     // The same run, seeded and drawn alike, with nothing written: no report is kept and no
     // title-history line is appended. The records and titles change in the federation as
-    // in Run. The progress seam gets no captions, only each entry's outcome.
+    // in Run. The progress seam gets no captions, only each entry's outcome. Nothing is
+    // noted for the results ledger (LedgerShow has no entries).
     void RunUnwritten();
 
     // Run without the saving: the report stays in ReportText for the caller to write; with
@@ -95,8 +101,9 @@ public:
 private:
     // LedgerShow() without its entries.
     SLedgerShow LedgerHeading() const;
-    // Seeds the generator, writes the header, every entry and the footer into m_report.
-    void RunEntries(bool captions);
+    // Seeds the generator, writes the header, every entry and the footer into m_report;
+    // with `ledger`, notes each entry for the results ledger.
+    void RunEntries(bool captions, bool ledger);
     // Rates entry `index` as it came out, and writes its stars when the run asks for them.
     void RateEntry(const CCardEntry& entry, int index);
     // Adds the show to the program directory's results ledger; a failure is a message.

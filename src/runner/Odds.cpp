@@ -78,7 +78,7 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
                                          std::vector<std::string>* messages) {
     std::vector<SEntryResult> results(std::clamp(card.m_entryCount, 0, kMaxEntries));
     CMatchContext context;
-    PrepareRunContext(context, card, federation, std::string(), settings);
+    PrepareNewRunContext(context, card, federation, std::string(), settings);
     if (files) {
         context.m_bankCache.Adopt(std::move(files->banks));
         context.m_gimmickCache = std::move(files->gimmicks);
@@ -262,6 +262,7 @@ std::string PerCent(long long count, long long total) {
 
 std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsSource& source) {
     source.fedPath = fedPath;
+    source.booked.reset(); // booked on another federation
     auto federation = std::make_unique<CFederation>();
     if (auto error = ReadFederationFile(fedPath, *federation))
         return error;
@@ -272,6 +273,7 @@ std::optional<std::string> ReadOddsFederation(const std::string& fedPath, SOddsS
 
 std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource& source) {
     source.cardPath = cardPath;
+    source.booked.reset(); // booked from another card
     std::string text;
     std::string reason;
     if (!ReadWholeFile(cardPath, text, &reason))
@@ -279,21 +281,68 @@ std::optional<std::string> ReadOddsCard(const std::string& cardPath, SOddsSource
     return ParseCardText(text, cardPath, source.card);
 }
 
+namespace {
+
+// The addresses of the federation's wrestlers and teams, which booked entries point to.
+std::vector<const void*> RecordAddresses(const CFederation& federation) {
+    std::vector<const void*> records;
+    for (int i = 0; i < std::clamp(federation.m_wrestlerCount, 0, kMaxWrestlers); ++i)
+        records.push_back(federation.m_wrestlers[i].get());
+    for (int i = 0; i < std::clamp(federation.m_teamCount, 0, kMaxTeams); ++i)
+        records.push_back(federation.m_teams[i].get());
+    return records;
+}
+
+std::unique_ptr<const CCard> CopyCard(const CCard& card) {
+    auto copy = std::make_unique<CCard>();
+    copy->m_eventName = card.m_eventName;
+    copy->m_format = card.m_format;
+    for (int e = 0; e < std::clamp(card.m_entryCount, 0, kMaxEntries); ++e)
+        copy->Append(std::make_unique<CCardEntry>(*card.m_entries[e]));
+    return copy;
+}
+
+// Books the card on the source's federation as `run --seed` books it, from `random`, into
+// `card` (what it held is replaced).
+bool BookOddsCard(SOddsSource& source, CCard& card, CRandom& random) {
+    CFederation& federation = *source.federation;
+    // Booking depends on the seed only through the finishes it draws, and leaves the same
+    // federation whatever it drew: after the first booking, only those draws are made again.
+    if (source.booked && source.asBooked->Restore(federation) &&
+        RecordAddresses(federation) == source.bookedRecords) {
+        RebookCard(*source.booked, source.drawnFinishes, card, random);
+        return true;
+    }
+    // Undoing the last run instead of reading the file again: the same records, far sooner.
+    if (!source.asRead->Restore(federation))
+        return false;
+    card = CCard();
+    std::vector<bool> drawn;
+    if (!source.card || BookParsedCard(*source.card, federation, card, random, {},
+                                       &source.files.gimmicks, source.settings.programDir, &drawn))
+        return false;
+    source.booked = CopyCard(card);
+    source.drawnFinishes = std::move(drawn);
+    source.asBooked = std::make_unique<CFederationSnapshot>(federation);
+    source.bookedRecords = RecordAddresses(federation);
+    return true;
+}
+
+} // namespace
+
 std::optional<std::vector<SEntryResult>> RunOddsSeed(SOddsSource& source, std::uint32_t seed,
                                                      std::vector<std::string>* messages) {
-    // Undoing the last run instead of reading the file again: the same records, far sooner.
-    if (!source.federation || !source.asRead || !source.asRead->Restore(*source.federation))
+    if (!source.federation || !source.asRead)
         return std::nullopt;
-    CFederation& federation = *source.federation;
     SRunSettings settings = source.settings;
     settings.seed = seed;
     // Booking draws from the seed as `run --seed` books; the run seeds its own generator.
     CRandom random(seed);
-    auto card = std::make_unique<CCard>();
-    if (!source.card || BookParsedCard(*source.card, federation, *card, random, {},
-                                       &source.files.gimmicks, source.settings.programDir))
+    if (!source.runCard)
+        source.runCard = std::make_unique<CCard>();
+    if (!BookOddsCard(source, *source.runCard, random))
         return std::nullopt;
-    return RunCardForOdds(*card, federation, settings, &source.files, messages);
+    return RunCardForOdds(*source.runCard, *source.federation, settings, &source.files, messages);
 }
 
 std::unique_ptr<SOddsSource> CopyOddsSource(const SOddsSource& source) {

@@ -141,6 +141,17 @@ struct SOddsSource {
     std::unique_ptr<const CFederationSnapshot> asRead;
     // Banks and gimmicks as the runs made on this source read them.
     SRunFiles files;
+    // The card as the first run booked it (the entries whose finish it drew flagged), and the
+    // federation as that booking left it: a later run puts the federation back so and books
+    // the card again by drawing those finishes anew. The entries point into `federation`,
+    // whose records a restore overwrites in place; `bookedRecords`, the records' addresses
+    // then, are checked before the card is used again.
+    std::unique_ptr<const CCard> booked;
+    std::vector<bool> drawnFinishes;
+    std::unique_ptr<const CFederationSnapshot> asBooked;
+    std::vector<const void*> bookedRecords;
+    // The card of the last run, booked over for the next.
+    std::unique_ptr<CCard> runCard;
     // What every run is made with (the program directory; no debug traces); each run's
     // seed is its own.
     SRunSettings settings;

@@ -240,6 +240,38 @@ TEST(TitleSlots, AddAndHoldFollowTheSlotRules) {
     EXPECT_FALSE(team.HoldsTitle("TAG TITLES"));
 }
 
+// The copy leaves empty texts alone: every field still comes over, an empty text over a
+// full one and a full one over an empty one included.
+TEST(TeamCopy, EveryFieldComesOver) {
+    CWrestler member;
+    CTeam from;
+    from.m_name = "The Pike Brothers";
+    from.m_escort = "Ma Pike";
+    from.m_escortInterferes = 1;
+    from.m_wins = 4;
+    from.m_losses = 2;
+    from.m_members[0] = "Jed Pike";
+    from.m_members[2] = "Zeke Pike";
+    from.m_titles[1] = "Tag Titles";
+    from.m_memberPtrs[0] = &member;
+    from.m_memberPtrCount = 1;
+    from.m_activeMember = 1;
+    CTeam to;
+    to.m_finisher = "Double Drop";
+    to.m_introduction = "Here they come";
+    to.m_members[0] = "Someone Else";
+    to.m_members[1] = "Left Over";
+    to.m_titles[0] = "Old Title";
+    to.m_memberPtrs[3] = &member;
+    to = from;
+    EXPECT_EQ(Written(to), Written(from));
+    EXPECT_EQ(to.m_members, from.m_members);
+    EXPECT_EQ(to.m_titles, from.m_titles);
+    EXPECT_EQ(to.m_memberPtrs, from.m_memberPtrs);
+    EXPECT_EQ(to.m_memberPtrCount, 1);
+    EXPECT_EQ(to.m_activeMember, 1);
+}
+
 TEST(CountMoves, CountsUnusedMovesOfTheStandingAndTypeAndEveryFinisher) {
     CWrestler w;
     auto add = [&](int attacker, int receiver, int type, int used) {

@@ -1,6 +1,7 @@
 // The figures of the odds: nearest-rank percentiles and shares rounded half up, exact on
 // every machine; the same figures from any number of threads, and a stopped count keeps
-// the runs of the first seeds, and the progress call may read the figures.
+// the runs of the first seeds, and the progress call may read the figures; a card booked
+// again for a seed is the card booked afresh.
 
 #include "runner/Odds.h"
 
@@ -122,6 +123,45 @@ protected:
 private:
     std::string m_oldProgramDir;
 };
+
+// Booking again from the first booking draws the same finishes as booking the card afresh
+// from the same seed, and leaves the generator where the booking leaves it.
+TEST_F(OddsRunTest, BookingAgainMakesTheDrawsOfABookingAfresh) {
+    SOddsSource source;
+    ASSERT_FALSE(ReadOddsFederation(prog + "samples/sample.qfd", source));
+    ASSERT_FALSE(ReadOddsCard(prog + "samples/cards/harbor-havoc.json", source));
+    CFederation& federation = *source.federation;
+    CCard first;
+    CRandom firstDraws(1);
+    std::vector<bool> drawn;
+    ASSERT_FALSE(
+        BookParsedCard(*source.card, federation, first, firstDraws, {}, nullptr, prog, &drawn));
+    ASSERT_EQ(static_cast<int>(drawn.size()), first.m_entryCount);
+    bool finishesDiffer = false;
+    for (std::uint32_t seed = 2; seed <= 6; ++seed) {
+        ASSERT_TRUE(source.asRead->Restore(federation));
+        CCard afresh;
+        CRandom afreshDraws(seed);
+        ASSERT_FALSE(
+            BookParsedCard(*source.card, federation, afresh, afreshDraws, {}, nullptr, prog));
+        CCard again;
+        CRandom againDraws(seed);
+        RebookCard(first, drawn, again, againDraws);
+        EXPECT_EQ(again.m_eventName, afresh.m_eventName);
+        EXPECT_EQ(again.m_format, afresh.m_format);
+        ASSERT_EQ(again.m_entryCount, afresh.m_entryCount);
+        for (int e = 0; e < afresh.m_entryCount; ++e) {
+            EXPECT_TRUE(*again.m_entries[e] == *afresh.m_entries[e])
+                << "seed " << seed << " entry " << e;
+            finishesDiffer =
+                finishesDiffer ||
+                afresh.m_entries[e]->m_forcedLocation != first.m_entries[e]->m_forcedLocation ||
+                afresh.m_entries[e]->m_forcedWay != first.m_entries[e]->m_forcedWay;
+        }
+        EXPECT_EQ(againDraws.Draw(1000), afreshDraws.Draw(1000)) << "seed " << seed;
+    }
+    EXPECT_TRUE(finishesDiffer);
+}
 
 TEST_F(OddsRunTest, AnyNumberOfThreadsGivesTheSameFigures) {
     long long made = 0;
