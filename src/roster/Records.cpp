@@ -105,13 +105,24 @@ CWrestler& CWrestler::operator=(const CWrestler& other) {
     return *this;
 }
 
+namespace {
+
+// An empty text over an empty one is left alone: most title slots are empty, and a
+// federation put back after each odds run copies them all.
+void AssignText(std::string& to, const std::string& from) {
+    if (!to.empty() || !from.empty())
+        to = from;
+}
+
+} // namespace
+
 void CWrestler::AssignAllButMoves(const CWrestler& other) {
     m_name = other.m_name;
     m_displayName = other.m_displayName;
     m_hometown = other.m_hometown;
-    m_stable = other.m_stable;
+    AssignText(m_stable, other.m_stable);
     m_ringIntro = other.m_ringIntro;
-    m_escort = other.m_escort;
+    AssignText(m_escort, other.m_escort);
     m_escortInterferes = other.m_escortInterferes;
     m_strength = other.m_strength;
     m_speed = other.m_speed;
@@ -123,7 +134,8 @@ void CWrestler::AssignAllButMoves(const CWrestler& other) {
     m_push = other.m_push;
     m_weight = other.m_weight;
     m_height = other.m_height;
-    m_titles = other.m_titles;
+    for (std::size_t k = 0; k < m_titles.size(); ++k)
+        AssignText(m_titles[k], other.m_titles[k]);
     m_standing = other.m_standing;
     m_health = other.m_health;
     m_energy = other.m_energy;
@@ -294,21 +306,17 @@ void CWrestler::Write(CLineWriter& out) const {
 CTeam& CTeam::operator=(const CTeam& other) {
     if (this == &other)
         return *this;
-    const auto assign = [](std::string& to, const std::string& from) {
-        if (!to.empty() || !from.empty())
-            to = from;
-    };
-    assign(m_name, other.m_name);
-    assign(m_finisher, other.m_finisher);
-    assign(m_escort, other.m_escort);
+    AssignText(m_name, other.m_name);
+    AssignText(m_finisher, other.m_finisher);
+    AssignText(m_escort, other.m_escort);
     m_escortInterferes = other.m_escortInterferes;
-    assign(m_introduction, other.m_introduction);
+    AssignText(m_introduction, other.m_introduction);
     m_wins = other.m_wins;
     m_losses = other.m_losses;
     for (std::size_t k = 0; k < m_members.size(); ++k)
-        assign(m_members[k], other.m_members[k]);
+        AssignText(m_members[k], other.m_members[k]);
     for (std::size_t k = 0; k < m_titles.size(); ++k)
-        assign(m_titles[k], other.m_titles[k]);
+        AssignText(m_titles[k], other.m_titles[k]);
     m_memberPtrs = other.m_memberPtrs;
     m_memberPtrCount = other.m_memberPtrCount;
     m_activeMember = other.m_activeMember;
