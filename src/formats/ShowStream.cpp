@@ -104,23 +104,17 @@ std::string StreamFooter(const SReportFacts&) {
     return std::string(1, kFooter);
 }
 
-// Sixteen bytes at `from` copied to `to`, and the mask of the bytes below a blank among them:
-// the markers, and the tabs and line breaks, which are rare enough to be looked at one by one.
-unsigned CopyMarkerBlock(char* to, const char* from) {
+// The bytes below a blank: the markers, and the tabs and line breaks, which are rare enough to
+// be looked at one by one. The renderer copies the text between them sixteen bytes at a time.
+struct SControlBytes {
+    static bool Has(char c) { return static_cast<unsigned char>(c) < 0x20; }
 #if defined(__SSE2__)
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block)));
-#else
-    std::memcpy(to, from, 16);
-    unsigned mask = 0;
-    for (unsigned i = 0; i < 16; ++i)
-        if (static_cast<unsigned char>(from[i]) < 0x20)
-            mask |= 1u << i;
-    return mask;
+    static unsigned Mask(__m128i block) {
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block)));
+    }
 #endif
-}
+};
 
 // A format whose escape the renderer does not know: each name through its AppendEscaped.
 struct SAnyFormat {};
@@ -182,7 +176,7 @@ private:
             // The text up to the next marker, as it is; most markers follow a marker or a name.
             if (static_cast<unsigned char>(*from) >= 0x20) {
                 if (end - from >= 16) {
-                    const unsigned mask = CopyMarkerBlock(to, from);
+                    const unsigned mask = escape::CopyBlock<SControlBytes>(to, from);
                     if (mask == 0) {
                         from += 16;
                         to += 16;
