@@ -138,11 +138,4 @@ void ScanPlaceholders(std::string_view text, Plain&& plain, Placeholder&& placeh
 // How many placeholders ScanPlaceholders finds in `text`.
 int CountPlaceholders(std::string_view text);
 
-// What ExpandPlaceholders does for a text nobody keeps: only `beforeEach`, once for every
-// placeholder.
-template <class BeforeEach> void VisitPlaceholders(std::string_view text, BeforeEach&& beforeEach) {
-    for (int n = CountPlaceholders(text); n > 0; --n)
-        beforeEach();
-}
-
 } // namespace qorv

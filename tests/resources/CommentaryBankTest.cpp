@@ -202,9 +202,6 @@ TEST(Placeholders, ScanAndCountEqualTheReferenceScan) {
         const auto names = std::count_if(expected.begin(), expected.end(),
                                          [](const std::string& e) { return e[0] == 'n'; });
         EXPECT_EQ(CountPlaceholders(text), names) << text;
-        int visits = 0;
-        VisitPlaceholders(text, [&] { ++visits; });
-        EXPECT_EQ(visits, names) << text;
     }
 }
 
