@@ -19,13 +19,14 @@ constexpr int kQuestionNo = 21;
 constexpr int kAnswerYes = 22;
 constexpr int kAnswerNo = 23;
 
+// Before a placeholder of a kept text.
 void RedrawNames(CCardEntry* match, CMatchContext& context) {
     if (!match)
         return;
     if (match->m_attacker)
-        context.RedrawName(*match->m_attacker);
+        context.RedrawKeptName(*match->m_attacker);
     if (match->m_defender)
-        context.RedrawName(*match->m_defender);
+        context.RedrawKeptName(*match->m_defender);
 }
 
 // Names, places and moves come out as the report writes names (escaped for a web page): they

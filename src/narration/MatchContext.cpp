@@ -79,6 +79,10 @@ int CMatchContext::FilledCommentators() const {
 void CMatchContext::RedrawNames(CWrestler* a, CWrestler* d, int times) {
     if (times <= 0)
         return;
+    if (!m_showDrawnNames) {
+        m_random.Skip(static_cast<unsigned>(times) * ((a ? 1u : 0u) + (d ? 1u : 0u)));
+        return;
+    }
     // Both splits are found first: m_nameSplits keeps its entries where they are.
     SNameSplit* const aSplit = a ? &SplitOf(*a) : nullptr;
     SNameSplit* const dSplit = d ? &SplitOf(*d) : nullptr;

@@ -282,14 +282,24 @@ struct CMatchContext {
     int CountPlaceholdersOf(const CMove& move, int k);
     // Draws the wrestler's display name among his alternatives, as
     // PickAlternative(-1, m_random) does; his name is split once a run (a run never edits it).
-    // Inline: a run draws a name for every placeholder of every move text.
+    // Inline: a run draws a name for every placeholder of every move text. With
+    // m_showDrawnNames off, the draw is stepped over and the display name left as it is.
     void RedrawName(CWrestler& wrestler) {
+        if (!m_showDrawnNames) {
+            m_random.Skip(1);
+            return;
+        }
+        RedrawKeptName(wrestler);
+    }
+    // RedrawName for a text the report keeps, which a run that shows no drawn name has none
+    // of: the placeholders of kept texts need not test m_showDrawnNames.
+    void RedrawKeptName(CWrestler& wrestler) {
         SNameSplit& split = SplitOf(wrestler);
         Show(wrestler, split, m_random.Draw(static_cast<int>(split.alternatives.size())));
     }
     // As `times` turns of RedrawName(*a) then RedrawName(*d) (either may be null) for a text
     // nobody keeps: every draw is made, only the last of each is shown, since no name is
-    // read between them.
+    // read between them; with m_showDrawnNames off, none is shown.
     void RedrawNames(CWrestler* a, CWrestler* d, int times);
     // Where each alternative of a wrestler's name starts and how long it is as a display
     // name, by wrestler, with the length of the name split (a name of another length is
@@ -330,6 +340,10 @@ struct CMatchContext {
     // Whether the moves go into m_outcome.tally: off for a run that is only counted and rates
     // nothing, as nothing reads the tally then.
     bool m_tallyMoves = true;
+    // Whether RedrawName and RedrawNames show the names they draw: off for a run that is only
+    // counted, as such a run notes no names and keeps no text, so nothing reads a display name
+    // drawn in it. Off, they step over their draws, which an observer of the draws would miss.
+    bool m_showDrawnNames = true;
     bool m_keepTitleHistory = true;
     // Title-history lines this run could not write, each as a whole message naming the
     // file, the line and the reason; the run goes on without them.

@@ -292,7 +292,9 @@ void CCardRunner::RunUnwritten() {
     // A run that is only counted rates its matches only when the ratings were asked for.
     m_rate = m_context.m_settings.ratings;
     m_context.m_tallyMoves = m_rate;
+    m_context.m_showDrawnNames = m_context.m_random.Observed();
     RunEntries(false, false);
+    m_context.m_showDrawnNames = true;
     m_context.m_tallyMoves = true;
     m_rate = true;
     m_context.m_keepTitleHistory = keep;

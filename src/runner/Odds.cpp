@@ -85,11 +85,6 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
         context.m_moveIndexes = std::move(files->moveIndexes);
         context.m_recentMoves = {};
         context.m_picked = {};
-        context.m_nameSplits = std::move(files->nameSplits);
-        context.m_recentSplits = {};
-        // The display names were put back with the federation: none is known as shown.
-        for (auto& [wrestler, split] : context.m_nameSplits)
-            split.shownData = nullptr;
         context.m_commercials = std::move(files->commercials);
     }
     CResultCollector collector(federation, results);
@@ -105,7 +100,6 @@ std::vector<SEntryResult> RunCardForOdds(CCard& card, CFederation& federation,
         files->banks = context.m_bankCache.Release();
         files->gimmicks = std::move(context.m_gimmickCache);
         files->moveIndexes = std::move(context.m_moveIndexes);
-        files->nameSplits = std::move(context.m_nameSplits);
         files->commercials = std::move(context.m_commercials);
     }
     return results;

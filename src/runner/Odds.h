@@ -46,8 +46,6 @@ struct SRunFiles {
     std::map<std::string, CCommentaryBank, std::less<>> banks;
     GimmickFiles gimmicks;
     std::unordered_map<const CWrestler*, CMatchContext::SIndexedMoves> moveIndexes;
-    // And the splits of their names (a name of another length is split again).
-    std::unordered_map<const CWrestler*, CMatchContext::SNameSplit> nameSplits;
     std::optional<std::optional<Commercials>> commercials;
 };
 

@@ -261,6 +261,61 @@ TEST(CommentaryWriters, RedrawNameOfAlternativesOfOneLength) {
     }
 }
 
+// RedrawNames for a text nobody keeps: the draws of `times` turns of RedrawName, the last of
+// each shown. In a run that shows no drawn name, both make the same draws, stepped over, and
+// touch no name. Either wrestler may be missing, and both may be one.
+TEST(CommentaryWriters, RedrawNamesDrawsAsTurnsOfRedrawName) {
+    std::array<CWrestler, 2> pair;
+    pair[0].m_name = "A;Bb;Ccc";
+    pair[1].m_name = "One;Two;Three;Four;Five";
+    struct SCase {
+        int a, d; // index into pair, -1 for none
+    };
+    for (const SCase c : {SCase{0, 1}, SCase{-1, 1}, SCase{0, -1}, SCase{1, 1}, SCase{-1, -1}}) {
+        for (int times = 0; times <= 5; ++times) {
+            // The turns shown, then the same unshown: at once and turn by turn.
+            std::array<CWrestler, 2> turned = pair;
+            CMatchContext turns;
+            turns.m_random.Seed(5);
+            for (int turn = 0; turn < times; ++turn) {
+                if (c.a >= 0)
+                    turns.RedrawName(turned[c.a]);
+                if (c.d >= 0)
+                    turns.RedrawName(turned[c.d]);
+            }
+            for (const bool show : {true, false}) {
+                for (const bool atOnce : {true, false}) {
+                    std::array<CWrestler, 2> drawn = pair;
+                    CMatchContext context;
+                    context.m_random.Seed(5);
+                    context.m_showDrawnNames = show;
+                    for (int turn = 0; turn < (atOnce ? 1 : times); ++turn) {
+                        CWrestler* a = c.a >= 0 ? &drawn[c.a] : nullptr;
+                        CWrestler* d = c.d >= 0 ? &drawn[c.d] : nullptr;
+                        if (atOnce) {
+                            context.RedrawNames(a, d, times);
+                            continue;
+                        }
+                        if (a)
+                            context.RedrawName(*a);
+                        if (d)
+                            context.RedrawName(*d);
+                    }
+                    const std::string trace = std::to_string(c.a) + " " + std::to_string(c.d) +
+                                              " " + std::to_string(times) +
+                                              (show ? " shown" : " not shown") +
+                                              (atOnce ? " at once" : " by turns");
+                    EXPECT_EQ(context.m_random.State(), turns.m_random.State()) << trace;
+                    for (std::size_t i = 0; i < pair.size(); ++i)
+                        EXPECT_EQ(drawn[i].m_displayName,
+                                  show ? turned[i].m_displayName : pair[i].m_displayName)
+                            << trace << " " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(CommentaryWriters, ChooseSpeakerDrawsAnotherFilledSlot) {
     CCommentator al = Commentator("Al", "a.qcm");
     CCommentator bo = Commentator("Bo", "b.qcm");
